@@ -65,7 +65,7 @@ LayerDef ReadLayer(JsonFields& fields) {
     layer.frequency = fields.Number("frequency", 0.0f, 0.0f, kHighestHertz);
     layer.seed = static_cast<std::uint32_t>(fields.Integer("seed", 1, 1, 2147483647));
   } else {
-    layer.frequency = fields.Number("frequency", 1.0f, kHighestHertz);
+    layer.frequency = fields.Number("frequency", layer.frequency, 1.0f, kHighestHertz);
   }
   layer.amplitude = fields.Number("amplitude", layer.amplitude, 0.0f, 1.0f);
   if (layer.wave == Wave::Square) layer.duty = fields.Number("duty", layer.duty, 0.01f, 0.99f);

@@ -2,7 +2,8 @@
 
 #include <SDL.h>
 
-#include <memory>
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/audio/AudioFormat.h"
@@ -14,10 +15,6 @@ struct WavBuffer {
   Uint8* data = nullptr;
   Uint32 size = 0;
   ~WavBuffer() { SDL_FreeWAV(data); }
-};
-
-struct StreamDeleter {
-  void operator()(SDL_AudioStream* stream) const { SDL_FreeAudioStream(stream); }
 };
 
 std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
@@ -33,20 +30,25 @@ WavResult DecodeWav(std::span<const std::byte> bytes, std::string name) {
   if (SDL_LoadWAV_RW(reader, /*freesrc=*/1, &spec, &wav.data, &wav.size) == nullptr) {
     return {std::nullopt, SdlError("not a usable WAV file")};
   }
+  // The one-shot converter rather than a stream: in this SDL a resampling stream keeps the
+  // last few milliseconds back even when flushed, and a clip must keep its end.
   const int channels = spec.channels == 1 ? 1 : 2;
-  std::unique_ptr<SDL_AudioStream, StreamDeleter> stream(
-      SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, static_cast<Uint8>(channels), kSampleRate));
-  if (!stream) return {std::nullopt, SdlError("cannot convert its format")};
-  if (SDL_AudioStreamPut(stream.get(), wav.data, static_cast<int>(wav.size)) != 0 ||
-      SDL_AudioStreamFlush(stream.get()) != 0) {
+  SDL_AudioCVT converter;
+  if (SDL_BuildAudioCVT(&converter, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
+                        static_cast<Uint8>(channels), kSampleRate) < 0) {
+    return {std::nullopt, SdlError("cannot convert its format")};
+  }
+  std::vector<Uint8> buffer(static_cast<std::size_t>(wav.size) * static_cast<std::size_t>(converter.len_mult));
+  std::copy(wav.data, wav.data + wav.size, buffer.begin());
+  converter.buf = buffer.data();
+  converter.len = static_cast<int>(wav.size);
+  converter.len_cvt = converter.len;  // stays so when the file is already in the mix format
+  if (converter.needed && SDL_ConvertAudio(&converter) != 0) {
     return {std::nullopt, SdlError("cannot convert its samples")};
   }
-  const int available = SDL_AudioStreamAvailable(stream.get());
-  std::vector<float> samples(static_cast<std::size_t>(available) / sizeof(float));
-  const int got = SDL_AudioStreamGet(stream.get(), samples.data(), available);
-  if (got < 0) return {std::nullopt, SdlError("cannot convert its samples")};
-  samples.resize(static_cast<std::size_t>(got) / sizeof(float) / static_cast<std::size_t>(channels) *
-                 static_cast<std::size_t>(channels));
+  const std::size_t frameBytes = sizeof(float) * static_cast<std::size_t>(channels);
+  std::vector<float> samples(static_cast<std::size_t>(converter.len_cvt) / frameBytes * static_cast<std::size_t>(channels));
+  std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(float));
   if (samples.empty()) return {std::nullopt, "holds no samples"};
   return {AudioClip(std::move(name), channels, std::move(samples)), ""};
 }
