@@ -24,28 +24,47 @@ void Sample(const AudioClip& clip, double position, bool loop, float& left, floa
   right = aRight + (bRight - aRight) * t;
 }
 
+// Works on copies of the voice's changing fields: the bus is a float array the compiler
+// cannot prove apart from the voice's own floats, and every store to it would otherwise
+// force them back to memory (measured: twice as slow).
 template <int kChannels>
 bool MixFrames(Voice& voice, float* bus, const float* groupPitch, int frames, float fadeStep) {
   const AudioClip& clip = *voice.clip;
   const double length = clip.Frames();
+  const double pitch = voice.pitch;
+  const bool loop = voice.loop;
+  const bool stopping = voice.stopping;
+  double position = voice.position;
+  Smoother gain = voice.gain;
+  float fade = voice.fade;
+  bool sounding = true;
   for (int i = 0; i < frames; ++i) {
-    if (voice.position >= length) {
-      if (!voice.loop) return false;
-      voice.position -= length * static_cast<int>(voice.position / length);
+    if (position >= length) {
+      if (!loop) {
+        sounding = false;
+        break;
+      }
+      position -= length * static_cast<int>(position / length);
     }
     float left = 0.0f;
     float right = 0.0f;
-    Sample<kChannels>(clip, voice.position, voice.loop, left, right);
-    const float gain = voice.gain.Next() * voice.fade;
-    bus[2 * i] += left * gain;
-    bus[2 * i + 1] += right * gain;
-    voice.position += static_cast<double>(voice.pitch) * groupPitch[i];
-    if (voice.stopping) {
-      voice.fade -= fadeStep;
-      if (voice.fade <= 0.0f) return false;
+    Sample<kChannels>(clip, position, loop, left, right);
+    const float level = gain.Next() * fade;
+    bus[2 * i] += left * level;
+    bus[2 * i + 1] += right * level;
+    position += pitch * groupPitch[i];
+    if (stopping) {
+      fade -= fadeStep;
+      if (fade <= 0.0f) {
+        sounding = false;
+        break;
+      }
     }
   }
-  return true;
+  voice.position = position;
+  voice.gain = gain;
+  voice.fade = fade;
+  return sounding;
 }
 
 }  // namespace
