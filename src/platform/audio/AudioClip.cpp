@@ -12,8 +12,8 @@ AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples)
       channels_(channels),
       frames_(static_cast<int>(samples.size()) / (channels > 0 ? channels : 1)),
       samples_(std::move(samples)) {
-  assert(channels == 1 || channels == 2);
-  assert(samples_.size() % static_cast<std::size_t>(channels) == 0);
+    assert(channels == 1 || channels == 2);
+    assert(samples_.size() % static_cast<std::size_t>(channels) == 0);
 }
 
 double AudioClip::Seconds() const { return static_cast<double>(frames_) / kSampleRate; }

@@ -13,8 +13,8 @@ namespace engine {
 // The result of reading a mixer definition: def is usable only when error is empty; the
 // error names the file and the field ("AudioMixer.json: parameters[2].group: …").
 struct MixerDefResult {
-  MixerDef def;
-  std::string error;
+    MixerDef def;
+    std::string error;
 };
 
 // The format is written up in docs/sound-patches.md. Never throws.

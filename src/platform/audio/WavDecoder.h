@@ -10,8 +10,8 @@
 namespace engine {
 
 struct WavResult {
-  std::optional<AudioClip> clip;
-  std::string error;  // why the bytes are not a usable WAV file; empty on success
+    std::optional<AudioClip> clip;
+    std::string error;  // why the bytes are not a usable WAV file; empty on success
 };
 
 // Decodes a WAV file held in memory (any format SDL reads: PCM 8/16/24/32-bit, float,
