@@ -52,7 +52,7 @@ float Oscillator::Next(double hertz) {
             value = 2.0 * t - 1.0 - PolyBlep(t, dt);
             break;
         case Wave::Square:
-            value = (t < duty_ ? 1.0 : -1.0) + PolyBlep(t, dt) - PolyBlep(Wrap(t - duty_), dt);
+            value = SquareWithoutOffset(t, dt);
             break;
         case Wave::Triangle:
             value = t < 0.5 ? 4.0 * t - 1.0 : 3.0 - 4.0 * t;
@@ -62,6 +62,15 @@ float Oscillator::Next(double hertz) {
     }
     phase_ = Wrap(phase_ + dt);
     return static_cast<float>(value);
+}
+
+// A square of any duty but one half averages 2·duty − 1, a DC offset that would waste
+// headroom and thump at every note's start and end: take it off and rescale so the wave still
+// spans at most -1..1.
+double Oscillator::SquareWithoutOffset(double t, double dt) const {
+    const double square = (t < duty_ ? 1.0 : -1.0) + PolyBlep(t, dt) - PolyBlep(Wrap(t - duty_), dt);
+    const double offset = 2.0 * duty_ - 1.0;
+    return (square - offset) / (1.0 + std::abs(offset));
 }
 
 float Oscillator::Noise(double increment) {

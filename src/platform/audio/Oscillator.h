@@ -19,6 +19,7 @@ public:
     float Next(double hertz);
 
 private:
+    double SquareWithoutOffset(double t, double dt) const;
     float Noise(double increment);
     float RandomValue();
 

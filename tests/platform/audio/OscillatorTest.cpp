@@ -25,12 +25,16 @@ TEST(Oscillator, EveryTonalWaveRunsAtItsFrequencyWithinFullScale) {
     }
 }
 
-TEST(Oscillator, TheSquareSpendsItsDutyHigh) {
+TEST(Oscillator, TheSquareSpendsItsDutyHighAndCarriesNoOffset) {
     for (float duty : {0.1f, 0.25f, 0.5f, 0.8f}) {
         Oscillator oscillator(Wave::Square, duty, 1);
         const std::vector<float> samples = Generate(oscillator, 100.0, kSampleRate);
         const auto high = std::count_if(samples.begin(), samples.end(), [](float s) { return s > 0.0f; });
         EXPECT_NEAR(static_cast<double>(high) / kSampleRate, duty, 0.01) << duty;
+        double sum = 0.0;
+        for (float sample : samples) sum += sample;
+        EXPECT_NEAR(sum / kSampleRate, 0.0, 0.005) << duty << ": no DC offset";
+        EXPECT_LE(test::Peak(samples), 1.05f) << duty;
     }
 }
 

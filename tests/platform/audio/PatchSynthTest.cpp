@@ -20,6 +20,9 @@ PatchDef SinePatch(float hertz, float length) {
 TEST(PatchSynth, APatchIsExactlyItsLengthAndEndsInSilence) {
     const std::vector<float> samples = RenderPatch(SinePatch(1000.0f, 0.25f));
     EXPECT_EQ(samples.size(), static_cast<std::size_t>(kSampleRate / 4));
+    for (const auto& [seconds, frames] : {std::pair{0.05f, 2400u}, {0.001f, 48u}, {0.3f, 14400u}}) {
+        EXPECT_EQ(RenderPatch(SinePatch(1000.0f, seconds)).size(), frames) << seconds << " s";
+    }
     EXPECT_NEAR(test::ZeroCrossings(std::span(samples).first(kSampleRate / 5)), 400, 2);
     EXPECT_NEAR(test::Peak(std::span(samples).first(1000)), 1.0f, 0.01f);
     EXPECT_LT(std::abs(samples.back()), 0.01f) << "the release ends with the clip";
