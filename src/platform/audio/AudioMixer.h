@@ -52,7 +52,9 @@ public:
 
     // Index of the named group, or -1. Group 0 is the root.
     int FindGroup(std::string_view name) const;
-    int GroupCount() const { return static_cast<int>(groups_.size()); }
+    int GroupCount() const { return static_cast<int>(groupNames_.size()); }
+    // The name of group index (0..GroupCount()-1).
+    const std::string& GroupName(int index) const { return groupNames_[static_cast<std::size_t>(index)]; }
 
     // The exposed parameters by name. SetFloat clamps to the parameter's range and answers
     // false (changing nothing) for an unknown name; GetFloat answers the value last set, or

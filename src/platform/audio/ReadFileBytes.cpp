@@ -1,16 +1,13 @@
 #include "platform/audio/ReadFileBytes.h"
 
-#include <fstream>
-#include <iterator>
+#include "platform/storage/Files.h"
 
 namespace engine {
 
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    if (stream.bad()) return std::nullopt;
-    return bytes;
+    Result<std::string> bytes = Files::ReadAll(file);
+    if (!bytes) return std::nullopt;
+    return std::move(*bytes);
 }
 
 }  // namespace engine

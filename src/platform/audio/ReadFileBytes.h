@@ -7,8 +7,8 @@
 namespace engine {
 
 // The whole content of a file, or nullopt when it cannot be opened or read. The audio
-// loaders read through this one function only, so it can be pointed at the engine's asset
-// reader (or an archive on a phone) in one place.
+// loaders read through this one function, which goes through the engine's Files like every
+// other read of the game.
 [[nodiscard]] std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
 
 }  // namespace engine

@@ -1,0 +1,200 @@
+#include "audio/AudioManagerSO.h"
+
+#include <string>
+
+#include "audio/AudioFades.h"
+#include "platform/assets/AssetReader.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioService.h"
+#include "platform/audio/AudioSourceComponent.h"
+#include "platform/audio/Decibels.h"
+#include "platform/audio/AudioMixerGroup.h"
+#include "platform/core/Engine.h"
+#include "platform/core/ErrorReport.h"
+#include "platform/core/EventLog.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Sprite.h"
+
+AudioManagerSO* AudioManagerSO::audioManagerSO = nullptr;
+engine::AudioSourceComponent* AudioManagerSO::audioSourceMusicaFondo = nullptr;
+engine::AudioSourceComponent* AudioManagerSO::audioSourceAudioEfectos = nullptr;
+AudioFades* AudioManagerSO::_tweenAudioEfectos = nullptr;
+
+namespace {
+
+constexpr int kPrioridadMusica = 100;
+constexpr float kFundido = 0.7f;             // seconds of each half of a music change
+constexpr float kPitchMinimo = 0.95f;        // world effects: random pitch in [0.95, 1]
+constexpr float kPitchHundido = 0.5f;        // the dip's lowest effects pitch
+constexpr float kDuracionHundido = 0.2f;     // seconds down, and as many back up
+
+// How many clips each table must hold: every index the game plays, unused ones included.
+struct Tabla {
+    const char* field;
+    int minimum;
+};
+constexpr Tabla kMusica{"_clipsMusicaFondo", 2};
+constexpr Tabla kEfectos{"_clipsEfectos", 16};
+constexpr Tabla kPersonajes{"_clipsEfectosPersonajes", 7};
+constexpr Tabla kHabilidades{"_clipsEfectosHabilidades", 4};
+constexpr Tabla kPoderes{"_clipsEfectosPoderes", 3};
+constexpr Tabla kUI{"_clipsEfectosUI", 8};
+
+void ValidateTable(const Tabla& tabla, const std::vector<const engine::AudioClip*>& clips,
+                   std::vector<std::string>& problems) {
+    if (static_cast<int>(clips.size()) < tabla.minimum) {
+        problems.push_back(std::string(tabla.field) + ": holds " + std::to_string(clips.size()) + " clips, needs " +
+                           std::to_string(tabla.minimum));
+    }
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        if (clips[i] == nullptr) problems.push_back(std::string(tabla.field) + "[" + std::to_string(i) + "]: no clip");
+    }
+}
+
+const engine::AudioClip* ClipAt(const std::vector<const engine::AudioClip*>& clips, int index) {
+    if (index < 0 || index >= static_cast<int>(clips.size())) return nullptr;
+    return clips[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+void AudioManagerSO::Load(engine::AssetReader& reader) {
+    reader.Field(kMusica.field, _clipsMusicaFondo);
+    reader.Field(kEfectos.field, _clipsEfectos);
+    reader.Field(kPersonajes.field, _clipsEfectosPersonajes);
+    reader.Field(kHabilidades.field, _clipsEfectosHabilidades);
+    reader.Field(kPoderes.field, _clipsEfectosPoderes);
+    reader.Field(kUI.field, _clipsEfectosUI);
+    reader.Field("_audioMixerGroups", _audioMixerGroups);
+    // Optional until the icons are drawn: the options screen shows no icon without them.
+    reader.Optional("_spritesBotonesAudio", _spritesBotonesAudio);
+    reader.Field("_audioMixer", _audioMixer);
+}
+
+void AudioManagerSO::Validate(std::vector<std::string>& problems) const {
+    ValidateTable(kMusica, _clipsMusicaFondo, problems);
+    ValidateTable(kEfectos, _clipsEfectos, problems);
+    ValidateTable(kPersonajes, _clipsEfectosPersonajes, problems);
+    ValidateTable(kHabilidades, _clipsEfectosHabilidades, problems);
+    ValidateTable(kPoderes, _clipsEfectosPoderes, problems);
+    ValidateTable(kUI, _clipsEfectosUI, problems);
+    if (_audioMixerGroups.size() < 2 || _audioMixerGroups[0] == nullptr || _audioMixerGroups[1] == nullptr) {
+        problems.push_back("_audioMixerGroups: needs [0] the music group and [1] the effects group");
+    }
+    if (_spritesBotonesAudio.size() < 3) problems.push_back("_spritesBotonesAudio: needs 3 icons (music, effects, muted)");
+    if (_audioMixer == nullptr) problems.push_back("_audioMixer: no mixer");
+}
+
+// ---------------------------------------------------------------- start-up
+
+void AudioManagerSO::IniciarAudioManagerSo() {
+    engine::Engine& engine = *engine::Engine::Current();
+    engine::AudioService& audio = *engine.GetService<engine::AudioService>();
+
+    engine::GameObject* object = engine.CreateObject("AudioManager");
+    audioSourceMusicaFondo = object->AddComponent<engine::AudioSourceComponent>(audio);
+    audioSourceAudioEfectos = object->AddComponent<engine::AudioSourceComponent>(audio);
+    _tweenAudioEfectos = object->AddComponent<AudioFades>();
+    _tweenAudioEfectos->OnGone(&AudioManagerSO::ResetStatics);
+
+    audioSourceMusicaFondo->SetClip(ClipAt(_clipsMusicaFondo, 0));
+    audioSourceMusicaFondo->SetPriority(kPrioridadMusica);
+    audioSourceMusicaFondo->SetLoop(true);
+    audioSourceMusicaFondo->SetOutputGroup(_audioMixerGroups.at(0));
+    audioSourceMusicaFondo->Play();
+    engine::LogEvent("music", {{"track", 0}});
+
+    audioSourceAudioEfectos->SetLoop(false);
+    audioSourceAudioEfectos->SetOutputGroup(_audioMixerGroups.at(1));
+
+    _tweenAudioEfectos->CreateDip(*_audioMixer, PITCH_EFFECTOS, kPitchHundido, kDuracionHundido, kIdTweenPitch);
+
+    engine.GetScenes().DontDestroyOnLoad(*object);
+}
+
+void AudioManagerSO::ResetStatics() {
+    audioManagerSO = nullptr;
+    audioSourceMusicaFondo = nullptr;
+    audioSourceAudioEfectos = nullptr;
+    _tweenAudioEfectos = nullptr;
+}
+
+// ---------------------------------------------------------------- music
+
+void AudioManagerSO::CambiarMusica(int index) {
+    if (audioSourceMusicaFondo == nullptr || _tweenAudioEfectos == nullptr) return;
+    engine::LogEvent("music", {{"track", index}});
+    _tweenAudioEfectos->FadeVolume(*audioSourceMusicaFondo, 0.0f, kFundido, [this, index] { CambiarPista(index); });
+}
+
+void AudioManagerSO::CambiarPista(int index) {
+    const engine::AudioClip* clip = ClipAt(_clipsMusicaFondo, index);
+    if (clip == nullptr) {
+        engine::ReportError("audio", "AudioManagerSO.CambiarMusica", "no music track " + std::to_string(index));
+    }
+    audioSourceMusicaFondo->Stop();
+    audioSourceMusicaFondo->SetClip(clip);
+    audioSourceMusicaFondo->Play();
+    _tweenAudioEfectos->FadeVolume(*audioSourceMusicaFondo, 1.0f, kFundido);
+}
+
+// ---------------------------------------------------------------- effects
+
+void AudioManagerSO::PlayOneShot(const char* table, const std::vector<const engine::AudioClip*>& clips, int numero,
+                                 float pitch) {
+    engine::LogEvent("sound", {{"table", table}, {"index", numero}, {"pitch", pitch}});
+    const engine::AudioClip* clip = ClipAt(clips, numero);
+    if (clip == nullptr) {
+        engine::ReportError("audio", "AudioManagerSO", std::string("no ") + table + " sound " + std::to_string(numero));
+        return;
+    }
+    audioSourceAudioEfectos->SetPitch(pitch);
+    audioSourceAudioEfectos->PlayOneShot(*clip);
+}
+
+void AudioManagerSO::AudioEfectos(int numero) {
+    if (audioManagerSO == nullptr || audioSourceAudioEfectos == nullptr) return;
+    const float pitch = engine::Engine::Current()->GetRandom().Range(kPitchMinimo, 1.0f);
+    PlayOneShot("efectos", audioManagerSO->_clipsEfectos, numero, pitch);
+}
+
+void AudioManagerSO::AudiosUI(int numero) {
+    if (audioManagerSO == nullptr || audioSourceAudioEfectos == nullptr) return;
+    PlayOneShot("ui", audioManagerSO->_clipsEfectosUI, numero, 1.0f);
+}
+
+void AudioManagerSO::AudioEfectosPersonajes(int numero) {
+    if (audioManagerSO == nullptr || audioSourceAudioEfectos == nullptr) return;
+    PlayOneShot("personajes", audioManagerSO->_clipsEfectosPersonajes, numero, 1.0f);
+}
+
+void AudioManagerSO::AudioEfectosHabilidades(int numero) {
+    if (audioManagerSO == nullptr || audioSourceAudioEfectos == nullptr) return;
+    PlayOneShot("habilidades", audioManagerSO->_clipsEfectosHabilidades, numero, 1.0f);
+}
+
+void AudioManagerSO::AudioEfectosPoderes(int numero) {
+    if (audioManagerSO == nullptr || audioSourceAudioEfectos == nullptr) return;
+    PlayOneShot("poderes", audioManagerSO->_clipsEfectosPoderes, numero, 1.0f);
+}
+
+void AudioManagerSO::TweenAudioEfecto() {
+    if (_tweenAudioEfectos != nullptr) _tweenAudioEfectos->RestartDip();
+}
+
+// ---------------------------------------------------------------- volumes and icons
+
+void AudioManagerSO::AudioMixerMusica(float value) {
+    if (_audioMixer != nullptr) _audioMixer->SetFloat(MUSICA, engine::LinearToDecibels(value));
+}
+
+void AudioManagerSO::AudioMixerSonido(float value) {
+    if (_audioMixer != nullptr) _audioMixer->SetFloat(SONIDOS_EFECTOS, engine::LinearToDecibels(value));
+}
+
+const engine::Sprite* AudioManagerSO::IconoDe(int encendido, float value, float minValue) const {
+    const int index = value > minValue ? encendido : kSpriteSilencio;
+    if (index >= static_cast<int>(_spritesBotonesAudio.size())) return nullptr;
+    return _spritesBotonesAudio[static_cast<std::size_t>(index)];
+}
