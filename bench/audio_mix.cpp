@@ -106,8 +106,8 @@ void RenderShippedSounds(benchmark::State& state) {
         }
         clips = library.Size();
         seconds = 0.0;
-        for (const char* name : {"click", "explosion", "tune"}) {
-            if (const engine::AudioClip* clip = library.Find(name)) seconds += clip->Seconds();
+        for (const auto& entry : std::filesystem::directory_iterator(kSounds)) {
+            if (const engine::AudioClip* clip = library.Find(entry.path().stem().string())) seconds += clip->Seconds();
         }
     }
     state.counters["clips"] = static_cast<double>(clips);

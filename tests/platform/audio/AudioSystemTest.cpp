@@ -101,15 +101,15 @@ TEST(AudioSystem, ServesTheShippedMixerAndSounds) {
     AudioSystem audio({.output = AudioOutput::Headless, .mixer = mixer.def});
     const ClipLoadReport report = audio.LoadSounds(kAssets / "sounds");
     EXPECT_TRUE(report.errors.empty());
-    ASSERT_NE(audio.FindClip("explosion"), nullptr);
+    ASSERT_NE(audio.FindClip("world_explosion"), nullptr);
 
     // What the game's audio manager does at start-up and on an explosion.
     AudioSource music = audio.CreateSource(
-        {.clip = audio.FindClip("tune"), .loop = true, .priority = 100, .group = audio.Mixer().FindGroup("Music")});
+        {.clip = audio.FindClip("music_menu"), .loop = true, .priority = 100, .group = audio.Mixer().FindGroup("Music")});
     AudioSource effects = audio.CreateSource({.group = audio.Mixer().FindGroup("Effects")});
     music.Play();
     effects.SetPitch(0.97f);
-    effects.PlayOneShot(*audio.FindClip("explosion"));
+    effects.PlayOneShot(*audio.FindClip("world_explosion"));
     EXPECT_TRUE(audio.Mixer().SetFloat("PitchEfectos", 0.5f));
     EXPECT_TRUE(audio.Mixer().SetFloat("Musica", -80.0f));
     EXPECT_TRUE(audio.Mixer().SetFloat("SonidosEfectos", 0.0f));

@@ -38,8 +38,12 @@ TEST(ShippedSounds, LoadWithoutErrorsOrWarnings) {
 
 TEST(ShippedSounds, EveryClipSoundsWithoutClipping) {
     ClipLibrary library;
-    (void)library.LoadFolder(kShippedSounds);
-    for (const char* name : {"click", "explosion", "tune"}) {
+    const ClipLoadReport report = library.LoadFolder(kShippedSounds);
+    EXPECT_TRUE(report.errors.empty()) << report.errors.front();
+    EXPECT_TRUE(report.warnings.empty()) << report.warnings.front();
+    for (const auto& entry : std::filesystem::directory_iterator(kShippedSounds)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string name = entry.path().stem().string();
         const AudioClip* clip = library.Find(name);
         ASSERT_NE(clip, nullptr) << name;
         for (int channel = 0; channel < clip->Channels(); ++channel) {
@@ -51,14 +55,14 @@ TEST(ShippedSounds, EveryClipSoundsWithoutClipping) {
     }
 }
 
-TEST(ShippedSounds, TheTuneIsAStereoLoopOfWholeSteps) {
+TEST(ShippedSounds, TheMenuMusicIsAStereoLoopOfWholeSteps) {
     ClipLibrary library;
     (void)library.LoadFolder(kShippedSounds);
-    const AudioClip* tune = library.Find("tune");
+    const AudioClip* tune = library.Find("music_menu");
     ASSERT_NE(tune, nullptr);
     EXPECT_EQ(tune->Channels(), 2);
-    const double stepSeconds = 60.0 / 132.0 / 2.0;
-    EXPECT_NEAR(tune->Seconds(), 32 * stepSeconds, 1.0 / kSampleRate);
+    const double stepSeconds = 60.0 / 100.0 / 2.0;
+    EXPECT_NEAR(tune->Seconds(), 64 * stepSeconds, 1.0 / kSampleRate);
     // Where the loop joins, the wave moves no more than it does anywhere inside.
     const std::vector<float> left = FirstChannel(*tune);
     const float seam = std::abs(left.front() - left.back());
