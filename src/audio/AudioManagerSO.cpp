@@ -30,18 +30,18 @@ constexpr float kPitchHundido = 0.5f;        // the dip's lowest effects pitch
 constexpr float kDuracionHundido = 0.2f;     // seconds down, and as many back up
 
 // How many clips each table must hold: every index the game plays, unused ones included.
-struct Tabla {
+struct TablaDef {
     const char* field;
     int minimum;
 };
-constexpr Tabla kMusica{"_clipsMusicaFondo", 2};
-constexpr Tabla kEfectos{"_clipsEfectos", 16};
-constexpr Tabla kPersonajes{"_clipsEfectosPersonajes", 7};
-constexpr Tabla kHabilidades{"_clipsEfectosHabilidades", 4};
-constexpr Tabla kPoderes{"_clipsEfectosPoderes", 3};
-constexpr Tabla kUI{"_clipsEfectosUI", 8};
+constexpr TablaDef kMusica{"_clipsMusicaFondo", 2};
+constexpr TablaDef kEfectos{"_clipsEfectos", 16};
+constexpr TablaDef kPersonajes{"_clipsEfectosPersonajes", 7};
+constexpr TablaDef kHabilidades{"_clipsEfectosHabilidades", 4};
+constexpr TablaDef kPoderes{"_clipsEfectosPoderes", 3};
+constexpr TablaDef kUI{"_clipsEfectosUI", 8};
 
-void ValidateTable(const Tabla& tabla, const std::vector<const engine::AudioClip*>& clips,
+void ValidateTable(const TablaDef& tabla, const std::vector<const engine::AudioClip*>& clips,
                    std::vector<std::string>& problems) {
     if (static_cast<int>(clips.size()) < tabla.minimum) {
         problems.push_back(std::string(tabla.field) + ": holds " + std::to_string(clips.size()) + " clips, needs " +
@@ -141,10 +141,12 @@ void AudioManagerSO::CambiarPista(int index) {
 
 // ---------------------------------------------------------------- effects
 
-void AudioManagerSO::PlayOneShot(const char* table, const std::vector<const engine::AudioClip*>& clips, int numero,
-                                 float pitch) {
+bool AudioManagerSO::Iniciado() { return audioManagerSO != nullptr && audioSourceAudioEfectos != nullptr; }
+
+void AudioManagerSO::PlayOneShot(const char* table, Tabla AudioManagerSO::*clips, int numero, float pitch) {
+    if (!Iniciado()) return;
     engine::LogEvent("sound", {{"table", table}, {"index", numero}, {"pitch", pitch}});
-    const engine::AudioClip* clip = ClipAt(clips, numero);
+    const engine::AudioClip* clip = ClipAt(audioManagerSO->*clips, numero);
     if (clip == nullptr) {
         engine::ReportError("audio", "AudioManagerSO", std::string("no ") + table + " sound " + std::to_string(numero));
         return;
@@ -154,29 +156,23 @@ void AudioManagerSO::PlayOneShot(const char* table, const std::vector<const engi
 }
 
 void AudioManagerSO::AudioEfectos(int numero) {
-    if (audioManagerSO == nullptr || audioSourceAudioEfectos == nullptr) return;
+    if (!Iniciado()) return;
     const float pitch = engine::Engine::Current()->GetRandom().Range(kPitchMinimo, 1.0f);
-    PlayOneShot("efectos", audioManagerSO->_clipsEfectos, numero, pitch);
+    PlayOneShot("efectos", &AudioManagerSO::_clipsEfectos, numero, pitch);
 }
 
-void AudioManagerSO::AudiosUI(int numero) {
-    if (audioManagerSO == nullptr || audioSourceAudioEfectos == nullptr) return;
-    PlayOneShot("ui", audioManagerSO->_clipsEfectosUI, numero, 1.0f);
-}
+void AudioManagerSO::AudiosUI(int numero) { PlayOneShot("ui", &AudioManagerSO::_clipsEfectosUI, numero, 1.0f); }
 
 void AudioManagerSO::AudioEfectosPersonajes(int numero) {
-    if (audioManagerSO == nullptr || audioSourceAudioEfectos == nullptr) return;
-    PlayOneShot("personajes", audioManagerSO->_clipsEfectosPersonajes, numero, 1.0f);
+    PlayOneShot("personajes", &AudioManagerSO::_clipsEfectosPersonajes, numero, 1.0f);
 }
 
 void AudioManagerSO::AudioEfectosHabilidades(int numero) {
-    if (audioManagerSO == nullptr || audioSourceAudioEfectos == nullptr) return;
-    PlayOneShot("habilidades", audioManagerSO->_clipsEfectosHabilidades, numero, 1.0f);
+    PlayOneShot("habilidades", &AudioManagerSO::_clipsEfectosHabilidades, numero, 1.0f);
 }
 
 void AudioManagerSO::AudioEfectosPoderes(int numero) {
-    if (audioManagerSO == nullptr || audioSourceAudioEfectos == nullptr) return;
-    PlayOneShot("poderes", audioManagerSO->_clipsEfectosPoderes, numero, 1.0f);
+    PlayOneShot("poderes", &AudioManagerSO::_clipsEfectosPoderes, numero, 1.0f);
 }
 
 void AudioManagerSO::TweenAudioEfecto() {

@@ -104,16 +104,17 @@ public:
     static constexpr int kSpriteSilencio = 2;
 
 private:
-    static void PlayOneShot(const char* table, const std::vector<const engine::AudioClip*>& clips, int numero,
-                            float pitch);
+    using Tabla = std::vector<const engine::AudioClip*>;
+    static bool Iniciado();
+    static void PlayOneShot(const char* table, Tabla AudioManagerSO::*clips, int numero, float pitch);
     void CambiarPista(int index);
 
-    std::vector<const engine::AudioClip*> _clipsMusicaFondo;
-    std::vector<const engine::AudioClip*> _clipsEfectos;
-    std::vector<const engine::AudioClip*> _clipsEfectosPersonajes;
-    std::vector<const engine::AudioClip*> _clipsEfectosHabilidades;
-    std::vector<const engine::AudioClip*> _clipsEfectosPoderes;
-    std::vector<const engine::AudioClip*> _clipsEfectosUI;
+    Tabla _clipsMusicaFondo;
+    Tabla _clipsEfectos;
+    Tabla _clipsEfectosPersonajes;
+    Tabla _clipsEfectosHabilidades;
+    Tabla _clipsEfectosPoderes;
+    Tabla _clipsEfectosUI;
     std::vector<const engine::AudioMixerGroup*> _audioMixerGroups;  // [0] music, [1] effects
     std::vector<const engine::Sprite*> _spritesBotonesAudio;        // music on, effects on, muted
     engine::AudioMixer* _audioMixer = nullptr;
