@@ -35,6 +35,11 @@ public:
     // nullptr when there is no clip of that name.
     const AudioClip* Find(std::string_view name) const;
     std::size_t Size() const { return clips_.size(); }
+    // Calls fn(const AudioClip&) for every clip, in name order.
+    template <class Fn>
+    void ForEach(Fn&& fn) const {
+        for (const auto& [name, clip] : byName_) fn(*clip);
+    }
 
 private:
     struct PendingTrack;
