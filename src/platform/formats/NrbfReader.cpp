@@ -4,7 +4,7 @@
 #include <limits>
 #include <new>
 #include <optional>
-#include <unordered_map>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -95,7 +95,7 @@ struct Node {
 struct LibraryUse {
   std::int32_t libraryId;
   std::size_t offset;
-  std::string* name;  // where the library name goes; owned by a class in nodes_/classes_
+  std::string* name;  // where the library name goes, inside a class the parser keeps
   std::size_t arrayNode;  // if name is null: the array node whose element type names it
 };
 
@@ -176,7 +176,8 @@ class Parser {
   std::uint8_t U8(const char* field) { return Read<std::uint8_t>(field); }
   std::int32_t I32(const char* field) { return Read<std::int32_t>(field); }
 
-  // A count or length: 0..2^31-1, and at most `perItem` bytes times what is left.
+  // A count or length (0..2^31-1) of items that take at least `perItem` bytes each, checked
+  // against the bytes left; `extra` more bytes' worth may come free (runs of nulls).
   std::int32_t Count(const char* field, std::uint64_t perItem, std::uint64_t extra = 0) {
     const std::size_t offset = in_.Offset();
     const std::int32_t count = I32(field);
@@ -741,9 +742,11 @@ class Parser {
   std::size_t nullBudget_;
   const char* record_ = "stream";
   std::vector<Node> nodes_;
-  std::unordered_map<std::int32_t, std::size_t> ids_;       // object id -> node
-  std::unordered_map<std::int32_t, std::shared_ptr<NrbfClass>> metadata_;  // object id -> class
-  std::unordered_map<std::int32_t, std::string> libraries_;  // library id -> name
+  // Ordered maps: the ids come from the file, and a hash table fed chosen ids degrades to
+  // a linear search per lookup.
+  std::map<std::int32_t, std::size_t> ids_;                             // object id -> node
+  std::map<std::int32_t, std::shared_ptr<NrbfClass>> metadata_;         // object id -> class
+  std::map<std::int32_t, std::string> libraries_;                       // library id -> name
   std::vector<LibraryUse> libraryUses_;
 };
 

@@ -28,7 +28,7 @@ namespace engine {
 // The library written for classes whose library name is empty: the standard's assembly-name
 // form with version 0.0.0.0, neutral culture and no public key token.
 inline constexpr std::string_view kNrbfDefaultLibraryName =
-    "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    "Plumazo, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 struct NrbfWriteOptions {
   std::string libraryName{kNrbfDefaultLibraryName};  // for classes that name no library

@@ -61,6 +61,7 @@ const Bytes kObject{0x02};
 std::vector<Damaged> Cases() {
   const Bytes head = Head();
   const Bytes classC = Cat({{0x04}, Str("C"), I32(2)});
+  const std::string first = std::to_string(head.size());  // where the first class record starts
   return {
       Case("empty", {}, {}, "the stream is empty"),
       Case("no header", {}, {{0x05}, I32(1)}, "does not begin with a SerializedStreamHeader"),
@@ -116,7 +117,7 @@ std::vector<Damaged> Cases() {
            "MemberReference to id 0: referenced ids are positive"),
       Case("object id 0", {head, {0x05}}, {I32(0), Str("C")}, "object id 0 is not allowed"),
       Case("duplicate object id", {head, OneMember(1, kInt32), I32(5), {0x06}}, {I32(1), Str("s"), kEnd},
-           "object id 1 is defined twice (first at byte 93)"),
+           "object id 1 is defined twice (first at byte " + first + ")"),
       Case("duplicate library id", {head, {0x0C}}, {I32(2), Str("x")}, "library id 2 is defined twice"),
       Case("undefined library", {head, {0x05}, I32(1), Str("C"), I32(1), Str("m"), kInt32}, {I32(9), I32(5), kEnd},
            "library id 9 is not defined by any BinaryLibrary record"),
@@ -130,7 +131,7 @@ std::vector<Damaged> Cases() {
       Case("root is an array", {Head(3)}, {{0x0F}, I32(3), I32(0), {0x08}, kEnd},
            "the root object (id 3) is not a class object"),
       Case("object containing itself", {head, OneMember(1, classC)}, {{0x09}, I32(1), kEnd},
-           "reference cycle: object id 1, defined at byte 93, contains itself"),
+           "reference cycle: object id 1, defined at byte " + first + ", contains itself"),
       Case("cycle of two", {head, OneMember(1, classC), {0x09}, I32(3), {0x01}, I32(3), I32(1)},
            {{0x09}, I32(1), kEnd}, "reference cycle: object id 1"),
       Case("string member holding an array", {head, OneMember(1, {0x01})},

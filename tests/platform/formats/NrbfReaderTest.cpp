@@ -24,7 +24,7 @@ std::shared_ptr<const NrbfObject> ReadOk(const Bytes& bytes) {
 }
 
 TEST(NrbfReader, ReadsData2OfAnotherLibraryInAnotherOrderWithOtherIds) {
-  const std::string library = "Assembly-CSharp, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+  const std::string library = "SaveRecords, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
   const Bytes bytes = Cat({
       Header(100),
       {0x0F}, I32(300), I32(2), {0x08}, I32(7), I32(8),  // _cantidadPoderes, before the root

@@ -1,6 +1,6 @@
 #pragma once
 // Shared by the NRBF tests and the seed corpus: byte helpers for hand-written streams and
-// the game's record shapes (Part 2.1) built as generic graphs.
+// the shapes of the game's saved records, built as generic graphs.
 
 #include <cassert>
 #include <cstdint>

@@ -32,9 +32,9 @@ TEST(NrbfWriter, Data1IsHeaderLibraryOneClassRecordAndMessageEnd) {
   const Bytes expected = Cat({
       // SerializedStreamHeader: record type, root id 1, header id -1, version 1.0
       {0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},
-      // BinaryLibrary: record type, library id 2, name of 70 (0x46) bytes
-      {0x0C, 0x02, 0x00, 0x00, 0x00, 0x46},
-      Chars("Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"),
+      // BinaryLibrary: record type, library id 2, name of 62 (0x3E) bytes
+      {0x0C, 0x02, 0x00, 0x00, 0x00, 0x3E},
+      Chars("Plumazo, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"),
       // ClassWithMembersAndTypes: record type, object id 1, "Data1", 2 members
       {0x05, 0x01, 0x00, 0x00, 0x00, 0x05}, Chars("Data1"), {0x02, 0x00, 0x00, 0x00},
       {0x06}, Chars("_coins"), {0x0A}, Chars("_diamantes"),
@@ -267,7 +267,7 @@ TEST(NrbfWriter, ASharedPayloadIsOneRecordReferencedTwice) {
 
 TEST(NrbfWriter, TheLibraryNameIsAnOption) {
   engine::NrbfWriteOptions options;
-  options.libraryName = "Plumazo, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+  options.libraryName = "SaveRecords, Version=2.0.0.0, Culture=neutral, PublicKeyToken=null";
   NrbfObject root("R");
   root.AddPrimitive("v", std::int32_t{1});
   const auto result = WriteNrbf(root, options);
