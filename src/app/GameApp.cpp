@@ -1,0 +1,143 @@
+#include "app/GameApp.h"
+
+#include <SDL.h>
+#include <spdlog/spdlog.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/AssetsFolder.h"
+#include "app/ScriptParser.h"
+#include "app/ScriptRunner.h"
+#include "content/Content.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/core/Engine.h"
+#include "platform/core/ErrorReport.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/window/Window.h"
+#include "platform/window/WindowService.h"
+
+namespace {
+
+constexpr int kBadInput = 2;
+
+int Complain(const std::string& message, int code) {
+    std::fprintf(stderr, "plumazo: %s\n", message.c_str());
+    return code;
+}
+
+// The scene asked for with --scene: an index or a registered name; -1 when neither.
+int SceneIndex(const engine::SceneManager& scenes, const std::string& text) {
+    int index = -1;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), index);
+    if (ec == std::errc() && end == text.data() + text.size()) return scenes.IsRegistered(index) ? index : -1;
+    return scenes.IndexOf(text);
+}
+
+void ListScenes(const engine::SceneManager& scenes) {
+    for (int index : scenes.Indices()) std::printf("%d %s\n", index, scenes.NameOf(index).c_str());
+}
+
+// The windowed loop: measured frame times, frames limited to the target rate.
+void RunWindowed(engine::Engine& engine, engine::Window& window) {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!engine.QuitRequested() && window.PumpEvents(engine.GetInput())) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double delta = static_cast<double>(now - last) / frequency;
+        last = now;
+        engine.Frame(static_cast<float>(std::min(delta, 0.25)));
+        const int target = engine.GetTime().targetFrameRate > 0 ? engine.GetTime().targetFrameRate : 60;
+        const double budget = 1.0 / target;
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+    }
+}
+
+}  // namespace
+
+int RunGame(const AppOptions& options) {
+    spdlog::set_level(spdlog::level::from_str(options.logLevel));
+
+    std::vector<ScriptStep> steps;
+    if (!options.script.empty()) {
+        auto parsed = ScriptParser::ParseFile(options.script);
+        if (!parsed) return Complain(parsed.error(), kBadInput);
+        steps = std::move(*parsed);
+    }
+    if (!options.script.empty() && !options.headless) return Complain("--script needs --headless", kBadInput);
+
+    auto assets = FindAssetsFolder(options.assetsDir);
+    if (!assets) return Complain(assets.error(), kBadInput);
+    auto data = engine::DataFolder::Resolve(options.dataDir);
+    if (!data) return Complain(data.error(), 1);
+
+    if (SDL_Init(options.headless ? 0 : SDL_INIT_TIMER) != 0) return Complain(std::string("SDL: ") + SDL_GetError(), 1);
+    int code = 0;
+    {
+        engine::EngineDef def;
+        def.seed = options.seed;
+        def.headless = options.headless;
+        def.assetsDir = *assets;
+        def.dataDir = *data;
+        engine::Engine engine(def);
+        engine::ResetReportedErrors();
+
+        if (!options.events.empty()) {
+            std::string error;
+            if (!engine.GetEvents().Open(options.events, error)) return Complain(error, kBadInput);
+        }
+
+        engine::WindowDef windowDef;
+        windowDef.width = options.width;
+        windowDef.height = options.height;
+        windowDef.fullscreen = options.fullscreen;
+        windowDef.headless = options.headless;
+        auto window = engine::Window::Create(windowDef);
+        if (!window) return Complain(window.error(), 1);
+
+        content::Register(engine, **window);
+        if (options.listScenes) {
+            ListScenes(engine.GetScenes());
+            return 0;
+        }
+        int jump = -1;
+        if (!options.scene.empty()) {
+            jump = SceneIndex(engine.GetScenes(), options.scene);
+            if (jump < 0) return Complain("--scene " + options.scene + ": no such scene (see --list-scenes)", kBadInput);
+        }
+        auto problems = engine.GetAssets().LoadFolder(*assets / "data");
+        if (!problems.empty()) {
+            for (const auto& p : problems) std::fprintf(stderr, "plumazo: %s\n", p.ToString().c_str());
+            return Complain(std::to_string(problems.size()) + " problem(s) in the game's data", kBadInput);
+        }
+        if (engine::Status prefs = engine.GetPrefs().Open(*data / "prefs.json"); !prefs) spdlog::warn("{}", prefs.error());
+        engine.AddService<engine::WindowService>(**window, engine.GetInput());
+
+        engine.GetEvents().Log("start", {{"seed", options.seed}, {"headless", options.headless},
+                                         {"data_dir", data->string()}});
+        engine.GetScenes().LoadAsync(0, [&engine, &options, jump] {
+            if (jump < 0) return;
+            content::ApplyStartChoice(engine, options.variant, options.level);
+            engine.GetScenes().LoadAsync(jump);
+        });
+
+        if (options.headless) {
+            ScriptRunner runner(engine, window->get(), std::move(steps), options.frameSeconds, options.maxSeconds);
+            code = runner.Run();
+            if (code != 0) std::fprintf(stderr, "plumazo: %s\n", runner.Error().c_str());
+        } else {
+            RunWindowed(engine, **window);
+        }
+        if (code == 0 && engine::ReportedErrorCount() > 0) {
+            std::fprintf(stderr, "plumazo: %d error(s) reported during the run (see the log)\n",
+                         engine::ReportedErrorCount());
+            code = 1;
+        }
+        engine.GetEvents().Log("quit", {{"code", code}});
+    }
+    SDL_Quit();
+    return code;
+}

@@ -1,0 +1,232 @@
+#include "app/ScriptRunner.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/ScreenLocator.h"
+#include "platform/window/Window.h"
+
+namespace {
+
+int FramesFor(float seconds, float frame) { return std::max(1, static_cast<int>(std::lround(seconds / frame))); }
+
+engine::InputEvent Event(engine::InputEvent::Type type, engine::Vector2 at, int touch = 0) {
+    engine::InputEvent e;
+    e.type = type;
+    e.position = at;
+    e.touchId = touch;
+    return e;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(engine::Engine& engine, engine::Window* window, std::vector<ScriptStep> steps,
+                           float frameSeconds, double maxSeconds)
+    : engine_(engine), window_(window), steps_(std::move(steps)), frameSeconds_(frameSeconds), maxSeconds_(maxSeconds) {
+    listener_ = engine_.GetEvents().AddListener([this](std::string_view event, const auto&) {
+        recent_.emplace_back(event);
+    });
+}
+
+ScriptRunner::~ScriptRunner() { engine_.GetEvents().RemoveListener(listener_); }
+
+int ScriptRunner::Run() {
+    if (steps_.empty()) {
+        // No script: play until the time limit or a quit.
+        while (Frame()) {}
+        return code_;
+    }
+    for (const ScriptStep& step : steps_)
+        if (Execute(step) == Flow::Stop || ended_) break;
+    return code_;
+}
+
+bool ScriptRunner::Frame() {
+    if (ended_) return false;
+    if (engine_.QuitRequested() || (maxSeconds_ > 0 && engine_.GetTime().unscaledTime + 1e-9 >= maxSeconds_)) {
+        ended_ = true;
+        return false;
+    }
+    engine_.Frame(frameSeconds_);
+    return true;
+}
+
+bool ScriptRunner::Frames(float seconds) {
+    // A wait of S seconds runs round(S / frame) frames: "wait 1" at 1/60 is exactly 60 frames.
+    const long n = std::lround(seconds / frameSeconds_);
+    for (long i = 0; i < n; ++i)
+        if (!Frame()) return false;
+    return true;
+}
+
+ScriptRunner::Flow ScriptRunner::Fail(const ScriptStep& step, int code, const std::string& what) {
+    code_ = code;
+    error_ = "script line " + std::to_string(step.line) + ": " + what;
+    return Flow::Stop;
+}
+
+ScriptRunner::Flow ScriptRunner::Execute(const ScriptStep& step) {
+    using K = ScriptStep::Kind;
+    if (step.kind != K::Until) recent_.clear();
+    switch (step.kind) {
+        case K::Wait: Frames(step.seconds); return Flow::Continue;
+        case K::Until: return Until(step);
+        case K::Press:
+        case K::Move:
+        case K::Release: return Pointer(step);
+        case K::Drag: return Drag(step);
+        case K::Pinch: return Pinch(step);
+        case K::Click: return Click(step);
+        case K::Key: return Key(step);
+        case K::Screenshot: return Screenshot(step);
+        case K::Snapshot: Snapshot(); return Flow::Continue;
+        case K::Quit: ended_ = true; return Flow::Stop;
+    }
+    return Flow::Continue;
+}
+
+ScriptRunner::Flow ScriptRunner::Until(const ScriptStep& step) {
+    auto seen = [&] { return std::find(recent_.begin(), recent_.end(), step.text) != recent_.end(); };
+    const double start = engine_.GetTime().unscaledTime;
+    while (!seen() && engine_.GetTime().unscaledTime - start + 1e-9 < step.seconds && Frame()) {}
+    if (seen() || ended_) return Flow::Continue;
+    return Fail(step, kTimedOut, fmt::format("no \"{}\" event within {:g} s", step.text, step.seconds));
+}
+
+bool ScriptRunner::ToScreen(const ScriptStep& step, engine::Vector2 point, engine::Vector2& out) {
+    if (!step.world) {
+        out = point;
+        return true;
+    }
+    bool found = false;
+    engine_.ForEachService([&](engine::Service& s) {
+        auto* locator = dynamic_cast<engine::ScreenLocator*>(&s);
+        if (found || !locator) return;
+        if (auto screen = locator->WorldToScreen({point.x, point.y, 0.0f})) {
+            out = *screen;
+            found = true;
+        }
+    });
+    if (!found) Fail(step, kBadScript, "world coordinates need a main camera, and there is none");
+    return found;
+}
+
+ScriptRunner::Flow ScriptRunner::Pointer(const ScriptStep& step) {
+    using T = engine::InputEvent::Type;
+    engine::Vector2 at;
+    if (!ToScreen(step, step.from, at)) return Flow::Stop;
+    const T type = step.kind == ScriptStep::Kind::Press ? T::PointerDown
+                   : step.kind == ScriptStep::Kind::Move ? T::PointerMove
+                                                         : T::PointerUp;
+    engine_.GetInput().Push(Event(type, at));
+    Frame();
+    return Flow::Continue;
+}
+
+ScriptRunner::Flow ScriptRunner::Drag(const ScriptStep& step) {
+    using T = engine::InputEvent::Type;
+    engine::Vector2 from, to;
+    if (!ToScreen(step, step.from, from) || !ToScreen(step, step.to, to)) return Flow::Stop;
+    engine_.GetInput().Push(Event(T::PointerDown, from));
+    if (!Frame()) return Flow::Continue;
+    const int n = FramesFor(step.seconds, frameSeconds_);
+    for (int i = 1; i <= n; ++i) {
+        engine_.GetInput().Push(Event(T::PointerMove, engine::Vector2::Lerp(from, to, static_cast<float>(i) / n)));
+        if (!Frame()) return Flow::Continue;
+    }
+    engine_.GetInput().Push(Event(T::PointerUp, to));
+    Frame();
+    return Flow::Continue;
+}
+
+ScriptRunner::Flow ScriptRunner::Pinch(const ScriptStep& step) {
+    using T = engine::InputEvent::Type;
+    auto touch = [&](T type, float distance) {
+        engine_.GetInput().Push(Event(type, step.from - engine::Vector2{distance / 2, 0}, 1));
+        engine_.GetInput().Push(Event(type, step.from + engine::Vector2{distance / 2, 0}, 2));
+    };
+    touch(T::TouchDown, step.distanceFrom);
+    if (!Frame()) return Flow::Continue;
+    const int n = FramesFor(step.seconds, frameSeconds_);
+    for (int i = 1; i <= n; ++i) {
+        const float t = static_cast<float>(i) / n;
+        touch(T::TouchMove, step.distanceFrom + (step.distanceTo - step.distanceFrom) * t);
+        if (!Frame()) return Flow::Continue;
+    }
+    touch(T::TouchUp, step.distanceTo);
+    Frame();
+    return Flow::Continue;
+}
+
+ScriptRunner::Flow ScriptRunner::Click(const ScriptStep& step) {
+    std::vector<engine::GameObject*> matches;
+    auto consider = [&](engine::GameObject& o) {
+        if (!o.ActiveInHierarchy()) return;
+        const std::string path = o.Path();
+        const bool byPath = path == step.text || (path.size() > step.text.size() &&
+                                                  path.ends_with(step.text) &&
+                                                  path[path.size() - step.text.size() - 1] == '/');
+        if (o.Name() == step.text || byPath) matches.push_back(&o);
+    };
+    if (engine::Scene* scene = engine_.GetScenes().Active()) scene->ForEachObject(consider);
+    engine_.GetScenes().Persistent().ForEachObject(consider);
+    if (matches.empty()) return Fail(step, kBadScript, "no active object is named \"" + step.text + "\"");
+    if (matches.size() > 1) {
+        std::string list;
+        for (auto* m : matches) list += (list.empty() ? "" : ", ") + m->Path();
+        return Fail(step, kBadScript, std::to_string(matches.size()) + " active objects match \"" + step.text +
+                                          "\": " + list + "; give a longer path");
+    }
+    std::optional<engine::Vector2> point;
+    engine_.ForEachService([&](engine::Service& s) {
+        auto* locator = dynamic_cast<engine::ScreenLocator*>(&s);
+        if (!point && locator) point = locator->ScreenPointOf(*matches.front());
+    });
+    if (!point) return Fail(step, kBadScript, "\"" + matches.front()->Path() + "\" has nothing on screen to press");
+    using T = engine::InputEvent::Type;
+    engine_.GetInput().Push(Event(T::PointerDown, *point));
+    if (!Frame()) return Flow::Continue;
+    engine_.GetInput().Push(Event(T::PointerUp, *point));
+    Frame();
+    return Flow::Continue;
+}
+
+ScriptRunner::Flow ScriptRunner::Key(const ScriptStep& step) {
+    auto key = engine::KeyFromName(step.text);
+    if (!key) return Fail(step, kBadScript, "unknown key \"" + step.text + "\"");
+    engine::InputEvent e;
+    e.type = engine::InputEvent::Type::KeyDown;
+    e.key = *key;
+    engine_.GetInput().Push(e);
+    if (!Frame()) return Flow::Continue;
+    e.type = engine::InputEvent::Type::KeyUp;
+    engine_.GetInput().Push(e);
+    Frame();
+    return Flow::Continue;
+}
+
+ScriptRunner::Flow ScriptRunner::Screenshot(const ScriptStep& step) {
+    if (!window_) return Fail(step, kBadScript, "screenshots need the headless screen");
+    if (engine_.GetTime().frameCount == 0) Frame();  // nothing drawn yet
+    engine::Status saved = window_->SaveScreenshot(step.text);
+    if (!saved) return Fail(step, kFailure, saved.error());
+    engine_.GetEvents().Log("screenshot", {{"file", step.text}});
+    return Flow::Continue;
+}
+
+void ScriptRunner::Snapshot() {
+    nlohmann::json objects = nlohmann::json::array();
+    auto add = [&](engine::GameObject& o) {
+        const engine::Vector3 p = o.transform().Position();
+        objects.push_back({{"name", o.Name()}, {"path", o.Path()}, {"position", {p.x, p.y, p.z}},
+                           {"active", o.ActiveInHierarchy()}});
+    };
+    if (engine::Scene* scene = engine_.GetScenes().Active()) scene->ForEachObject(add);
+    engine_.GetScenes().Persistent().ForEachObject(add);
+    engine_.GetEvents().Log("snapshot", {{"objects", objects}});
+}

@@ -1,0 +1,16 @@
+#include "content/Content.h"
+
+#include "content/PlaceholderPainter.h"
+#include "content/PlaceholderScene.h"
+#include "platform/core/Engine.h"
+
+namespace content {
+
+void Register(engine::Engine& engine, engine::Window& window) {
+    engine.AddService<PlaceholderPainter>(window, engine.GetInput());
+    engine.GetScenes().Register(0, "Placeholder", BuildPlaceholderScene);
+}
+
+void ApplyStartChoice(engine::Engine& engine, int variant, int level) {}
+
+}  // namespace content

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+class Engine;
+class Window;
+}  // namespace engine
+
+// The authored side of the game: asset types, templates and scenes, wired the way a scene file
+// would. The only place that knows every concrete type at once.
+namespace content {
+
+// Registers asset types and resolvers, templates and scenes. Called once, before assets load.
+void Register(engine::Engine& engine, engine::Window& window);
+
+// The development shortcut of the command line (--variant, --level): applied just before the
+// jump to the requested scene. Negative values leave the game's choice alone.
+void ApplyStartChoice(engine::Engine& engine, int variant, int level);
+
+}  // namespace content

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Vector2.h"
+
+struct SDL_Texture;
+
+namespace engine {
+
+// A picture to draw: a rectangle of a texture, with a pivot and a size in world units.
+// Sprites are loaded once (from SVG, rasterised at the project's pixels per world unit, or
+// PNG) and cached by name; everything else holds `const Sprite*`. Data assets refer to sprites
+// by name (the file's path below assets/sprites/ without its extension, e.g. "birds/red_rest").
+class Sprite {
+public:
+    const std::string& Name() const { return name_; }
+    SDL_Texture* Texture() const { return texture_; }
+    // Pixel rectangle within the texture.
+    int X() const { return x_; }
+    int Y() const { return y_; }
+    int PixelWidth() const { return width_; }
+    int PixelHeight() const { return height_; }
+    // Pivot as a fraction of the size, (0, 0) bottom left, (0.5, 0.5) centre.
+    Vector2 Pivot() const { return pivot_; }
+    float PixelsPerUnit() const { return pixelsPerUnit_; }
+    // Size in world units.
+    Vector2 Size() const { return {width_ / pixelsPerUnit_, height_ / pixelsPerUnit_}; }
+
+    Sprite(std::string name, SDL_Texture* texture, int x, int y, int width, int height, Vector2 pivot,
+           float pixelsPerUnit)
+        : name_(std::move(name)), texture_(texture), x_(x), y_(y), width_(width), height_(height), pivot_(pivot),
+          pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f) {}
+
+private:
+    std::string name_;
+    SDL_Texture* texture_ = nullptr;  // owned by the sprite cache
+    int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
+    Vector2 pivot_{0.5f, 0.5f};
+    float pixelsPerUnit_ = 100.0f;
+};
+
+}  // namespace engine

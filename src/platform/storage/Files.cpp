@@ -1,0 +1,105 @@
+#include "platform/storage/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+std::function<bool(const std::filesystem::path&)>& BeforeRename() {
+    static std::function<bool(const std::filesystem::path&)> hook;
+    return hook;
+}
+
+std::string Why(const std::filesystem::path& path, const char* what) {
+    return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
+}
+
+// Writes all bytes to an open descriptor, through short writes and interruptions.
+bool WriteFully(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+Result<std::string> Files::ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return Result<std::string>::Failure(Why(path, "cannot read"));
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) return Result<std::string>::Failure(Why(path, "cannot read"));
+    return bytes.str();
+}
+
+Status Files::WriteAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    return WriteAtomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+Status Files::WriteAtomic(const std::filesystem::path& path, std::string_view bytes) {
+    const std::filesystem::path temporary = path.string() + ".tmp" + std::to_string(::getpid());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return Status::Failure(Why(temporary, "cannot create"));
+    const bool written = WriteFully(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    const int savedErrno = errno;
+    ::close(fd);
+    if (!written) {
+        errno = savedErrno;
+        Status failure = Status::Failure(Why(temporary, "cannot write"));
+        std::remove(temporary.c_str());
+        return failure;
+    }
+    if (BeforeRename() && !BeforeRename()(temporary)) return Status::Failure("write interrupted before rename");
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        Status failure = Status::Failure(Why(path, "cannot replace"));
+        std::remove(temporary.c_str());
+        return failure;
+    }
+    // Make the rename itself durable.
+    const int dir = ::open(path.parent_path().empty() ? "." : path.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return Status::Success();
+}
+
+bool Files::Exists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+Status Files::EnsureFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec || !std::filesystem::is_directory(folder)) {
+        return Status::Failure("cannot create the folder " + folder.string() + ": " + ec.message());
+    }
+    return Status::Success();
+}
+
+Status Files::CopyAtomic(const std::filesystem::path& from, const std::filesystem::path& to) {
+    auto bytes = ReadAll(from);
+    if (!bytes) return Status::Failure(bytes.error());
+    return WriteAtomic(to, *bytes);
+}
+
+void Files::SetBeforeRenameHook(std::function<bool(const std::filesystem::path&)> hook) {
+    BeforeRename() = std::move(hook);
+}
+
+}  // namespace engine

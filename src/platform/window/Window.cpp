@@ -1,0 +1,172 @@
+#include "platform/window/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "platform/input/Input.h"
+
+namespace engine {
+namespace {
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_F11: return Key::F11;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_RETURN: return Key::Return;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+Result<std::unique_ptr<Window>> Window::Create(const WindowDef& def) {
+    std::unique_ptr<Window> w(new Window(def));
+    if (def.headless) {
+        w->surface_ = SDL_CreateRGBSurfaceWithFormat(0, def.width, def.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (w->surface_) w->renderer_ = SDL_CreateSoftwareRenderer(w->surface_);
+        if (!w->renderer_) return Result<std::unique_ptr<Window>>::Failure(std::string("offscreen surface: ") + SDL_GetError());
+        SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
+        return w;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        return Result<std::unique_ptr<Window>>::Failure(std::string("cannot start the video system: ") + SDL_GetError());
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive as touches, not as a mouse
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+    if (def.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (def.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    w->window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width,
+                                  def.height, flags);
+    if (!w->window_) return Result<std::unique_ptr<Window>>::Failure(std::string("cannot open a window: ") + SDL_GetError());
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->renderer_) return Result<std::unique_ptr<Window>>::Failure(std::string("cannot draw in the window: ") + SDL_GetError());
+    SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
+    return w;
+}
+
+Window::~Window() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+}
+
+int Window::Width() const {
+    if (surface_) return surface_->w;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int Window::Height() const {
+    if (surface_) return surface_->h;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+bool Window::PumpEvents(Input& input) {
+    if (Headless()) return true;
+    // Window coordinates can differ from drawable pixels on high-density screens.
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const float sx = static_cast<float>(Width()) / static_cast<float>(std::max(1, ww));
+    const float sy = static_cast<float>(Height()) / static_cast<float>(std::max(1, wh));
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        InputEvent in;
+        switch (e.type) {
+            case SDL_QUIT: open = false; continue;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) continue;
+                in.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
+                in.position = {e.button.x * sx, e.button.y * sy};
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) continue;
+                in.type = InputEvent::Type::PointerMove;
+                in.position = {e.motion.x * sx, e.motion.y * sy};
+                break;
+            case SDL_MOUSEWHEEL:
+                in.type = InputEvent::Type::Wheel;
+                in.wheel = e.wheel.preciseY;
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                in.type = e.type == SDL_FINGERDOWN ? InputEvent::Type::TouchDown
+                          : e.type == SDL_FINGERUP ? InputEvent::Type::TouchUp
+                                                   : InputEvent::Type::TouchMove;
+                in.touchId = static_cast<int>(e.tfinger.fingerId);
+                in.position = {e.tfinger.x * static_cast<float>(Width()), e.tfinger.y * static_cast<float>(Height())};
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                auto key = KeyOf(e.key.keysym.sym);
+                if (!key || e.key.repeat) continue;
+                if (*key == Key::F11 && e.type == SDL_KEYDOWN) ToggleFullscreen();
+                in.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+                in.key = *key;
+                break;
+            }
+            default: continue;
+        }
+        input.Push(in);
+    }
+    return open;
+}
+
+void Window::ToggleFullscreen() {
+    if (!window_) return;
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::Clear(Color c) {
+    SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+    SDL_RenderClear(renderer_);
+}
+
+void Window::FillRect(float x, float y, float w, float h, Color c) {
+    SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+    const SDL_FRect rect{x, y, w, h};
+    SDL_RenderFillRectF(renderer_, &rect);
+}
+
+void Window::Present() { SDL_RenderPresent(renderer_); }
+
+Status Window::SaveScreenshot(const std::filesystem::path& file) {
+    const int w = Width(), h = Height();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) return Status::Failure(std::string("screenshot: ") + SDL_GetError());
+    int rc = 0;
+    if (surface_) rc = SDL_BlitSurface(surface_, nullptr, shot, nullptr);
+    else rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
+    // Write beside, then rename: a half-written PNG is never left under the asked name.
+    const std::filesystem::path temporary = file.string() + ".tmp.png";
+    if (rc == 0) rc = IMG_SavePNG(shot, temporary.c_str());
+    SDL_FreeSurface(shot);
+    if (rc != 0) return Status::Failure("cannot save the screenshot " + file.string() + ": " + SDL_GetError());
+    std::error_code ec;
+    std::filesystem::rename(temporary, file, ec);
+    if (ec) return Status::Failure("cannot save the screenshot " + file.string() + ": " + ec.message());
+    return Status::Success();
+}
+
+}  // namespace engine

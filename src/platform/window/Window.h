@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/core/Color.h"
+#include "platform/core/Result.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace engine {
+
+class Input;
+
+struct WindowDef {
+    int width = 1280;        // pixels
+    int height = 720;        // pixels
+    bool resizable = true;
+    bool fullscreen = false;
+    bool headless = false;   // draw into an offscreen surface of the same size instead
+    std::string title = "Plumazo";
+};
+
+// The screen the game draws on: a real window with an SDL renderer (hardware when available,
+// software otherwise), or, headless, an offscreen software surface of the window's size, so a
+// screenshot holds exactly what a player would see.
+class Window {
+public:
+    static Result<std::unique_ptr<Window>> Create(const WindowDef& def);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    bool Headless() const { return def_.headless; }
+    // The drawable size in pixels.
+    int Width() const;
+    int Height() const;
+
+    // Moves SDL's pending events into the input queue (pointer, touches, keys, wheel), and
+    // handles F11. False once the player closed the window. Headless: nothing to pump, true.
+    bool PumpEvents(Input& input);
+    void ToggleFullscreen();
+
+    // The renderer that draws the frame, on the window or the offscreen surface.
+    SDL_Renderer* Renderer() const { return renderer_; }
+    void Clear(Color color);
+    void FillRect(float x, float y, float w, float h, Color color);
+    // Shows the frame (windowed); the offscreen surface keeps it for screenshots.
+    void Present();
+    // Saves the last drawn frame as PNG. Windowed, call it before Present.
+    Status SaveScreenshot(const std::filesystem::path& file);
+
+private:
+    explicit Window(const WindowDef& def) : def_(def) {}
+
+    WindowDef def_;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // headless only
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace engine
