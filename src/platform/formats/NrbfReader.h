@@ -1,5 +1,5 @@
 #pragma once
-// Reads an [MS-NRBF] stream (what .NET's BinaryFormatter writes) into an NrbfObject graph.
+// Reads an [MS-NRBF] stream (what the standard's reference serializer writes) into an NrbfObject graph.
 //
 // Accepted: a SerializedStreamHeader of version 1.0, then any number of BinaryLibrary,
 // class (ClassWithId, ClassWithMembers, ClassWithMembersAndTypes and their System forms),
@@ -27,23 +27,22 @@
 namespace engine {
 
 struct NrbfReadOptions {
-  // Most objects and arrays on one path from the root, the root being 1 (1..~1000; the
-  // reader recurses this deep). Strings and primitive arrays count as one level.
-  int maxDepth = 64;
-  // Most elements that runs of nulls (ObjectNullMultiple256 / ObjectNullMultiple) may stand
-  // for in one stream, together: they are the only records that cost fewer bytes than the
-  // elements they make. 2^20 elements is about 32 MB of values.
-  std::size_t maxNullRunElements = std::size_t{1} << 20;
+    // Most objects and arrays on one path from the root, the root being 1 (1..~1000; the
+    // reader recurses this deep). Strings and primitive arrays count as one level.
+    int maxDepth = 64;
+    // Most elements that runs of nulls (ObjectNullMultiple256 / ObjectNullMultiple) may stand
+    // for in one stream, together: they are the only records that cost fewer bytes than the
+    // elements they make. 2^20 elements is about 32 MB of values.
+    std::size_t maxNullRunElements = std::size_t{1} << 20;
 };
 
 struct NrbfReadResult {
-  std::shared_ptr<const NrbfObject> root;  // the root object, on success
-  std::string error;        // on failure: what is wrong and where, "... (at byte 57)"
-  std::size_t errorOffset = 0;  // on failure: the byte offset of the field at fault
-  bool ok() const { return root != nullptr; }
+    std::shared_ptr<const NrbfObject> root;  // the root object, on success
+    std::string error;                       // on failure: what is wrong and where, "... (at byte 57)"
+    std::size_t errorOffset = 0;             // on failure: the byte offset of the field at fault
+    bool ok() const { return root != nullptr; }
 };
 
-[[nodiscard]] NrbfReadResult ReadNrbf(std::span<const std::uint8_t> bytes,
-                                      const NrbfReadOptions& options = {});
+[[nodiscard]] NrbfReadResult ReadNrbf(std::span<const std::uint8_t> bytes, const NrbfReadOptions& options = {});
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// Writes an NrbfObject graph as an [MS-NRBF] stream, byte for byte the way .NET's
-// BinaryFormatter lays out a plain class graph:
+// Writes an NrbfObject graph as an [MS-NRBF] stream, byte for byte the way the standard's
+// reference serializer lays out a plain class graph:
 //
 // - SerializedStreamHeader (root id 1, header id -1, version 1.0), ... , MessageEnd.
 // - One id counter from 1 serves objects and libraries: the root is 1; a BinaryLibrary
@@ -31,13 +31,13 @@ inline constexpr std::string_view kNrbfDefaultLibraryName =
     "Plumazo, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 struct NrbfWriteOptions {
-  std::string libraryName{kNrbfDefaultLibraryName};  // for classes that name no library
+    std::string libraryName{kNrbfDefaultLibraryName};  // for classes that name no library
 };
 
 struct NrbfWriteResult {
-  std::vector<std::uint8_t> bytes;  // the whole stream, on success
-  std::string error;                // on failure: which value does not fit its declaration
-  bool ok() const { return error.empty(); }
+    std::vector<std::uint8_t> bytes;  // the whole stream, on success
+    std::string error;                // on failure: which value does not fit its declaration
+    bool ok() const { return error.empty(); }
 };
 
 // Fails only for graphs that no stream can express: a Primitive member whose value is not a
