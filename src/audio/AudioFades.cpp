@@ -35,8 +35,8 @@ AudioFades::Fade& AudioFades::FreeFade() {
         if (fade.order == 0) return fade;
     }
     // Full: the oldest fade jumps to its end, so its completion is never lost.
-    Fade& oldest = *std::min_element(fades_.begin(), fades_.end(),
-                                     [](const Fade& a, const Fade& b) { return a.order < b.order; });
+    Fade& oldest =
+        *std::min_element(fades_.begin(), fades_.end(), [](const Fade& a, const Fade& b) { return a.order < b.order; });
     Finish(oldest);
     return oldest;
 }

@@ -6,10 +6,10 @@
 #include "platform/assets/AssetReader.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/AudioService.h"
 #include "platform/audio/AudioSourceComponent.h"
 #include "platform/audio/Decibels.h"
-#include "platform/audio/AudioMixerGroup.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/core/EventLog.h"
@@ -24,10 +24,10 @@ AudioFades* AudioManagerSO::_tweenAudioEfectos = nullptr;
 namespace {
 
 constexpr int kPrioridadMusica = 100;
-constexpr float kFundido = 0.7f;             // seconds of each half of a music change
-constexpr float kPitchMinimo = 0.95f;        // world effects: random pitch in [0.95, 1]
-constexpr float kPitchHundido = 0.5f;        // the dip's lowest effects pitch
-constexpr float kDuracionHundido = 0.2f;     // seconds down, and as many back up
+constexpr float kFundido = 0.7f;          // seconds of each half of a music change
+constexpr float kPitchMinimo = 0.95f;     // world effects: random pitch in [0.95, 1]
+constexpr float kPitchHundido = 0.5f;     // the dip's lowest effects pitch
+constexpr float kDuracionHundido = 0.2f;  // seconds down, and as many back up
 
 // How many clips each table must hold: every index the game plays, unused ones included.
 struct TablaDef {
@@ -82,7 +82,8 @@ void AudioManagerSO::Validate(std::vector<std::string>& problems) const {
     if (_audioMixerGroups.size() < 2 || _audioMixerGroups[0] == nullptr || _audioMixerGroups[1] == nullptr) {
         problems.push_back("_audioMixerGroups: needs [0] the music group and [1] the effects group");
     }
-    if (_spritesBotonesAudio.size() < 3) problems.push_back("_spritesBotonesAudio: needs 3 icons (music, effects, muted)");
+    if (_spritesBotonesAudio.size() < 3)
+        problems.push_back("_spritesBotonesAudio: needs 3 icons (music, effects, muted)");
     if (_audioMixer == nullptr) problems.push_back("_audioMixer: no mixer");
 }
 

@@ -10,7 +10,8 @@ namespace content {
 
 void AudioStartup::Awake() {
     if (AudioManagerSO::audioManagerSO != nullptr) return;
-    AudioManagerSO::audioManagerSO = gameObject().GetScene().GetEngine().GetAssets().Get<AudioManagerSO>("AudioManagerSO");
+    AudioManagerSO::audioManagerSO =
+        gameObject().GetScene().GetEngine().GetAssets().Get<AudioManagerSO>("AudioManagerSO");
 }
 
 void AudioStartup::Start() {

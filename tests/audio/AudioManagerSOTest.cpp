@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "support/Scenario.h"
 #include "audio/AudioFades.h"
 #include "platform/assets/AssetReader.h"
 #include "platform/audio/AudioClip.h"
@@ -23,6 +22,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Sprite.h"
 #include "platform/storage/Files.h"
+#include "support/Scenario.h"
 
 namespace {
 
@@ -44,8 +44,7 @@ struct FakeSlider {
 // The shipped audio manager on a real engine whose mix the test pulls by hand.
 class AudioManagerSOTest : public ::testing::Test {
 protected:
-    AudioManagerSOTest()
-        : icons_{Icon("music_on"), Icon("effects_on"), Icon("muted")} {
+    AudioManagerSOTest() : icons_{Icon("music_on"), Icon("effects_on"), Icon("muted")} {
         AudioManagerSO::ResetStatics();
         engine::ResetReportedErrors();
         engine::EngineDef def;
@@ -57,11 +56,12 @@ protected:
         audioDef.soundsFolder = kAssets / "sounds";
         audio_ = &engine_->AddService<engine::AudioService>(audioDef);
         audio_->RegisterResolvers(engine_->GetAssets());
-        engine_->GetAssets().RegisterResolver<const engine::Sprite>([this](std::string_view name) -> const engine::Sprite* {
-            for (const engine::Sprite& icon : icons_)
-                if (icon.Name() == name) return &icon;
-            return nullptr;
-        });
+        engine_->GetAssets().RegisterResolver<const engine::Sprite>(
+            [this](std::string_view name) -> const engine::Sprite* {
+                for (const engine::Sprite& icon : icons_)
+                    if (icon.Name() == name) return &icon;
+                return nullptr;
+            });
         events_ = engine_->GetEvents().AddListener([this](std::string_view event, const nlohmann::json& line) {
             if (event == "sound" || event == "music") logged_.push_back(line);
         });
@@ -74,7 +74,9 @@ protected:
         AudioManagerSO::ResetStatics();
     }
 
-    static engine::Sprite Icon(const char* name) { return engine::Sprite(name, nullptr, 0, 0, 8, 8, {0.5f, 0.5f}, 100); }
+    static engine::Sprite Icon(const char* name) {
+        return engine::Sprite(name, nullptr, 0, 0, 8, 8, {0.5f, 0.5f}, 100);
+    }
 
     AudioManagerSO& LoadShippedManager() {
         auto text = engine::Files::ReadAll(kAssets / "data" / "AudioManagerSO.json");

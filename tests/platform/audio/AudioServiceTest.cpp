@@ -24,8 +24,7 @@ constexpr const char* kMixer = R"({
   "groups": [{"name": "Master"}, {"name": "Music", "parent": "Master"}, {"name": "Effects", "parent": "Master"}],
   "parameters": [{"name": "Musica", "group": "Music", "drives": "volume", "default": 0}]
 })";
-constexpr const char* kBeep =
-    R"({"type": "patch", "length": 0.1, "layers": [{"wave": "sine", "frequency": 440}]})";
+constexpr const char* kBeep = R"({"type": "patch", "length": 0.1, "layers": [{"wave": "sine", "frequency": 440}]})";
 
 // What content holds: a clip, a group and the mixer, by name.
 struct SoundRefs {

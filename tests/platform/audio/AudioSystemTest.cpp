@@ -104,8 +104,10 @@ TEST(AudioSystem, ServesTheShippedMixerAndSounds) {
     ASSERT_NE(audio.FindClip("world_explosion"), nullptr);
 
     // What the game's audio manager does at start-up and on an explosion.
-    AudioSource music = audio.CreateSource(
-        {.clip = audio.FindClip("music_menu"), .loop = true, .priority = 100, .group = audio.Mixer().FindGroup("Music")});
+    AudioSource music = audio.CreateSource({.clip = audio.FindClip("music_menu"),
+                                            .loop = true,
+                                            .priority = 100,
+                                            .group = audio.Mixer().FindGroup("Music")});
     AudioSource effects = audio.CreateSource({.group = audio.Mixer().FindGroup("Effects")});
     music.Play();
     effects.SetPitch(0.97f);
