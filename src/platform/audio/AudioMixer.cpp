@@ -21,7 +21,7 @@ constexpr std::size_t kQueueCapacity = 1024;
 constexpr std::size_t kOverflowCapacity = 4096;
 
 float GroupGainOf(const MixerParameterDef& parameter, float value) {
-    return parameter.target == MixerTarget::VolumeDecibels ? DecibelsToLinear(value) : value;
+    return parameter.drives == MixerParameterKind::VolumeDecibels ? DecibelsToLinear(value) : value;
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ AudioMixer::AudioMixer(const MixerDef& def)
         parameterTargets_[static_cast<std::size_t>(index)].store(parameterDef.defaultValue);
         Group& driven = groups_[static_cast<std::size_t>(group)];
         const float start = GroupGainOf(parameterDef, parameterDef.defaultValue);
-        if (parameterDef.target == MixerTarget::VolumeDecibels) {
+        if (parameterDef.drives == MixerParameterKind::VolumeDecibels) {
             driven.volumeParameter = index;
             driven.gain = Smoother(start, rampFrames_);
         } else {
@@ -258,7 +258,7 @@ void AudioMixer::FollowParameters() {
         const Parameter& parameter = parameters_[i];
         const float target = GroupGainOf(parameter.def, parameterTargets_[i].load(std::memory_order_relaxed));
         Group& group = groups_[static_cast<std::size_t>(parameter.group)];
-        (parameter.def.target == MixerTarget::VolumeDecibels ? group.gain : group.pitch).SetTarget(target);
+        (parameter.def.drives == MixerParameterKind::VolumeDecibels ? group.gain : group.pitch).SetTarget(target);
     }
 }
 

@@ -36,13 +36,13 @@ std::string ValidateParameter(const MixerDef& def, std::size_t index) {
     if (!(parameter.minValue <= parameter.defaultValue && parameter.defaultValue <= parameter.maxValue)) {
         return where + "the default must lie between min and max";
     }
-    if (parameter.target == MixerTarget::Pitch && !(parameter.minValue >= 0.0f)) {
+    if (parameter.drives == MixerParameterKind::Pitch && !(parameter.minValue >= 0.0f)) {
         return where + "a pitch cannot go below 0";
     }
     for (std::size_t j = 0; j < index; ++j) {
         const MixerParameterDef& earlier = def.parameters[j];
         if (earlier.name == parameter.name) return where + "the name is used twice";
-        if (earlier.group == parameter.group && earlier.target == parameter.target) {
+        if (earlier.group == parameter.group && earlier.drives == parameter.drives) {
             return where + "\"" + earlier.name + "\" already drives the same property of that group";
         }
     }

@@ -13,7 +13,7 @@ struct MixerGroupDef {
 };
 
 // What an exposed parameter drives on its group.
-enum class MixerTarget {
+enum class MixerParameterKind {
     VolumeDecibels,  // the group's fader, in dB (kSilenceDecibels and below is silent)
     Pitch,           // playback-rate multiplier of every voice in the group and below it
 };
@@ -22,7 +22,7 @@ enum class MixerTarget {
 struct MixerParameterDef {
     std::string name;   // unique, e.g. "Musica"
     std::string group;  // the group it drives
-    MixerTarget target = MixerTarget::VolumeDecibels;
+    MixerParameterKind drives = MixerParameterKind::VolumeDecibels;
     float defaultValue = 0.0f;  // dB for volumes, ratio for pitch
     float minValue = -80.0f;    // values set outside [min, max] are clamped
     float maxValue = 20.0f;

@@ -20,10 +20,10 @@ MixerParameterDef ReadParameter(const nlohmann::json& value, const std::string& 
     MixerParameterDef parameter;
     parameter.name = fields.String("name");
     parameter.group = fields.String("group");
-    parameter.target =
-        fields.Choice<MixerTarget>("drives", MixerTarget::VolumeDecibels,
-                                   {{"volume", MixerTarget::VolumeDecibels}, {"pitch", MixerTarget::Pitch}});
-    const bool pitch = parameter.target == MixerTarget::Pitch;
+    parameter.drives =
+        fields.Choice<MixerParameterKind>("drives", MixerParameterKind::VolumeDecibels,
+                                   {{"volume", MixerParameterKind::VolumeDecibels}, {"pitch", MixerParameterKind::Pitch}});
+    const bool pitch = parameter.drives == MixerParameterKind::Pitch;
     // Pitch is a ratio (0.01 is a hundredth of the speed); volume is in dB.
     const float lowest = pitch ? 0.01f : -80.0f;
     const float highest = pitch ? 10.0f : 20.0f;

@@ -21,9 +21,9 @@ inline MixerDef GameMixerDef(int voiceCount = 64) {
     MixerDef def;
     def.groups = {{"Master", ""}, {"Music", "Master"}, {"Effects", "Master"}};
     def.parameters = {
-        {"Musica", "Music", MixerTarget::VolumeDecibels, 0.0f, -80.0f, 20.0f},
-        {"SonidosEfectos", "Effects", MixerTarget::VolumeDecibels, 0.0f, -80.0f, 20.0f},
-        {"PitchEfectos", "Effects", MixerTarget::Pitch, 1.0f, 0.01f, 10.0f},
+        {"Musica", "Music", MixerParameterKind::VolumeDecibels, 0.0f, -80.0f, 20.0f},
+        {"SonidosEfectos", "Effects", MixerParameterKind::VolumeDecibels, 0.0f, -80.0f, 20.0f},
+        {"PitchEfectos", "Effects", MixerParameterKind::Pitch, 1.0f, 0.01f, 10.0f},
     };
     def.voiceCount = voiceCount;
     return def;

@@ -13,16 +13,16 @@ TEST(MixerDefReader, TheShippedMixerExposesTheGamesParameters) {
     ASSERT_EQ(def.groups.size(), 3u);
     EXPECT_EQ(def.groups[0].name, "Master");
     ASSERT_EQ(def.parameters.size(), 3u);
-    const std::tuple<const char*, const char*, MixerTarget, float> expected[] = {
-        {"Musica", "Music", MixerTarget::VolumeDecibels, 0.0f},
-        {"SonidosEfectos", "Effects", MixerTarget::VolumeDecibels, 0.0f},
-        {"PitchEfectos", "Effects", MixerTarget::Pitch, 1.0f},
+    const std::tuple<const char*, const char*, MixerParameterKind, float> expected[] = {
+        {"Musica", "Music", MixerParameterKind::VolumeDecibels, 0.0f},
+        {"SonidosEfectos", "Effects", MixerParameterKind::VolumeDecibels, 0.0f},
+        {"PitchEfectos", "Effects", MixerParameterKind::Pitch, 1.0f},
     };
     for (std::size_t i = 0; i < 3; ++i) {
         const auto& [name, group, target, value] = expected[i];
         EXPECT_EQ(def.parameters[i].name, name);
         EXPECT_EQ(def.parameters[i].group, group);
-        EXPECT_EQ(def.parameters[i].target, target);
+        EXPECT_EQ(def.parameters[i].drives, target);
         EXPECT_EQ(def.parameters[i].defaultValue, value);
     }
     EXPECT_EQ(def.parameters[0].minValue, -80.0f) << "the sliders' minimum must reach silence";
