@@ -32,7 +32,10 @@ float InOutPow(float t, float power) {
 }  // namespace
 
 float Evaluate(Ease ease, float t) {
-    t = mathf::Clamp01(t);
+    // The ends are exact for every curve, so a tween lands on its end value and a yo-yo back on
+    // its start, whatever the rounding inside the formulas.
+    if (t <= 0.0f) return 0.0f;
+    if (t >= 1.0f) return 1.0f;
     const float u = 1.0f - t;
     switch (ease) {
         case Ease::Linear: return t;

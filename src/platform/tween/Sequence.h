@@ -28,8 +28,7 @@ public:
     Sequence& InsertCallback(float time, TweenCallback callback);
     Sequence& AppendCallback(TweenCallback callback);
 
-    // Seconds of one loop: the end of the last child or interval.
-    float Duration() const;
+    // Duration() is the length of one loop: the end of the last child, callback or interval.
 
 private:
     friend class TweenService;

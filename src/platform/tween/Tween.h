@@ -7,10 +7,12 @@
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 #include "platform/tween/TweenDef.h"
+#include "platform/tween/TweenValue.h"
 
 namespace engine {
 
 class TweenService;
+struct Playable;
 
 // A handle to a tween or a sequence, small and copyable. It names one life of a pooled slot:
 // once the tween is killed (or its slot reused) every call on the handle does nothing and
@@ -25,27 +27,36 @@ public:
     // Alive: not killed, not completed with auto-kill on.
     bool IsActive() const;
     bool IsPlaying() const;
-    // The direction flag: set by PlayBackwards, cleared by PlayForward and Restart.
+    // The direction flag: set by PlayBackwards, cleared by PlayForward and Restart, reversed
+    // by Flip. A fresh tween plays forwards.
     bool IsBackwards() const;
-    // At its end, reached playing forwards (or by Complete).
+    // At the end of its last loop (reached playing forwards, or by Complete).
     bool IsComplete() const;
+    // 0 when it has none (or is dead).
     int Id() const;
+    // Seconds of one loop (a sequence: of its content); 0 when dead.
+    float Duration() const;
 
     // Plays on in the current direction; nothing when already at that direction's end.
     void Play();
     void Pause();
+    // Sets the direction flag, then plays unless already at that end (a fresh tween told to
+    // play backwards only takes the flag: it is at its start).
     void PlayForward();
     void PlayBackwards();
     // Reverses the direction flag; a playing tween goes on playing the other way.
     void Flip();
-    // Back to the start, paused. With includeDelay the next play waits the delay again;
-    // without it the next play starts at once.
+    // Back to the start, paused, the start value written to the target at once (if the tween
+    // ever started). With includeDelay the next play waits the delay again; without it the next
+    // play starts at once. The direction flag stays. Callbacks inside a sequence do not fire.
     void Rewind(bool includeDelay = true);
-    // Back to the start, forwards, playing.
+    // Back to the start and playing forwards (also a paused or completed, kept tween).
     void Restart(bool includeDelay = true);
     // To the end of its last loop at once (an endless tween counts as 2147483647 loops, an
-    // odd number, so a yo-yo ends on its end value); fires onComplete, auto-kills if set.
+    // odd number, so a yo-yo ends on its end value); fires onComplete (not the callbacks placed
+    // inside a sequence), auto-kills if set.
     void Complete();
+    // Ends it for good; with `complete` it first jumps to its end as Complete does.
     void Kill(bool complete = false);
 
     // The start value, instead of the one captured when the tween starts; written to the
@@ -72,6 +83,15 @@ protected:
         : service_(&service), life_(std::move(life)), index_(index), generation_(generation), sequence_(sequence) {}
     // The service, or null when it has gone with its engine.
     TweenService* Service() const { return life_.expired() ? nullptr : service_; }
+
+private:
+    template <class Fn>
+    void Control(Fn&& fn) const;
+    template <class Fn, class R>
+    R Query(Fn&& fn, R dead) const;
+    Tween& From(TweenValue value);
+
+protected:
 
     TweenService* service_ = nullptr;
     std::weak_ptr<const void> life_;

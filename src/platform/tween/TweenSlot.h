@@ -3,6 +3,7 @@
 // The state behind a Tween or Sequence handle. Internal to the tween facility.
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -13,6 +14,9 @@ namespace engine {
 
 inline constexpr std::uint32_t kNoSlot = 0xFFFFFFFFu;
 
+// True when the reference once named an object that has gone since.
+inline bool IsGone(const Ref<Object>& ref) { return !ref.Is(nullptr) && !ref; }
+
 // Timing and control state shared by tweens and sequences.
 struct Playable {
     // Definition.
@@ -22,8 +26,8 @@ struct Playable {
     int loops = 1;          // kEndlessLoopsMax when endless
     LoopType loopType = LoopType::Restart;
     int id = 0;
-    Ref<Object> target;
-    bool hasTarget = false;  // a target was given: its death kills the tween
+    Ref<Object> target;     // what kill-by-target matches
+    Ref<Object> guard;      // what the tween writes to: its death kills the tween
     bool autoKill = true;
     bool unscaledTime = false;
     TweenCallback onComplete;
@@ -37,18 +41,19 @@ struct Playable {
     std::int64_t loop = 0;     // index of the current loop
     bool backwards = false;
     bool playing = false;
-    bool complete = false;
-    bool started = false;      // start values captured (tween) / content rendered once (sequence)
+    bool started = false;      // start values captured (tween) / first rendered (sequence)
+    bool completed = false;    // at the end of its last loop
+    std::uint32_t moves = 0;   // control calls that moved its time (rewind, restart, complete)
 
     // Slot bookkeeping.
-    std::uint32_t generation = 1;  // odd while alive; a handle matches one generation only
+    std::uint32_t generation = 0;    // changes at every acquire and kill; a handle matches one
     bool alive = false;
-    bool killed = false;           // killed, waiting for the end of the update pass to be recycled
+    bool released = true;            // back in its pool
     std::uint32_t parent = kNoSlot;  // the sequence that owns it (tweens only)
 
-    bool Endless() const { return loops == kEndlessLoopsMax; }
-    // Loop and position of the very end.
     std::int64_t LastLoop() const { return static_cast<std::int64_t>(loops) - 1; }
+    bool AtEnd() const { return completed; }
+    bool AtStart() const { return !completed && loop == 0 && position <= 0.0f; }
 };
 
 // What a tween does with its progress.
@@ -72,24 +77,27 @@ struct TweenSlot : Playable {
     TweenValue end;
     // Shake and punch.
     float vibrato = 10.0f;
-    float randomness = 90.0f;  // shake: degrees; punch: elasticity 0..1
+    float randomness = 90.0f;
+    float elasticity = 1.0f;
     bool fadeOut = true;
     std::uint64_t seed = 0;    // shake: drawn at creation, so a replay shakes the same way
-    // Inside a sequence: where it sits in the sequence's time and where it was last put.
+    // Inside a sequence: the child time it was last rendered at.
     float lastLocal = -1.0f;
 };
 
 struct SequenceChild {
-    float start = 0.0f;            // seconds into the sequence
-    float length = 0.0f;           // the tween's loops times its duration; 0 for a callback
+    float start = 0.0f;             // seconds into the sequence
     std::uint32_t tween = kNoSlot;  // kNoSlot for a callback
     TweenCallback callback;
 };
 
+inline constexpr float kBeforeStart = -std::numeric_limits<float>::infinity();
+inline constexpr float kAfterEnd = std::numeric_limits<float>::infinity();
+
 struct SequenceSlot : Playable {
     std::vector<SequenceChild> children;  // ordered by start (stable); capacity kept across reuse
     float lastInsert = 0.0f;              // where Join puts the next child
-    float lastContent = 0.0f;             // the content time last rendered (valid once started)
+    float lastContent = kBeforeStart;     // the content time last rendered
 };
 
 }  // namespace engine
