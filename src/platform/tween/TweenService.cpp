@@ -139,7 +139,11 @@ Sequence TweenService::CreateSequence(const TweenDef& def) {
     return Sequence(*this, life_, index, s.generation);
 }
 
-void TweenService::Track(Entry e) { active_.push_back(e); }
+void TweenService::Track(Entry e) {
+    // Tweens made and killed between frames leave stale entries; drop them before growing.
+    if (active_.size() == active_.capacity() && busy_ == 0) Compact();
+    active_.push_back(e);
+}
 
 Tween TweenService::Move(Transform& t, Vector3 end, const TweenDef& def) {
     return Create(TweenKind::Lerp, 3, [p = &t] { return TweenValue(p->Position()); },
