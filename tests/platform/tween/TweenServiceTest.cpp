@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include "platform/core/Behaviour.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/core/Mathf.h"
 #include "TweenFixture.h"
@@ -17,6 +18,28 @@ using engine::TweenDef;
 using engine::Vector3;
 
 class TweenServiceTest : public TweenFixture {};
+
+// Records what the frame's phases see of a tweened value.
+class Watcher : public engine::Behaviour {
+public:
+    explicit Watcher(const float& value) : value_(value) {}
+    void Update() override { inUpdate = value_; }
+    void LateUpdate() override { inLateUpdate = value_; }
+    float inUpdate = -1.0f;
+    float inLateUpdate = -1.0f;
+
+private:
+    const float& value_;
+};
+
+TEST_F(TweenServiceTest, TweensMoveAfterTheUpdatesAndBeforeTheLateUpdates) {
+    float value = 0.0f;
+    auto* watcher = object->AddComponent<Watcher>(value);
+    tweens.Float([&] { return value; }, [&](float v) { value = v; }, 8.0f, {.duration = 1.0f, .ease = Ease::Linear});
+    e.Frame(kFrame);
+    EXPECT_FLOAT_EQ(watcher->inUpdate, 0.0f);
+    EXPECT_FLOAT_EQ(watcher->inLateUpdate, 1.0f);
+}
 
 TEST_F(TweenServiceTest, FloatThroughGetterAndSetterReachesItsEndAndDies) {
     float value = 2.0f;
