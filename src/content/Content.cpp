@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/tween/TweenService.h"
 
 namespace content {
 namespace {
@@ -25,6 +26,7 @@ void RegisterAudio(engine::Engine& engine) {
 }  // namespace
 
 void Register(engine::Engine& engine, engine::Window& window) {
+    engine.AddService<engine::TweenService>(engine.GetTime(), engine.Def().seed);
     engine.AddService<PlaceholderPainter>(window, engine.GetInput());
     RegisterAudio(engine);
     engine.GetScenes().Register(0, "Placeholder", [](engine::Scene& scene) {
