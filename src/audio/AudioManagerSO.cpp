@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "audio/AudioFades.h"
 #include "platform/assets/AssetReader.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
@@ -15,11 +14,12 @@
 #include "platform/core/EventLog.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Sprite.h"
+#include "platform/tween/TweenService.h"
 
 AudioManagerSO* AudioManagerSO::audioManagerSO = nullptr;
 engine::AudioSourceComponent* AudioManagerSO::audioSourceMusicaFondo = nullptr;
 engine::AudioSourceComponent* AudioManagerSO::audioSourceAudioEfectos = nullptr;
-AudioFades* AudioManagerSO::_tweenAudioEfectos = nullptr;
+engine::Tween AudioManagerSO::_tweenAudioEfectos;
 
 namespace {
 
@@ -51,6 +51,8 @@ void ValidateTable(const TablaDef& tabla, const std::vector<const engine::AudioC
         if (clips[i] == nullptr) problems.push_back(std::string(tabla.field) + "[" + std::to_string(i) + "]: no clip");
     }
 }
+
+engine::TweenService& Tweens() { return *engine::Engine::Current()->GetService<engine::TweenService>(); }
 
 const engine::AudioClip* ClipAt(const std::vector<const engine::AudioClip*>& clips, int index) {
     if (index < 0 || index >= static_cast<int>(clips.size())) return nullptr;
@@ -96,8 +98,6 @@ void AudioManagerSO::IniciarAudioManagerSo() {
     engine::GameObject* object = engine.CreateObject("AudioManager");
     audioSourceMusicaFondo = object->AddComponent<engine::AudioSourceComponent>(audio);
     audioSourceAudioEfectos = object->AddComponent<engine::AudioSourceComponent>(audio);
-    _tweenAudioEfectos = object->AddComponent<AudioFades>();
-    _tweenAudioEfectos->OnGone(&AudioManagerSO::ResetStatics);
 
     audioSourceMusicaFondo->SetClip(ClipAt(_clipsMusicaFondo, 0));
     audioSourceMusicaFondo->SetPriority(kPrioridadMusica);
@@ -109,7 +109,15 @@ void AudioManagerSO::IniciarAudioManagerSo() {
     audioSourceAudioEfectos->SetLoop(false);
     audioSourceAudioEfectos->SetOutputGroup(_audioMixerGroups.at(1));
 
-    _tweenAudioEfectos->CreateDip(*_audioMixer, PITCH_EFFECTOS, kPitchHundido, kDuracionHundido, kIdTweenPitch);
+    // Down and back up: two loops of a yo-yo. Its start is the pitch when it first plays.
+    _tweenAudioEfectos = Tweens().MixerFloat(*_audioMixer, PITCH_EFFECTOS, kPitchHundido,
+                                             {.duration = kDuracionHundido,
+                                              .ease = engine::Ease::Linear,
+                                              .loops = 2,
+                                              .loopType = engine::LoopType::Yoyo,
+                                              .id = kIdTweenPitch,
+                                              .autoKill = false,
+                                              .paused = true});
 
     engine.GetScenes().DontDestroyOnLoad(*object);
 }
@@ -118,15 +126,16 @@ void AudioManagerSO::ResetStatics() {
     audioManagerSO = nullptr;
     audioSourceMusicaFondo = nullptr;
     audioSourceAudioEfectos = nullptr;
-    _tweenAudioEfectos = nullptr;
+    _tweenAudioEfectos = {};
 }
 
 // ---------------------------------------------------------------- music
 
 void AudioManagerSO::CambiarMusica(int index) {
-    if (audioSourceMusicaFondo == nullptr || _tweenAudioEfectos == nullptr) return;
+    if (audioSourceMusicaFondo == nullptr) return;
     engine::LogEvent("music", {{"track", index}});
-    _tweenAudioEfectos->FadeVolume(*audioSourceMusicaFondo, 0.0f, kFundido, [this, index] { CambiarPista(index); });
+    Tweens().Volume(*audioSourceMusicaFondo, 0.0f,
+                    {.duration = kFundido, .onComplete = [this, index] { CambiarPista(index); }});
 }
 
 void AudioManagerSO::CambiarPista(int index) {
@@ -137,7 +146,7 @@ void AudioManagerSO::CambiarPista(int index) {
     audioSourceMusicaFondo->Stop();
     audioSourceMusicaFondo->SetClip(clip);
     audioSourceMusicaFondo->Play();
-    _tweenAudioEfectos->FadeVolume(*audioSourceMusicaFondo, 1.0f, kFundido);
+    Tweens().Volume(*audioSourceMusicaFondo, 1.0f, {.duration = kFundido});
 }
 
 // ---------------------------------------------------------------- effects
@@ -177,7 +186,7 @@ void AudioManagerSO::AudioEfectosPoderes(int numero) {
 }
 
 void AudioManagerSO::TweenAudioEfecto() {
-    if (_tweenAudioEfectos != nullptr) _tweenAudioEfectos->RestartDip();
+    _tweenAudioEfectos.Restart();
 }
 
 // ---------------------------------------------------------------- volumes and icons

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/assets/DataAsset.h"
+#include "platform/tween/Tween.h"
 
 namespace engine {
 class AudioClip;
@@ -12,8 +13,6 @@ class AudioSourceComponent;
 class Sprite;
 struct AudioMixerGroup;
 }  // namespace engine
-
-class AudioFades;
 
 // Every sound of the game and the calls that play them. One persistent music player and one
 // shared effects player are made at start-up and kept across scene loads; the rest of the
@@ -55,9 +54,12 @@ public:
     void Load(engine::AssetReader& reader) override;
     void Validate(std::vector<std::string>& problems) const override;
 
+    // Makes this asset the one every static play call goes to (the start-up's first step).
+    void PublicarAudioManager() { audioManagerSO = this; }
+
     // Once per run, before the first frame: the "AudioManager" object with both players, the
     // menu music playing, the pitch dip built and paused. Needs a current engine with an
-    // AudioService.
+    // AudioService and a TweenService.
     void IniciarAudioManagerSo();
 
     // Fades the music out over 0.7 s, then plays track `index` from its start and fades it in
@@ -94,9 +96,9 @@ public:
     // The rule behind both: sprite `encendido` above the minimum, else sprite 2.
     const engine::Sprite* IconoDe(int encendido, float value, float minValue) const;
 
-    // The fades and the dip, on the "AudioManager" object; null before start-up.
-    static AudioFades* Fades() { return _tweenAudioEfectos; }
-    // Forgets the statics (tests, and the end of the "AudioManager" object).
+    // The pitch dip (tween id 3); a dead handle before start-up.
+    static const engine::Tween& PitchDip() { return _tweenAudioEfectos; }
+    // Forgets the statics: for tests, which make an engine per case.
     static void ResetStatics();
 
     static constexpr int kSpriteMusica = 0;
@@ -119,6 +121,6 @@ private:
     std::vector<const engine::Sprite*> _spritesBotonesAudio;        // music on, effects on, muted
     engine::AudioMixer* _audioMixer = nullptr;
 
-    // The pitch dip lives on the fades of the "AudioManager" object.
-    static AudioFades* _tweenAudioEfectos;
+    // The pitch dip of the effects group: paused, kept after it ends, replayed from its start.
+    static engine::Tween _tweenAudioEfectos;
 };

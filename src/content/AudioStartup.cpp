@@ -10,8 +10,8 @@ namespace content {
 
 void AudioStartup::Awake() {
     if (AudioManagerSO::audioManagerSO != nullptr) return;
-    AudioManagerSO::audioManagerSO =
-        gameObject().GetScene().GetEngine().GetAssets().Get<AudioManagerSO>("AudioManagerSO");
+    auto* manager = gameObject().GetScene().GetEngine().GetAssets().Get<AudioManagerSO>("AudioManagerSO");
+    if (manager != nullptr) manager->PublicarAudioManager();
 }
 
 void AudioStartup::Start() {

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "audio/AudioFades.h"
 #include "platform/assets/AssetReader.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioFormat.h"
@@ -22,6 +21,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Sprite.h"
 #include "platform/storage/Files.h"
+#include "platform/tween/TweenService.h"
 #include "support/Scenario.h"
 
 namespace {
@@ -51,6 +51,7 @@ protected:
         def.headless = true;
         def.assetsDir = kAssets;
         engine_ = std::make_unique<engine::Engine>(def);
+        tweens_ = &engine_->AddService<engine::TweenService>(engine_->GetTime());
         engine::AudioServiceDef audioDef;
         audioDef.output = engine::AudioOutput::Manual;
         audioDef.soundsFolder = kAssets / "sounds";
@@ -66,7 +67,7 @@ protected:
             if (event == "sound" || event == "music") logged_.push_back(line);
         });
         manager_ = &LoadShippedManager();
-        AudioManagerSO::audioManagerSO = manager_;
+        manager_->PublicarAudioManager();
         manager_->IniciarAudioManagerSo();
     }
     ~AudioManagerSOTest() override {
@@ -108,6 +109,7 @@ protected:
 
     std::vector<engine::Sprite> icons_;
     std::unique_ptr<engine::Engine> engine_;
+    engine::TweenService* tweens_ = nullptr;
     engine::AudioService* audio_ = nullptr;
     AudioManagerSO* manager_ = nullptr;
     int events_ = 0;
@@ -131,9 +133,9 @@ TEST_F(AudioManagerSOTest, StartUpPlaysTheMenuMusicOnAPersistentObjectWithTheDip
     EXPECT_EQ(Effects().OutputGroup(), audio_->FindGroup("Effects"));
     EXPECT_FALSE(Effects().IsPlaying());
 
-    ASSERT_NE(AudioManagerSO::Fades(), nullptr);
-    EXPECT_EQ(AudioManagerSO::Fades()->DipId(), 3);
-    EXPECT_FALSE(AudioManagerSO::Fades()->DipPlaying());
+    EXPECT_TRUE(AudioManagerSO::PitchDip().IsActive());
+    EXPECT_EQ(AudioManagerSO::PitchDip().Id(), 3);
+    EXPECT_FALSE(AudioManagerSO::PitchDip().IsPlaying());
     ASSERT_EQ(logged_.size(), 1u);
     EXPECT_EQ(logged_[0]["event"], "music");
     EXPECT_EQ(logged_[0]["track"], 0);
@@ -229,7 +231,8 @@ TEST_F(AudioManagerSOTest, TwoExplosionsInARowRestartThePitchDipFromItsStart) {
     EXPECT_NEAR(Parameter(AudioManagerSO::PITCH_EFFECTOS), 0.75f, 0.03f) << "on the way back up";
     Frames(0.15f);
     EXPECT_FLOAT_EQ(Parameter(AudioManagerSO::PITCH_EFFECTOS), 1.0f);
-    EXPECT_FALSE(AudioManagerSO::Fades()->DipPlaying()) << "kept, paused at its end, for the next explosion";
+    EXPECT_FALSE(AudioManagerSO::PitchDip().IsPlaying());
+    EXPECT_TRUE(AudioManagerSO::PitchDip().IsActive()) << "kept at its end for the next explosion";
 }
 
 TEST_F(AudioManagerSOTest, AMusicChangeFadesOutSwapsTheTrackAndFadesIn) {
@@ -259,7 +262,7 @@ TEST_F(AudioManagerSOTest, AMusicChangeFadesOutSwapsTheTrackAndFadesIn) {
 
     Frames(0.7f);
     EXPECT_FLOAT_EQ(Music().Volume(), 1.0f);
-    EXPECT_EQ(AudioManagerSO::Fades()->FadesRunning(), 0);
+    EXPECT_EQ(tweens_->ActiveCount(), 1) << "only the kept pitch dip is left";
 }
 
 TEST_F(AudioManagerSOTest, AChangeDuringAChangeRunsItsOwnFadeAndSwapLast) {
@@ -272,7 +275,7 @@ TEST_F(AudioManagerSOTest, AChangeDuringAChangeRunsItsOwnFadeAndSwapLast) {
     EXPECT_EQ(ClipName(Music()), "music_menu");
     Frames(1.0f);
     EXPECT_FLOAT_EQ(Music().Volume(), 1.0f);
-    EXPECT_EQ(AudioManagerSO::Fades()->FadesRunning(), 0);
+    EXPECT_EQ(tweens_->ActiveCount(), 1) << "only the kept pitch dip is left";
 }
 
 // Every clip of every table, played through its call and pulled through the mix: it must be
