@@ -185,9 +185,7 @@ void AudioManagerSO::AudioEfectosPoderes(int numero) {
     PlayOneShot("poderes", &AudioManagerSO::_clipsEfectosPoderes, numero, 1.0f);
 }
 
-void AudioManagerSO::TweenAudioEfecto() {
-    _tweenAudioEfectos.Restart();
-}
+void AudioManagerSO::TweenAudioEfecto() { _tweenAudioEfectos.Restart(); }
 
 // ---------------------------------------------------------------- volumes and icons
 
