@@ -54,6 +54,11 @@ void ValidateTable(const TablaDef& tabla, const std::vector<const engine::AudioC
 
 engine::TweenService& Tweens() { return *engine::Engine::Current()->GetService<engine::TweenService>(); }
 
+// An authored group, or nullptr (the mixer's root) when the table is short.
+const engine::AudioMixerGroup* GroupAt(const std::vector<const engine::AudioMixerGroup*>& groups, std::size_t index) {
+    return index < groups.size() ? groups[index] : nullptr;
+}
+
 const engine::AudioClip* ClipAt(const std::vector<const engine::AudioClip*>& clips, int index) {
     if (index < 0 || index >= static_cast<int>(clips.size())) return nullptr;
     return clips[static_cast<std::size_t>(index)];
@@ -102,13 +107,27 @@ void AudioManagerSO::IniciarAudioManagerSo() {
     audioSourceMusicaFondo->SetClip(ClipAt(_clipsMusicaFondo, 0));
     audioSourceMusicaFondo->SetPriority(kPrioridadMusica);
     audioSourceMusicaFondo->SetLoop(true);
-    audioSourceMusicaFondo->SetOutputGroup(_audioMixerGroups.at(0));
+    audioSourceMusicaFondo->SetOutputGroup(GroupAt(_audioMixerGroups, 0));
     audioSourceMusicaFondo->Play();
     engine::LogEvent("music", {{"track", 0}});
 
     audioSourceAudioEfectos->SetLoop(false);
-    audioSourceAudioEfectos->SetOutputGroup(_audioMixerGroups.at(1));
+    audioSourceAudioEfectos->SetOutputGroup(GroupAt(_audioMixerGroups, 1));
 
+    // The volumes the player chose last time, from the first note on: the options screen
+    // applies them again when it opens, but the menus play before it ever does.
+    AudioMixerMusica(engine.GetPrefs().GetFloat(MUSICA_PREFAPS, 1.0f));
+    AudioMixerSonido(engine.GetPrefs().GetFloat(SONDIOS_PREFPS, 1.0f));
+
+    if (_audioMixer == nullptr) {
+        engine::ReportError("audio", "AudioManagerSO", "no _audioMixer: the effects pitch does not dip");
+    } else {
+        StartPitchDip();
+    }
+    engine.GetScenes().DontDestroyOnLoad(*object);
+}
+
+void AudioManagerSO::StartPitchDip() {
     // Down and back up: two loops of a yo-yo. Its start is the pitch when it first plays.
     _tweenAudioEfectos = Tweens().MixerFloat(*_audioMixer, PITCH_EFFECTOS, kPitchHundido,
                                              {.duration = kDuracionHundido,
@@ -118,8 +137,6 @@ void AudioManagerSO::IniciarAudioManagerSo() {
                                               .id = kIdTweenPitch,
                                               .autoKill = false,
                                               .paused = true});
-
-    engine.GetScenes().DontDestroyOnLoad(*object);
 }
 
 void AudioManagerSO::ResetStatics() {

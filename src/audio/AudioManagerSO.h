@@ -58,7 +58,7 @@ public:
     void PublicarAudioManager() { audioManagerSO = this; }
 
     // Once per run, before the first frame: the "AudioManager" object with both players, the
-    // menu music playing, the pitch dip built and paused. Needs a current engine with an
+    // menu music playing, the stored volumes applied, the pitch dip built and paused. Needs a current engine with an
     // AudioService and a TweenService.
     void IniciarAudioManagerSo();
 
@@ -108,6 +108,7 @@ public:
 private:
     using Tabla = std::vector<const engine::AudioClip*>;
     static bool Iniciado();
+    void StartPitchDip();
     static void PlayOneShot(const char* table, Tabla AudioManagerSO::*clips, int numero, float pitch);
     void CambiarPista(int index);
 

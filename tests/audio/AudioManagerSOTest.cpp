@@ -68,8 +68,8 @@ protected:
         });
         manager_ = &LoadShippedManager();
         manager_->PublicarAudioManager();
-        manager_->IniciarAudioManagerSo();
     }
+    void SetUp() override { manager_->IniciarAudioManagerSo(); }
     ~AudioManagerSOTest() override {
         engine_.reset();
         AudioManagerSO::ResetStatics();
@@ -139,6 +139,26 @@ TEST_F(AudioManagerSOTest, StartUpPlaysTheMenuMusicOnAPersistentObjectWithTheDip
     ASSERT_EQ(logged_.size(), 1u);
     EXPECT_EQ(logged_[0]["event"], "music");
     EXPECT_EQ(logged_[0]["track"], 0);
+}
+
+// The player muted the music and halved the effects last time.
+class AudioManagerSOStoredVolumesTest : public AudioManagerSOTest {
+protected:
+    void SetUp() override {
+        engine_->GetPrefs().SetFloat(AudioManagerSO::MUSICA_PREFAPS, 0.0001f);
+        engine_->GetPrefs().SetFloat(AudioManagerSO::SONDIOS_PREFPS, 0.5f);
+        AudioManagerSOTest::SetUp();
+    }
+};
+
+TEST_F(AudioManagerSOStoredVolumesTest, StartUpAppliesTheStoredVolumesBeforeTheFirstNote) {
+    EXPECT_FLOAT_EQ(Parameter(AudioManagerSO::MUSICA), -80.0f);
+    EXPECT_NEAR(Parameter(AudioManagerSO::SONIDOS_EFECTOS), -6.0206f, 1e-3);
+}
+
+TEST_F(AudioManagerSOTest, WithoutStoredVolumesBothStartAtFullVolume) {
+    EXPECT_FLOAT_EQ(Parameter(AudioManagerSO::MUSICA), 0.0f);
+    EXPECT_FLOAT_EQ(Parameter(AudioManagerSO::SONIDOS_EFECTOS), 0.0f);
 }
 
 TEST_F(AudioManagerSOTest, SliderValuesBecomeDecibels) {
