@@ -128,7 +128,12 @@ void AudioManagerSO::IniciarAudioManagerSo() {
 }
 
 void AudioManagerSO::StartPitchDip() {
-    // Down and back up: two loops of a yo-yo. Its start is the pitch when it first plays.
+    _audioMixer->GetFloat(PITCH_EFFECTOS, _pitchInicial);
+    BuildPitchDip();
+}
+
+void AudioManagerSO::BuildPitchDip() {
+    // Down and back up: two loops of a yo-yo from the pitch the effects had at start-up.
     _tweenAudioEfectos = Tweens().MixerFloat(*_audioMixer, PITCH_EFFECTOS, kPitchHundido,
                                              {.duration = kDuracionHundido,
                                               .ease = engine::Ease::Linear,
@@ -137,6 +142,7 @@ void AudioManagerSO::StartPitchDip() {
                                               .id = kIdTweenPitch,
                                               .autoKill = false,
                                               .paused = true});
+    _tweenAudioEfectos.From(_pitchInicial);
 }
 
 void AudioManagerSO::ResetStatics() {
@@ -202,7 +208,14 @@ void AudioManagerSO::AudioEfectosPoderes(int numero) {
     PlayOneShot("poderes", &AudioManagerSO::_clipsEfectosPoderes, numero, 1.0f);
 }
 
-void AudioManagerSO::TweenAudioEfecto() { _tweenAudioEfectos.Restart(); }
+void AudioManagerSO::TweenAudioEfecto() {
+    // A kill-all whose group does not spare the dip's id ends it, perhaps halfway down, which
+    // would leave every effect low for the rest of the run and stop the dips. Build it again.
+    if (!_tweenAudioEfectos.IsActive() && audioManagerSO != nullptr && audioManagerSO->_audioMixer != nullptr) {
+        audioManagerSO->BuildPitchDip();
+    }
+    _tweenAudioEfectos.Restart();
+}
 
 // ---------------------------------------------------------------- volumes and icons
 

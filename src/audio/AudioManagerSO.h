@@ -109,6 +109,7 @@ private:
     using Tabla = std::vector<const engine::AudioClip*>;
     static bool Iniciado();
     void StartPitchDip();
+    void BuildPitchDip();
     static void PlayOneShot(const char* table, Tabla AudioManagerSO::*clips, int numero, float pitch);
     void CambiarPista(int index);
 
@@ -121,6 +122,7 @@ private:
     std::vector<const engine::AudioMixerGroup*> _audioMixerGroups;  // [0] music, [1] effects
     std::vector<const engine::Sprite*> _spritesBotonesAudio;        // music on, effects on, muted
     engine::AudioMixer* _audioMixer = nullptr;
+    float _pitchInicial = 1.0f;  // the effects pitch at start-up: where the dip starts and ends
 
     // The pitch dip of the effects group: paused, kept after it ends, replayed from its start.
     static engine::Tween _tweenAudioEfectos;

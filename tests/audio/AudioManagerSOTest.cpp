@@ -255,6 +255,19 @@ TEST_F(AudioManagerSOTest, TwoExplosionsInARowRestartThePitchDipFromItsStart) {
     EXPECT_TRUE(AudioManagerSO::PitchDip().IsActive()) << "kept at its end for the next explosion";
 }
 
+TEST_F(AudioManagerSOTest, ADipKilledHalfwayIsBuiltAgainAndTheEffectsPitchComesBack) {
+    AudioManagerSO::TweenAudioEfecto();
+    Frames(0.1f);
+    tweens_->KillAll();  // a scene change whose tween group forgot id 3
+    ASSERT_LT(Parameter(AudioManagerSO::PITCH_EFFECTOS), 0.9f);
+    AudioManagerSO::TweenAudioEfecto();
+    Frames(0.2f);
+    EXPECT_NEAR(Parameter(AudioManagerSO::PITCH_EFFECTOS), 0.5f, 0.03f);
+    Frames(0.25f);
+    EXPECT_FLOAT_EQ(Parameter(AudioManagerSO::PITCH_EFFECTOS), 1.0f);
+    EXPECT_EQ(AudioManagerSO::PitchDip().Id(), 3);
+}
+
 TEST_F(AudioManagerSOTest, AMusicChangeFadesOutSwapsTheTrackAndFadesIn) {
     logged_.clear();
     manager_->CambiarMusica(1);
