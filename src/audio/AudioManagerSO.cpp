@@ -54,6 +54,13 @@ void ValidateTable(const TablaDef& tabla, const std::vector<const engine::AudioC
 
 engine::TweenService& Tweens() { return *engine::Engine::Current()->GetService<engine::TweenService>(); }
 
+// Forgets the published players when the "AudioManager" object goes (the engine's end), so
+// that no static outlives what it points at.
+class OlvidarAlSalir : public engine::Component {
+protected:
+    void OnDestroy() override { AudioManagerSO::ResetStatics(); }
+};
+
 // An authored group, or nullptr (the mixer's root) when the table is short.
 const engine::AudioMixerGroup* GroupAt(const std::vector<const engine::AudioMixerGroup*>& groups, std::size_t index) {
     return index < groups.size() ? groups[index] : nullptr;
@@ -103,6 +110,7 @@ void AudioManagerSO::IniciarAudioManagerSo() {
     engine::GameObject* object = engine.CreateObject("AudioManager");
     audioSourceMusicaFondo = object->AddComponent<engine::AudioSourceComponent>(audio);
     audioSourceAudioEfectos = object->AddComponent<engine::AudioSourceComponent>(audio);
+    object->AddComponent<OlvidarAlSalir>();
 
     audioSourceMusicaFondo->SetClip(ClipAt(_clipsMusicaFondo, 0));
     audioSourceMusicaFondo->SetPriority(kPrioridadMusica);

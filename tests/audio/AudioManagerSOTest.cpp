@@ -364,6 +364,14 @@ TEST_F(AudioManagerSOTest, EveryClipOfEveryTableSoundsWithoutSilenceOrClipping) 
     EXPECT_EQ(engine::ReportedErrorCount(), 0);
 }
 
+TEST_F(AudioManagerSOTest, TheEndOfTheEngineLeavesNoPublishedPlayerBehind) {
+    engine_.reset();
+    EXPECT_EQ(AudioManagerSO::audioSourceMusicaFondo, nullptr);
+    EXPECT_EQ(AudioManagerSO::audioSourceAudioEfectos, nullptr);
+    EXPECT_EQ(AudioManagerSO::audioManagerSO, nullptr);
+    AudioManagerSO::AudiosUI(0);  // after the engine: nothing, and nothing freed is touched
+}
+
 TEST(AudioManagerSOBeforeStartUp, PlayCallsDoNothing) {
     AudioManagerSO::ResetStatics();
     AudioManagerSO::AudiosUI(0);
