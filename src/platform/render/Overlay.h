@@ -18,7 +18,7 @@ public:
     virtual int OverlayOrder() const = 0;
     virtual void DrawOverlay(RenderContext& context, int screenWidth, int screenHeight) = 0;
     // The pixel at the centre of an object drawn by this overlay; empty when it is not one of its.
-    virtual std::optional<Vector2> ScreenPointOf(GameObject& object) const = 0;
+    virtual std::optional<Vector2> ScreenPointOf(GameObject& object) = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/core/Vector2.h"
 
 namespace engine {
 

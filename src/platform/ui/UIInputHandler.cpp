@@ -1,6 +1,7 @@
 #include "platform/ui/UIInputHandler.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/EventLog.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/RenderSystem.h"
@@ -45,24 +46,35 @@ void UIInputHandler::Update() {
     const Input& input = gameObject().GetScene().GetEngine().GetInput();
     bool interactable = true;
     over_ = HitTest(input.PointerPosition(), interactable);
-    if (input.PointerPressed() && over_ && interactable) {
-        if (Button* b = InAncestors<Button>(*over_); b && b->Interactable() && b->IsActiveAndEnabled()) {
-            pressed_ = b;
-            b->SetPressed(true);
-        } else if (Slider* s = InAncestors<Slider>(*over_); s && s->Interactable() && s->IsActiveAndEnabled()) {
-            dragging_ = s;
-        }
-    }
-    if (Slider* s = dragging_.Get(); s && input.PointerHeld()) {
-        if (auto* canvas = InAncestors<Canvas>(s->gameObject().GetComponent<RectTransform>() ? *s->gameObject().GetComponent<RectTransform>() : *over_))
-            s->DragTo(canvas->ScreenToCanvas(input.PointerPosition()));
-    }
+    if (input.PointerPressed() && over_ && interactable) Press(*over_);
+    if (Slider* s = dragging_.Get(); s && input.PointerHeld()) Drag(*s, input.PointerPosition());
     if (input.PointerReleased()) {
         Button* b = pressed_.Get();
-        const bool sameButton = b && over_ && InAncestors<Button>(*over_) == b;
+        // A click needs the release on the same button it was pressed on, as a finger that
+        // slides off a button cancels it.
+        const bool sameButton = b && over_ && interactable && InAncestors<Button>(*over_) == b;
         Release();
-        if (sameButton && interactable && b->IsActiveAndEnabled()) b->Click();
+        if (sameButton && b->Interactable() && b->IsActiveAndEnabled()) Click(*b);
     }
+}
+
+void UIInputHandler::Press(RectTransform& target) {
+    if (Button* b = InAncestors<Button>(target); b && b->Interactable() && b->IsActiveAndEnabled()) {
+        pressed_ = b;
+        b->SetPressed(true);
+    } else if (Slider* s = InAncestors<Slider>(target); s && s->Interactable() && s->IsActiveAndEnabled()) {
+        dragging_ = s;
+    }
+}
+
+void UIInputHandler::Drag(Slider& slider, Vector2 pixel) {
+    auto* rect = slider.gameObject().GetComponent<RectTransform>();
+    if (Canvas* canvas = rect ? InAncestors<Canvas>(*rect) : nullptr) slider.DragTo(canvas->ScreenToCanvas(pixel));
+}
+
+void UIInputHandler::Click(Button& button) {
+    LogEvent("ui_click", {{"object", button.gameObject().Path()}});
+    button.Click();
 }
 
 void UIInputHandler::Release() {

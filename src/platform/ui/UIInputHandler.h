@@ -32,6 +32,9 @@ protected:
 private:
     // The topmost hit over all canvases (higher sorting order first).
     RectTransform* HitTest(Vector2 pixel, bool& interactable) const;
+    void Press(RectTransform& target);
+    void Drag(Slider& slider, Vector2 pixel);
+    void Click(Button& button);
     void Release();
 
     RectTransform* over_ = nullptr;
