@@ -23,6 +23,7 @@ struct RenderContext {
     Camera::View view;
     SpriteLibrary* sprites = nullptr;
     FontLibrary* fonts = nullptr;
+    float pixelsPerUnit = 128.0f;  // raster density of pictures made at run time (world texts)
 
     // Projects a quad given by its world corners (bottom left, bottom right, top right, top
     // left) and adds it; nothing when a corner is behind the near clip.
