@@ -29,6 +29,8 @@ struct RenderContext {
     // left) and adds it; nothing when a corner is behind the near clip.
     void WorldQuad(SDL_Texture* texture, const Vector3 corners[4], const Vector2 uv[4], Color color) const;
     void WorldQuad(SDL_Texture* texture, const Vector3 corners[4], const Vector2 uv[4], const Color colors[4]) const;
+    // A triangle given by its world corners; nothing when a corner is behind the near clip.
+    void WorldTriangle(SDL_Texture* texture, const Vector3 corners[3], const Vector2 uv[3], Color color) const;
     // The white texture for untextured shapes.
     SDL_Texture* White() const;
 };
