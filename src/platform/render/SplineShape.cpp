@@ -237,6 +237,9 @@ void SplineShape::BuildEdges() {
                 if (k > i) along += Vector2::Distance(p, edgePoints_.back().position.XY());
                 edgePoints_.push_back({Vector3{p.x, p.y, 0.0f}, height, Color::White(), along / length});
             }
+            // A ribbon's top is on its left; walking a counter-clockwise outline backwards puts
+            // the top of the edge picture outside, whichever way the points were given.
+            if (outward < 0.0f) std::reverse(edgePoints_.begin() + run.first, edgePoints_.end());
             edgeRuns_.push_back({run.sprite, run.first, static_cast<int>(edgePoints_.size()) - run.first});
         }
         i = end;

@@ -95,6 +95,20 @@ TEST_F(SplineShapeTest, TheFillIsTiledInWorldUnitsAndEdgesFollowTheOutline) {
     EXPECT_NEAR(b.Size().x, 12.0f, 1e-4f);
 }
 
+TEST_F(SplineShapeTest, TheTopOfAnEdgePictureFacesOutwardWhicheverWayThePointsGo) {
+    profile.edges = {bed.Sprite("tophalf")};  // white above its middle, clear below
+    profile.edgeHeight = 1.0f;
+    for (bool clockwise : {false, true}) {
+        if (clockwise) Points({{-4, -2}, {-4, 2}, {4, 2}, {4, -2}});
+        else Points({{-4, -2}, {4, -2}, {4, 2}, {-4, 2}});
+        bed.Frame();
+        EXPECT_TRUE(Near(At(0, 2.25f), Color::White())) << clockwise;
+        EXPECT_TRUE(Near(At(0, 1.75f), Color(1, 0, 0))) << clockwise;
+        EXPECT_TRUE(Near(At(4.25f, 0), Color::White())) << clockwise;
+        EXPECT_TRUE(Near(At(0, -2.25f), Color::White())) << clockwise;
+    }
+}
+
 TEST_F(SplineShapeTest, ClearedPointsOrNoProfileDrawNothingAndMovingTheObjectMovesTheShape) {
     Points({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}});
     shape->transform().SetPosition({3, 0, 0});
