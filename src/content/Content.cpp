@@ -13,6 +13,8 @@ engine::RenderSystemDef RenderDef(const engine::Engine& engine) {
     const auto& assets = engine.Def().assetsDir;
     engine::RenderSystemDef def;
     def.spritesFolder = assets / "sprites";
+    // Headless, only the frames before a screenshot are drawn (the script runner says which).
+    def.drawEveryFrame = !engine.Def().headless;
     def.fontFolders = {assets / "fonts", PLUMAZO_FONT_DIR};
     // Problems in the file are reported when the data folder loads it as an asset.
     std::vector<engine::AssetError> ignored;

@@ -19,6 +19,7 @@ RenderSystem::RenderSystem(Window& window, const RenderSystemDef& def)
       settings_(def.settings),
       sprites_(window.Renderer(), def.spritesFolder, def.settings),
       fonts_(def.settings.font, def.fontFolders) {
+    drawing_ = def.drawEveryFrame;
     drawables_.reserve(1024);
     order_.reserve(1024);
 }
@@ -80,11 +81,21 @@ void RenderSystem::SortDrawables() {
 }
 
 void RenderSystem::OnRender(const Time& time) {
-    SDL_Renderer* renderer = window_.Renderer();
     const int w = window_.Width(), h = window_.Height();
     for (Camera* c : cameras_) c->SetScreenSize(w, h);
     for (Drawable* d : drawables_) d->Simulate(time.deltaTime, time.unscaledDeltaTime);
+    std::sort(overlays_.begin(), overlays_.end(),
+              [](const Overlay* a, const Overlay* b) { return a->OverlayOrder() < b->OverlayOrder(); });
+    if (drawing_) {
+        DrawFrame();
+        return;
+    }
+    for (Overlay* o : overlays_) o->LayoutOverlay(w, h);  // game code reads element positions
+}
 
+void RenderSystem::DrawFrame() {
+    SDL_Renderer* renderer = window_.Renderer();
+    const int w = window_.Width(), h = window_.Height();
     Camera* camera = MainCamera();
     window_.Clear(camera ? camera->Background() : Color::Hex(0x202020));
     RenderContext context;
@@ -101,8 +112,6 @@ void RenderSystem::OnRender(const Time& time) {
         for (const Entry& e : order_) e.drawable->Draw(context);
         batch_.Flush();
     }
-    std::sort(overlays_.begin(), overlays_.end(),
-              [](const Overlay* a, const Overlay* b) { return a->OverlayOrder() < b->OverlayOrder(); });
     for (Overlay* o : overlays_) o->DrawOverlay(context, w, h);
     batch_.Flush();
     lastDrawCalls_ = batch_.DrawCalls();
