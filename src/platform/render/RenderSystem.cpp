@@ -10,6 +10,7 @@
 #include "platform/render/Drawable.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/RenderContext.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/window/Window.h"
 
 namespace engine {
@@ -134,6 +135,12 @@ std::optional<Vector3> RenderSystem::ScreenToWorld(Vector2 screen, float depth) 
 std::optional<Vector2> RenderSystem::ScreenPointOf(GameObject& object) const {
     for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
         if (auto p = (*it)->ScreenPointOf(object)) return p;
+    // Only what this service draws; an object that is only a collider is the physics' to answer.
+    if (auto* sprite = object.GetComponent<SpriteRenderer>(); sprite && sprite->GetSprite()) {
+        const Bounds b = sprite->GetBounds();
+        return WorldToScreen({b.Center().x, b.Center().y, object.transform().Position().z});
+    }
+    if (!object.GetComponent<Drawable>()) return std::nullopt;
     return WorldToScreen(object.transform().Position());
 }
 
