@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SplineProfile.h"
+#include "platform/render/SpriteAnimation.h"
 
 namespace content {
 namespace {
@@ -28,6 +29,7 @@ void Register(engine::Engine& engine, engine::Window& window) {
     auto& render = engine.AddService<engine::RenderSystem>(window, RenderDef(engine));
     engine.GetAssets().RegisterType<engine::RenderSettings>("RenderSettings");
     engine.GetAssets().RegisterType<engine::SplineProfile>("SplineProfile");
+    engine.GetAssets().RegisterType<engine::SpriteAnimation>("SpriteAnimation");
     engine.GetAssets().RegisterResolver<const engine::Sprite>(
         [&render](std::string_view name) { return render.Sprites().Get(name); });
     engine.GetScenes().Register(0, "Placeholder", BuildPlaceholderScene);
