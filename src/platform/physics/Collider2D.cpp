@@ -1,0 +1,194 @@
+#include "platform/physics/Collider2D.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/core/ErrorReport.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
+#include "platform/physics/PhysicsConvert.h"
+#include "platform/physics/PhysicsMaterial2D.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace engine {
+namespace {
+
+Vector2 AbsoluteScale(const Transform& t) {
+    const Vector3 s = t.LossyScale();
+    return Abs(Vector2{s.x, s.y});
+}
+
+}  // namespace
+
+Collider2D::~Collider2D() { Detach(); }
+
+void Collider2D::OnEnable() { Attach(); }
+void Collider2D::OnDisable() { Detach(); }
+void Collider2D::OnDestroy() { Detach(); }
+
+void Collider2D::OnLayerChanged() {
+    if (world_ && InWorld()) world_->Refilter(*this);
+}
+
+void Collider2D::SetTrigger(bool trigger) {
+    if (def_.isTrigger == trigger) return;
+    def_.isTrigger = trigger;
+    // A solid shape becoming a trigger (or back) changes the body's mass and its contacts.
+    if (InWorld()) Rebuild();
+}
+
+void Collider2D::SetOffset(Vector2 offset) {
+    def_.offset = offset;
+    ShapeChanged();
+}
+
+void Collider2D::SetMaterial(const PhysicsMaterial2D* material) {
+    def_.material = material;
+    ApplyMaterial();
+}
+
+const PhysicsMaterial2D& Collider2D::EffectiveMaterial() const {
+    if (def_.material) return *def_.material;
+    if (rigidbody_ && rigidbody_->Material()) return *rigidbody_->Material();
+    return PhysicsMaterial2D::Default();
+}
+
+void Collider2D::ApplyMaterial() {
+    const PhysicsMaterial2D& m = EffectiveMaterial();
+    for (b2Fixture* f : fixtures_) {
+        f->SetFriction(m.friction);
+        f->SetRestitution(m.bounciness);
+    }
+}
+
+bool Collider2D::OverlapPoint(Vector2 point) const {
+    for (const b2Fixture* f : fixtures_) {
+        const b2Shape& shape = *f->GetShape();
+        const b2Transform& xf = f->GetBody()->GetTransform();
+        for (int child = 0; child < shape.GetChildCount(); ++child) {
+            b2DistanceInput input;
+            input.proxyA.Set(&shape, child);
+            const b2Vec2 p = ToB2(point);
+            input.proxyB.Set(&p, 1, 0.0f);
+            input.transformA = xf;
+            input.transformB.SetIdentity();
+            input.useRadii = true;
+            b2SimplexCache cache;
+            cache.count = 0;
+            b2DistanceOutput output;
+            b2Distance(&output, &cache, &input);
+            if (output.distance <= 10.0f * b2_epsilon) return true;
+        }
+    }
+    return false;
+}
+
+Vector2 Collider2D::WorldCentre() const {
+    const Transform& t = transform();
+    const Vector3 p = t.TransformPoint({def_.offset.x, def_.offset.y, 0.0f});
+    return {p.x, p.y};
+}
+
+// Joining and leaving the world ---------------------------------------------------------------
+
+void Collider2D::Attach() {
+    if (InWorld()) return;
+    if (!world_) world_ = PhysicsWorld::Of(gameObject());
+    if (!world_) {
+        ReportError("physics", gameObject().Path(), "collider without a PhysicsWorld service; it stays out of the world");
+        return;
+    }
+    rigidbody_ = gameObject().GetComponent<Rigidbody2D>();
+    b2Body* host = rigidbody_ ? rigidbody_->EnsureBody() : nullptr;
+    if (!host) {
+        rigidbody_ = nullptr;
+        const Transform& t = transform();
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position = ToB2({t.Position().x, t.Position().y});
+        def.angle = t.EulerAngles().z * mathf::kDeg2Rad;
+        ownBody_ = world_->World().CreateBody(&def);
+        host = ownBody_;
+        world_->AddStaticCollider(*this);
+    }
+    scale_ = AbsoluteScale(transform());
+
+    struct Sink final : ShapeSink {
+        Collider2D& self;
+        b2Body& body;
+        const PhysicsMaterial2D& material;
+        Sink(Collider2D& c, b2Body& b, const PhysicsMaterial2D& m) : self(c), body(b), material(m) {}
+        void Add(const b2Shape& shape) override {
+            b2FixtureDef def;
+            def.shape = &shape;
+            def.density = 0.0f;  // the body's mass is set as a whole (Rigidbody2D::RefreshMass)
+            def.friction = material.friction;
+            def.restitution = material.bounciness;
+            def.isSensor = self.def_.isTrigger;
+            def.userData.pointer = reinterpret_cast<uintptr_t>(&self);
+            self.fixtures_.push_back(body.CreateFixture(&def));
+        }
+    } sink(*this, *host, EffectiveMaterial());
+    BuildShapes(sink, Scaled(def_.offset, Vector2{transform().LossyScale().x, transform().LossyScale().y}), scale_);
+    FinishShapeChange();
+}
+
+void Collider2D::Detach() {
+    if (!world_) return;
+    b2Body* host = ownBody_ ? ownBody_ : (rigidbody_ ? rigidbody_->body_ : nullptr);
+    for (b2Fixture* f : fixtures_) host->DestroyFixture(f);
+    fixtures_.clear();
+    if (ownBody_) {
+        world_->World().DestroyBody(ownBody_);
+        ownBody_ = nullptr;
+        world_->RemoveStaticCollider(*this);
+    } else if (rigidbody_) {
+        rigidbody_->RefreshMass();
+    }
+    rigidbody_ = nullptr;
+}
+
+void Collider2D::Rebuild() {
+    if (!IsActiveAndEnabled()) return;
+    Detach();
+    Attach();
+}
+
+void Collider2D::ShapeChanged() {
+    if (!InWorld()) return;
+    const Vector3 lossy = transform().LossyScale();
+    if (!ReshapeInPlace(fixtures_, Scaled(def_.offset, {lossy.x, lossy.y}), scale_)) {
+        Rebuild();
+        return;
+    }
+    // Moving the body onto itself refreshes the broad-phase boxes of the resized shapes.
+    b2Body* body = fixtures_.front()->GetBody();
+    body->SetTransform(body->GetPosition(), body->GetAngle());
+    FinishShapeChange();
+}
+
+void Collider2D::FinishShapeChange() {
+    if (!rigidbody_) return;
+    rigidbody_->RefreshMass();
+    // A resized shape must meet what it now overlaps even when everything around sleeps
+    // (a blast growing over resting blocks).
+    if (InWorld()) rigidbody_->body_->SetAwake(true);
+}
+
+void Collider2D::PullTransform() {
+    const Transform& t = transform();
+    if (AbsoluteScale(t) != scale_) {
+        Rebuild();
+        return;
+    }
+    ownBody_->SetTransform(ToB2({t.Position().x, t.Position().y}), t.EulerAngles().z * mathf::kDeg2Rad);
+}
+
+void Collider2D::ForgetFixture(b2Fixture* fixture) { std::erase(fixtures_, fixture); }
+
+void Collider2D::ReportShapeProblem(const char* what) const {
+    ReportError("physics", gameObject().Path(), std::string(TypeName(typeid(*this))) + ": " + what);
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+// The world's listener: filters pairs by layer, buffers contacts during the step, and hears
+// of joints and fixtures that Box2D destroys with their body. Physics .cpp files only.
+#include <box2d/box2d.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/Vector2.h"
+
+namespace engine {
+
+class Collider2D;
+class CollisionMatrix;
+
+struct ContactEvent {
+    enum class Kind : std::uint8_t { CollisionEnter, CollisionExit, TriggerEnter, TriggerExit };
+    Kind kind = Kind::CollisionEnter;
+    Ref<Collider2D> a, b;
+    Vector2 relativeVelocity{};  // velocity of b minus a at the contact point, before solving
+    Vector2 normal{};            // from a towards b
+    int pointCount = 0;
+    std::array<Vector2, 2> points{};
+};
+
+class ContactRecorder final : public b2ContactListener, public b2ContactFilter, public b2DestructionListener {
+public:
+    ContactRecorder(const CollisionMatrix& matrix, int capacity);
+
+    std::vector<ContactEvent>& Events() { return events_; }
+
+    bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+    void SayGoodbye(b2Joint* joint) override;
+    void SayGoodbye(b2Fixture* fixture) override;
+
+    static Collider2D* ColliderOf(const b2Fixture* fixture) {
+        return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+    }
+
+private:
+    const CollisionMatrix& matrix_;
+    std::vector<ContactEvent> events_;
+};
+
+}  // namespace engine
