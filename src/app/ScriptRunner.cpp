@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Engine.h"
@@ -26,7 +27,13 @@ engine::InputEvent Event(engine::InputEvent::Type type, engine::Vector2 at, int 
 
 ScriptRunner::ScriptRunner(engine::Engine& engine, engine::Window* window, std::vector<ScriptStep> steps,
                            float frameSeconds, double maxSeconds)
-    : engine_(engine), window_(window), steps_(std::move(steps)), frameSeconds_(frameSeconds), maxSeconds_(maxSeconds) {}
+    : engine_(engine), window_(window), steps_(std::move(steps)), frameSeconds_(frameSeconds), maxSeconds_(maxSeconds) {
+    listener_ = engine_.GetEvents().AddListener([this](std::string_view event, const auto&) {
+        recent_.emplace_back(event);
+    });
+}
+
+ScriptRunner::~ScriptRunner() { engine_.GetEvents().RemoveListener(listener_); }
 
 int ScriptRunner::Run() {
     if (steps_.empty()) {
@@ -65,6 +72,7 @@ ScriptRunner::Flow ScriptRunner::Fail(const ScriptStep& step, int code, const st
 
 ScriptRunner::Flow ScriptRunner::Execute(const ScriptStep& step) {
     using K = ScriptStep::Kind;
+    if (step.kind != K::Until) recent_.clear();
     switch (step.kind) {
         case K::Wait: Frames(step.seconds); return Flow::Continue;
         case K::Until: return Until(step);
@@ -83,14 +91,10 @@ ScriptRunner::Flow ScriptRunner::Execute(const ScriptStep& step) {
 }
 
 ScriptRunner::Flow ScriptRunner::Until(const ScriptStep& step) {
-    bool seen = false;
-    const int listener = engine_.GetEvents().AddListener([&](std::string_view event, const auto&) {
-        if (event == step.text) seen = true;
-    });
+    auto seen = [&] { return std::find(recent_.begin(), recent_.end(), step.text) != recent_.end(); };
     const double start = engine_.GetTime().unscaledTime;
-    while (!seen && engine_.GetTime().unscaledTime - start + 1e-9 < step.seconds && Frame()) {}
-    engine_.GetEvents().RemoveListener(listener);
-    if (seen || ended_) return Flow::Continue;
+    while (!seen() && engine_.GetTime().unscaledTime - start + 1e-9 < step.seconds && Frame()) {}
+    if (seen() || ended_) return Flow::Continue;
     return Fail(step, kTimedOut, fmt::format("no \"{}\" event within {:g} s", step.text, step.seconds));
 }
 

@@ -20,6 +20,7 @@ public:
     ScriptRunner(engine::Engine& engine, engine::Window* window, std::vector<ScriptStep> steps, float frameSeconds,
                  double maxSeconds);
     // Runs every step (then returns) or until max-seconds of unscaled time or a quit.
+    ~ScriptRunner();
     int Run();
     // The reason for a non-zero exit, naming the script line.
     const std::string& Error() const { return error_; }
@@ -41,6 +42,10 @@ private:
     void Snapshot();
 
     engine::Engine& engine_;
+    // Names of events logged since the last step that was not an `until`: an `until` right
+    // after a click also sees what the click's own frames logged.
+    std::vector<std::string> recent_;
+    int listener_ = 0;
     engine::Window* window_;
     std::vector<ScriptStep> steps_;
     float frameSeconds_;

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/Scenario.h"
+
+namespace {
+
+TEST(HeadlessRunTest, ARunLogsStartSceneLoadedAndQuit) {
+    TempFolder dir;
+    auto run = RunPlumazo(dir, {"--max-seconds", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_GE(run.events.size(), 3u);
+    EXPECT_EQ(run.events.front()["event"], "start");
+    const auto loaded = run.Named("scene_loaded");
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0]["index"], 0);
+    EXPECT_EQ(run.events.back()["event"], "quit");
+    EXPECT_NEAR(run.events.back()["rt"].get<double>(), 1.0, 1e-6);
+}
+
+TEST(HeadlessRunTest, AScriptDrivesThePointerAndIsReadBack) {
+    TempFolder dir;
+    const auto script = WriteScript(dir, {
+        R"({"wait": 0.1})",
+        R"({"press": [100, 200]})",
+        R"({"until": "pointer", "timeout": 1})",
+        R"({"release": [100, 200]})",
+        R"({"snapshot": true})",
+        R"({"screenshot": ")" + (dir / "shot.png").string() + R"("})",
+        R"({"quit": true})",
+    });
+    auto run = RunPlumazo(dir, {"--script", script.string(), "--seed", "7"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto pointer = run.Named("pointer");
+    ASSERT_EQ(pointer.size(), 1u);
+    EXPECT_EQ(pointer[0]["x"], 100);
+    EXPECT_EQ(pointer[0]["y"], 200);
+    const auto snapshot = run.Named("snapshot");
+    ASSERT_EQ(snapshot.size(), 1u);
+    EXPECT_FALSE(snapshot[0]["objects"].empty());
+    EXPECT_TRUE(std::filesystem::exists(dir / "shot.png"));
+    EXPECT_EQ(run.events.front()["seed"], 7);
+}
+
+TEST(HeadlessRunTest, ExitCodesTellWhatWentWrong) {
+    TempFolder dir;
+    const auto timeout = WriteScript(dir, {R"({"until": "never", "timeout": 0.5})"}, "timeout.jsonl");
+    auto timedOut = RunPlumazo(dir, {"--script", timeout.string()});
+    EXPECT_EQ(timedOut.exitCode, 3);
+    EXPECT_NE(timedOut.stderrText.find("line 1"), std::string::npos);
+    EXPECT_NEAR(timedOut.Named("quit").at(0)["rt"].get<double>(), 0.5, 0.02);
+
+    const auto bad = WriteScript(dir, {R"({"wait": 1})", R"({"wiat": 1})"}, "bad.jsonl");
+    auto badScript = RunPlumazo(dir, {"--script", bad.string()});
+    EXPECT_EQ(badScript.exitCode, 2);
+    EXPECT_NE(badScript.stderrText.find("line 2: unknown step"), std::string::npos);
+
+    const auto missing = WriteScript(dir, {R"({"click": "Nothing/Here"})"}, "click.jsonl");
+    auto noObject = RunPlumazo(dir, {"--script", missing.string()});
+    EXPECT_EQ(noObject.exitCode, 2);
+    EXPECT_NE(noObject.stderrText.find("no active object is named \"Nothing/Here\""), std::string::npos);
+
+    EXPECT_EQ(RunPlumazo(dir, {"--window", "big"}).exitCode, 2);
+    EXPECT_EQ(RunPlumazo(dir, {"--scene", "nowhere"}).exitCode, 2);
+    EXPECT_EQ(RunPlumazo(dir, {"--frobnicate"}).exitCode, 2);
+}
+
+TEST(HeadlessRunTest, AnUnwritableDataFolderIsReportedWithItsPath) {
+    TempFolder dir;
+    std::ofstream(dir / "data") << "a file where the folder should be";
+    auto run = RunPlumazo(dir, {"--max-seconds", "0.1"});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.stderrText.find((dir / "data").string()), std::string::npos) << run.stderrText;
+}
+
+TEST(HeadlessRunTest, ListScenesPrintsIndexAndName) {
+    TempFolder dir;
+    auto run = RunPlumazo(dir, {"--list-scenes"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.stdoutText.find("0 "), std::string::npos);
+}
+
+}  // namespace
