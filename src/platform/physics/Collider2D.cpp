@@ -63,24 +63,8 @@ void Collider2D::ApplyMaterial() {
 }
 
 bool Collider2D::OverlapPoint(Vector2 point) const {
-    for (const b2Fixture* f : fixtures_) {
-        const b2Shape& shape = *f->GetShape();
-        const b2Transform& xf = f->GetBody()->GetTransform();
-        for (int child = 0; child < shape.GetChildCount(); ++child) {
-            b2DistanceInput input;
-            input.proxyA.Set(&shape, child);
-            const b2Vec2 p = ToB2(point);
-            input.proxyB.Set(&p, 1, 0.0f);
-            input.transformA = xf;
-            input.transformB.SetIdentity();
-            input.useRadii = true;
-            b2SimplexCache cache;
-            cache.count = 0;
-            b2DistanceOutput output;
-            b2Distance(&output, &cache, &input);
-            if (output.distance <= 10.0f * b2_epsilon) return true;
-        }
-    }
+    for (const b2Fixture* f : fixtures_)
+        if (FixtureHoldsPoint(*f, ToB2(point))) return true;
     return false;
 }
 

@@ -58,9 +58,6 @@ public:
     // For the physics world.
     const std::vector<b2Fixture*>& Fixtures() const { return fixtures_; }
 
-protected:
-    explicit Collider2D(const Collider2DDef& def) : def_(def) {}
-
     // Receives the shapes of the collider, in the frame of the body it belongs to.
     class ShapeSink {
     public:
@@ -69,6 +66,10 @@ protected:
     protected:
         ~ShapeSink() = default;
     };
+
+protected:
+    explicit Collider2D(const Collider2DDef& def) : def_(def) {}
+
     // Adds the shapes for `scale`, the absolute lossy scale; `offset` is already scaled.
     virtual void BuildShapes(ShapeSink& sink, Vector2 offset, Vector2 scale) const = 0;
     // Rewrites the live shapes after a size change; false when they must be rebuilt.

@@ -1,5 +1,7 @@
 #include "platform/physics/ContactRecorder.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/CollisionMatrix.h"
@@ -14,17 +16,41 @@ bool IsTriggerContact(const b2Contact& c) { return c.GetFixtureA()->IsSensor() |
 }  // namespace
 
 ContactRecorder::ContactRecorder(const CollisionMatrix& matrix, int capacity) : matrix_(matrix) {
-    events_.reserve(static_cast<size_t>(capacity > 0 ? capacity : 1));
+    const size_t n = static_cast<size_t>(std::max(capacity, 1));
+    events_.reserve(n);
+    pairs_.reserve(n);
 }
 
 bool ContactRecorder::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
     return matrix_.Collides(ColliderOf(fixtureA)->gameObject().Layer(), ColliderOf(fixtureB)->gameObject().Layer());
 }
 
+int ContactRecorder::Count(const Collider2D* a, const Collider2D* b, int delta) {
+    if (b < a) std::swap(a, b);
+    // Touching pairs are few hundred at most and change rarely, so a flat list beats a map
+    // and never allocates once reserved.
+    auto it = std::find_if(pairs_.begin(), pairs_.end(), [&](const Pair& p) { return p.a == a && p.b == b; });
+    if (it == pairs_.end()) {
+        if (delta <= 0) return 0;
+        pairs_.push_back({a, b, delta});
+        return delta;
+    }
+    it->touching += delta;
+    const int now = it->touching;
+    if (now <= 0) {
+        *it = pairs_.back();
+        pairs_.pop_back();
+    }
+    return now;
+}
+
 void ContactRecorder::BeginContact(b2Contact* contact) {
+    Collider2D* a = ColliderOf(contact->GetFixtureA());
+    Collider2D* b = ColliderOf(contact->GetFixtureB());
+    if (Count(a, b, +1) != 1) return;
     ContactEvent& e = events_.emplace_back();
-    e.a = ColliderOf(contact->GetFixtureA());
-    e.b = ColliderOf(contact->GetFixtureB());
+    e.a = a;
+    e.b = b;
     if (IsTriggerContact(*contact)) {
         e.kind = ContactEvent::Kind::TriggerEnter;
         return;
@@ -43,15 +69,20 @@ void ContactRecorder::BeginContact(b2Contact* contact) {
     }
     const b2Body* bodyA = contact->GetFixtureA()->GetBody();
     const b2Body* bodyB = contact->GetFixtureB()->GetBody();
-    at = e.pointCount > 0 ? (1.0f / static_cast<float>(e.pointCount)) * at : 0.5f * (bodyA->GetWorldCenter() + bodyB->GetWorldCenter());
+    at = e.pointCount > 0 ? (1.0f / static_cast<float>(e.pointCount)) * at
+                          : 0.5f * (bodyA->GetWorldCenter() + bodyB->GetWorldCenter());
     e.relativeVelocity = FromB2(bodyB->GetLinearVelocityFromWorldPoint(at) - bodyA->GetLinearVelocityFromWorldPoint(at));
 }
 
 void ContactRecorder::EndContact(b2Contact* contact) {
+    // Box2D ends only contacts that were touching, so every end matches a begin.
+    Collider2D* a = ColliderOf(contact->GetFixtureA());
+    Collider2D* b = ColliderOf(contact->GetFixtureB());
+    if (Count(a, b, -1) != 0) return;
     ContactEvent& e = events_.emplace_back();
     e.kind = IsTriggerContact(*contact) ? ContactEvent::Kind::TriggerExit : ContactEvent::Kind::CollisionExit;
-    e.a = ColliderOf(contact->GetFixtureA());
-    e.b = ColliderOf(contact->GetFixtureB());
+    e.a = a;
+    e.b = b;
 }
 
 void ContactRecorder::SayGoodbye(b2Joint* joint) {

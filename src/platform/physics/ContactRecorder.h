@@ -26,11 +26,17 @@ struct ContactEvent {
     std::array<Vector2, 2> points{};
 };
 
+// One collider may be several Box2D fixtures (an edge polyline, a concave polygon), and each
+// fixture pair is its own Box2D contact. The game wants one enter and one exit per pair of
+// colliders, so touching fixture pairs are counted per collider pair: enter on the first,
+// exit when the last one ends.
 class ContactRecorder final : public b2ContactListener, public b2ContactFilter, public b2DestructionListener {
 public:
     ContactRecorder(const CollisionMatrix& matrix, int capacity);
 
     std::vector<ContactEvent>& Events() { return events_; }
+    // Collider pairs touching now (for tests and the effectors' bookkeeping).
+    int TouchingPairCount() const { return static_cast<int>(pairs_.size()); }
 
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
     void BeginContact(b2Contact* contact) override;
@@ -39,12 +45,21 @@ public:
     void SayGoodbye(b2Fixture* fixture) override;
 
     static Collider2D* ColliderOf(const b2Fixture* fixture) {
-        return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+        return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
     }
 
 private:
+    struct Pair {
+        const Collider2D* a;
+        const Collider2D* b;
+        int touching;
+    };
+    // The count of touching fixture pairs after adding `delta`; the pair is forgotten at 0.
+    int Count(const Collider2D* a, const Collider2D* b, int delta);
+
     const CollisionMatrix& matrix_;
     std::vector<ContactEvent> events_;
+    std::vector<Pair> pairs_;
 };
 
 }  // namespace engine

@@ -15,4 +15,17 @@ inline Vector2 Abs(Vector2 v) { return {std::fabs(v.x), std::fabs(v.y)}; }
 inline Vector2 Scaled(Vector2 v, Vector2 s) { return {v.x * s.x, v.y * s.y}; }
 inline float MaxOf(Vector2 v) { return v.x > v.y ? v.x : v.y; }
 
+// Whether the fixture's shape (skin included) holds the world point.
+inline bool FixtureHoldsPoint(const b2Fixture& f, b2Vec2 p) {
+    const b2Shape& shape = *f.GetShape();
+    b2CircleShape dot;
+    dot.m_radius = 0.0f;
+    dot.m_p = p;
+    b2Transform identity;
+    identity.SetIdentity();
+    for (int child = 0; child < shape.GetChildCount(); ++child)
+        if (b2TestOverlap(&shape, child, &dot, 0, f.GetBody()->GetTransform(), identity)) return true;
+    return false;
+}
+
 }  // namespace engine

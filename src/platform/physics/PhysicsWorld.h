@@ -17,6 +17,7 @@ namespace engine {
 class Behaviour;
 class Collider2D;
 class ContactRecorder;
+struct ContactEvent;
 class Engine;
 class FrictionJoint2D;
 class GameObject;
@@ -106,17 +107,21 @@ public:
     void Refilter(Collider2D& collider);
     bool Delivering() const { return delivering_; }
 
+    // Touching collider pairs now.
+    int TouchingPairCount() const;
+
 private:
-    struct Press;
     void ApplyProjectSettingsOnce();
     void DeliverPointerPress();
+    Collider2D* FrontMostAt(Vector2 point);
+    void CollectAt(Vector2 point, std::uint32_t layerMask, std::vector<Collider2D*>& out);
     void Step(float seconds);
     void PullTransforms();
     void PushTransforms();
     void RetryPendingJoints();
     void ApplyEffectors();
     void Deliver();
-    void DeliverTo(Collider2D& self, Collider2D& other, int eventIndex, bool sideA);
+    void DeliverTo(Collider2D& self, Collider2D& other, const ContactEvent& e, bool sideA);
     void RefilterAll();
 
     Engine& engine_;
@@ -134,7 +139,7 @@ private:
     std::vector<PointEffector2D*> effectors_;
     std::vector<FrictionJoint2D*> pendingJoints_;
     std::vector<Behaviour*> receivers_;  // scratch of one delivery
-    std::vector<Collider2D*> hits_;      // scratch of queries
+    std::vector<Collider2D*> hits_;      // scratch of queries and presses
 };
 
 }  // namespace engine

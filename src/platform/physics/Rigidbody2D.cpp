@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kMinMass = 0.0001f;
 
-b2BodyType ToB2(BodyType2D type) { return type == BodyType2D::Kinematic ? b2_kinematicBody : b2_dynamicBody; }
+b2BodyType BodyTypeOf(BodyType2D type) { return type == BodyType2D::Kinematic ? b2_kinematicBody : b2_dynamicBody; }
 
 // Mass properties of one shape at unit density. Rounded polygons (boxes with an edge radius,
 // capsules) count with their rounding, as the box around them: their core alone may have no
@@ -55,7 +55,7 @@ void Rigidbody2D::SetBodyType(BodyType2D type) {
     def_.type = type;
     if (!body_) return;
     // Box2D ends the body's contacts on a type change; they start again on the next step.
-    body_->SetType(ToB2(type));
+    body_->SetType(BodyTypeOf(type));
     RefreshMass();
 }
 
@@ -159,7 +159,7 @@ b2Body* Rigidbody2D::EnsureBody() {
     }
     const Transform& t = transform();
     b2BodyDef def;
-    def.type = engine::ToB2(def_.type);
+    def.type = BodyTypeOf(def_.type);
     def.position = engine::ToB2({t.Position().x, t.Position().y});
     def.angle = t.EulerAngles().z * mathf::kDeg2Rad;
     def.gravityScale = def_.gravityScale;
