@@ -153,11 +153,29 @@ void Collider2D::ShapeChanged() {
 }
 
 void Collider2D::FinishShapeChange() {
-    if (!rigidbody_) return;
-    rigidbody_->RefreshMass();
-    // A resized shape must meet what it now overlaps even when everything around sleeps
-    // (a blast growing over resting blocks).
-    if (InWorld()) rigidbody_->body_->SetAwake(true);
+    if (rigidbody_) rigidbody_->RefreshMass();
+    WakeOverlapping();
+}
+
+void Collider2D::WakeOverlapping() {
+    // Box2D updates a contact only while one of its bodies is awake, and a static body never
+    // is: a shape that appears, grows or moves must wake what it now overlaps (a blast growing
+    // over resting blocks), or those would never hear of it.
+    struct Waker final : b2QueryCallback {
+        bool ReportFixture(b2Fixture* fixture) override {
+            b2Body* body = fixture->GetBody();
+            if (body->GetType() != b2_staticBody) body->SetAwake(true);
+            return true;
+        }
+    } waker;
+    for (b2Fixture* f : fixtures_) {
+        if (f->GetBody()->GetType() != b2_staticBody) f->GetBody()->SetAwake(true);
+        for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), child);
+            world_->World().QueryAABB(&waker, box);
+        }
+    }
 }
 
 void Collider2D::PullTransform() {
@@ -167,6 +185,7 @@ void Collider2D::PullTransform() {
         return;
     }
     ownBody_->SetTransform(ToB2({t.Position().x, t.Position().y}), t.EulerAngles().z * mathf::kDeg2Rad);
+    WakeOverlapping();
 }
 
 void Collider2D::ForgetFixture(b2Fixture* fixture) { std::erase(fixtures_, fixture); }

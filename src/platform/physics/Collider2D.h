@@ -99,6 +99,7 @@ private:
     void PullTransform();
     void ForgetFixture(b2Fixture* fixture);
     void FinishShapeChange();
+    void WakeOverlapping();
 
     Collider2DDef def_;
     PhysicsWorld* world_ = nullptr;
