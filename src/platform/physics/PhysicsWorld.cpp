@@ -25,6 +25,17 @@ namespace {
 
 constexpr int kScratchCapacity = 64;
 
+// Runs a behaviour's callback; what it throws is reported and delivery goes on. The type name
+// is only worked out for the report: contacts must not allocate.
+template <class Fn>
+void Call(const char* phase, Behaviour& receiver, Fn&& fn) {
+    try {
+        fn();
+    } catch (...) {
+        ReportError(phase, TypeName(typeid(receiver)), std::current_exception());
+    }
+}
+
 bool OnLayers(const Collider2D& c, std::uint32_t mask) { return (mask >> c.gameObject().Layer() & 1u) != 0; }
 
 // Calls `fn(collider)` for every fixture whose bounding box holds the box (lo, hi).
@@ -57,6 +68,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine, const PhysicsWorldDef& def)
     world_->SetContactListener(recorder_.get());
     world_->SetContactFilter(recorder_.get());
     world_->SetDestructionListener(recorder_.get());
+    world_->SetAllowSleeping(def.allowSleep);
     b2BodyDef ground;
     ground_ = world_->CreateBody(&ground);
     receivers_.reserve(kScratchCapacity);
@@ -240,19 +252,18 @@ void PhysicsWorld::DeliverTo(Collider2D& self, Collider2D& other, const ContactE
     for (size_t i = 0; i < count; ++i) {
         Behaviour& r = *receivers_[i];
         if (!r.IsAwake() || !other.IsAlive()) continue;
-        const std::string where = TypeName(typeid(r));
         switch (e.kind) {
             case ContactEvent::Kind::CollisionEnter:
-                Guarded("OnCollisionEnter2D", where, [&] { r.OnCollisionEnter2D(collision); });
+                Call("OnCollisionEnter2D", r, [&] { r.OnCollisionEnter2D(collision); });
                 break;
             case ContactEvent::Kind::CollisionExit:
-                Guarded("OnCollisionExit2D", where, [&] { r.OnCollisionExit2D(collision); });
+                Call("OnCollisionExit2D", r, [&] { r.OnCollisionExit2D(collision); });
                 break;
             case ContactEvent::Kind::TriggerEnter:
-                Guarded("OnTriggerEnter2D", where, [&] { r.OnTriggerEnter2D(other); });
+                Call("OnTriggerEnter2D", r, [&] { r.OnTriggerEnter2D(other); });
                 break;
             case ContactEvent::Kind::TriggerExit:
-                Guarded("OnTriggerExit2D", where, [&] { r.OnTriggerExit2D(other); });
+                Call("OnTriggerExit2D", r, [&] { r.OnTriggerExit2D(other); });
                 break;
         }
     }
@@ -276,7 +287,7 @@ void PhysicsWorld::DeliverPointerPress() {
     const size_t count = receivers_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour& r = *receivers_[i];
-        if (r.IsAwake()) Guarded("OnPointerDown", TypeName(typeid(r)), [&] { r.OnPointerDown(); });
+        if (r.IsAwake()) Call("OnPointerDown", r, [&] { r.OnPointerDown(); });
     }
 }
 

@@ -34,6 +34,7 @@ struct PhysicsWorldDef {
     int velocityIterations = 8;     // solver passes per step, 1..100
     int positionIterations = 3;     // 1..100
     SimulationMode2D mode = SimulationMode2D::EveryFixedStep;
+    bool allowSleep = true;         // resting bodies drop out of the solver until woken
     int contactCapacity = 512;      // buffered contact events held without growing
 };
 

@@ -15,13 +15,22 @@ namespace {
 
 constexpr float kMinMass = 0.0001f;
 
+// b2Vec2's default constructor leaves it uninitialised, so `b2MassData{}` is not all zero.
+b2MassData NoMass() {
+    b2MassData md;
+    md.mass = 0.0f;
+    md.center.SetZero();
+    md.I = 0.0f;
+    return md;
+}
+
 b2BodyType BodyTypeOf(BodyType2D type) { return type == BodyType2D::Kinematic ? b2_kinematicBody : b2_dynamicBody; }
 
 // Mass properties of one shape at unit density. Rounded polygons (boxes with an edge radius,
 // capsules) count with their rounding, as the box around them: their core alone may have no
 // area at all.
 b2MassData UnitMass(const b2Shape& shape) {
-    b2MassData md{};
+    b2MassData md = NoMass();
     if (shape.GetType() == b2Shape::e_polygon && shape.m_radius > b2_polygonRadius * 1.5f) {
         const auto& poly = static_cast<const b2PolygonShape&>(shape);
         b2Vec2 lo = poly.m_vertices[0], hi = poly.m_vertices[0];
@@ -184,7 +193,7 @@ b2Body* Rigidbody2D::EnsureBody() {
 
 void Rigidbody2D::RefreshMass() {
     if (!body_ || def_.type != BodyType2D::Dynamic) return;
-    b2MassData total{};
+    b2MassData total = NoMass();
     for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
         if (f->IsSensor()) continue;
         const b2MassData md = UnitMass(*f->GetShape());
@@ -194,7 +203,7 @@ void Rigidbody2D::RefreshMass() {
         total.center += md.mass * md.center;
         total.I += md.I;
     }
-    b2MassData data{};
+    b2MassData data = NoMass();
     data.mass = def_.mass;
     if (total.mass > 0.0f) {
         const float share = def_.mass / total.mass;
