@@ -115,6 +115,11 @@ void Collider2D::Attach() {
         }
     } sink(*this, *host, EffectiveMaterial());
     BuildShapes(sink, Scaled(def_.offset, Vector2{transform().LossyScale().x, transform().LossyScale().y}), scale_);
+    // An unusable outline (reported by the shape) leaves nothing behind, not an empty body.
+    if (fixtures_.empty()) {
+        Detach();
+        return;
+    }
     FinishShapeChange();
 }
 
@@ -140,7 +145,11 @@ void Collider2D::Rebuild() {
 }
 
 void Collider2D::ShapeChanged() {
-    if (!InWorld()) return;
+    if (!InWorld()) {
+        // A collider whose shape was unusable joins the world once it gets a usable one.
+        if (world_ && IsActiveAndEnabled()) Attach();
+        return;
+    }
     const Vector3 lossy = transform().LossyScale();
     if (!ReshapeInPlace(fixtures_, Scaled(def_.offset, {lossy.x, lossy.y}), scale_)) {
         Rebuild();
