@@ -126,7 +126,10 @@ void Collider2D::Attach() {
 void Collider2D::Detach() {
     if (!world_) return;
     b2Body* host = ownBody_ ? ownBody_ : (rigidbody_ ? rigidbody_->body_ : nullptr);
-    for (b2Fixture* f : fixtures_) host->DestroyFixture(f);
+    for (b2Fixture* f : fixtures_) {
+        world_->FixtureGone(f);
+        host->DestroyFixture(f);
+    }
     fixtures_.clear();
     if (ownBody_) {
         world_->World().DestroyBody(ownBody_);
@@ -197,7 +200,10 @@ void Collider2D::PullTransform() {
     WakeOverlapping();
 }
 
-void Collider2D::ForgetFixture(b2Fixture* fixture) { std::erase(fixtures_, fixture); }
+void Collider2D::ForgetFixture(b2Fixture* fixture) {
+    if (world_) world_->FixtureGone(fixture);
+    std::erase(fixtures_, fixture);
+}
 
 void Collider2D::ReportShapeProblem(const char* what) const {
     ReportError("physics", gameObject().Path(), std::string(TypeName(typeid(*this))) + ": " + what);

@@ -45,13 +45,22 @@ int ContactRecorder::Count(const Collider2D* a, const Collider2D* b, int delta) 
 }
 
 void ContactRecorder::BeginContact(b2Contact* contact) {
-    Collider2D* a = ColliderOf(contact->GetFixtureA());
-    Collider2D* b = ColliderOf(contact->GetFixtureB());
+    BeginTouch(*contact->GetFixtureA(), *contact->GetFixtureB(), IsTriggerContact(*contact), contact);
+}
+
+void ContactRecorder::EndContact(b2Contact* contact) {
+    // Box2D ends only contacts that were touching, so every end matches a begin.
+    EndTouch(*contact->GetFixtureA(), *contact->GetFixtureB(), IsTriggerContact(*contact));
+}
+
+void ContactRecorder::BeginTouch(b2Fixture& fa, b2Fixture& fb, bool trigger, b2Contact* contact) {
+    Collider2D* a = ColliderOf(&fa);
+    Collider2D* b = ColliderOf(&fb);
     if (Count(a, b, +1) != 1) return;
     ContactEvent& e = events_.emplace_back();
     e.a = a;
     e.b = b;
-    if (IsTriggerContact(*contact)) {
+    if (trigger || !contact) {
         e.kind = ContactEvent::Kind::TriggerEnter;
         return;
     }
@@ -67,20 +76,19 @@ void ContactRecorder::BeginContact(b2Contact* contact) {
         e.points[static_cast<size_t>(i)] = FromB2(world.points[i]);
         at += world.points[i];
     }
-    const b2Body* bodyA = contact->GetFixtureA()->GetBody();
-    const b2Body* bodyB = contact->GetFixtureB()->GetBody();
+    const b2Body* bodyA = fa.GetBody();
+    const b2Body* bodyB = fb.GetBody();
     at = e.pointCount > 0 ? (1.0f / static_cast<float>(e.pointCount)) * at
                           : 0.5f * (bodyA->GetWorldCenter() + bodyB->GetWorldCenter());
     e.relativeVelocity = FromB2(bodyB->GetLinearVelocityFromWorldPoint(at) - bodyA->GetLinearVelocityFromWorldPoint(at));
 }
 
-void ContactRecorder::EndContact(b2Contact* contact) {
-    // Box2D ends only contacts that were touching, so every end matches a begin.
-    Collider2D* a = ColliderOf(contact->GetFixtureA());
-    Collider2D* b = ColliderOf(contact->GetFixtureB());
+void ContactRecorder::EndTouch(b2Fixture& fa, b2Fixture& fb, bool trigger) {
+    Collider2D* a = ColliderOf(&fa);
+    Collider2D* b = ColliderOf(&fb);
     if (Count(a, b, -1) != 0) return;
     ContactEvent& e = events_.emplace_back();
-    e.kind = IsTriggerContact(*contact) ? ContactEvent::Kind::TriggerExit : ContactEvent::Kind::CollisionExit;
+    e.kind = trigger ? ContactEvent::Kind::TriggerExit : ContactEvent::Kind::CollisionExit;
     e.a = a;
     e.b = b;
 }

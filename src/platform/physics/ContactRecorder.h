@@ -38,6 +38,11 @@ public:
     // Collider pairs touching now (for tests and the effectors' bookkeeping).
     int TouchingPairCount() const { return static_cast<int>(pairs_.size()); }
 
+    // A touch of two fixtures begins or ends; buffers an event when it is the first or last
+    // touch of their colliders.
+    void BeginTouch(b2Fixture& a, b2Fixture& b, bool trigger, b2Contact* contact = nullptr);
+    void EndTouch(b2Fixture& a, b2Fixture& b, bool trigger);
+
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;

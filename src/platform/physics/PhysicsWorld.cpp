@@ -14,6 +14,7 @@
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/ContactRecorder.h"
 #include "platform/physics/FrictionJoint2D.h"
+#include "platform/physics/KinematicTriggers.h"
 #include "platform/physics/Physics2DSettings.h"
 #include "platform/physics/PhysicsAllocator.h"
 #include "platform/physics/PhysicsConvert.h"
@@ -61,6 +62,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine, const PhysicsWorldDef& def)
     : engine_(engine),
       def_(def),
       recorder_(std::make_unique<ContactRecorder>(matrix_, def.contactCapacity)),
+      kinematicTriggers_(std::make_unique<KinematicTriggers>(*recorder_, matrix_, def.contactCapacity)),
       world_(std::make_unique<b2World>(ToB2(def.gravity))),
       mode_(def.mode) {
     // Naming the allocator here links its Box2D hooks into every program with a world.
@@ -131,6 +133,8 @@ void PhysicsWorld::ApplyProjectSettingsOnce() {
     if (found) ApplySettings(*found);
 }
 
+void PhysicsWorld::FixtureGone(const b2Fixture* fixture) { kinematicTriggers_->Forget(fixture); }
+
 int PhysicsWorld::TouchingPairCount() const { return recorder_->TouchingPairCount(); }
 
 void PhysicsWorld::Refilter(Collider2D& collider) {
@@ -178,6 +182,7 @@ void PhysicsWorld::Step(float seconds) {
     RetryPendingJoints();
     ApplyEffectors();
     world_->Step(seconds, def_.velocityIterations, def_.positionIterations);
+    kinematicTriggers_->Update(*world_, bodies_);
     ++stepCount_;
     PushTransforms();
     if (!delivering_) Deliver();

@@ -10,6 +10,7 @@
 #include "platform/physics/CollisionMatrix.h"
 
 class b2Body;
+class b2Fixture;
 class b2World;
 
 namespace engine {
@@ -21,6 +22,7 @@ struct ContactEvent;
 class Engine;
 class FrictionJoint2D;
 class GameObject;
+class KinematicTriggers;
 class Physics2DSettings;
 class PointEffector2D;
 class Rigidbody2D;
@@ -106,6 +108,8 @@ public:
     void AddPendingJoint(FrictionJoint2D& joint);
     void RemovePendingJoint(FrictionJoint2D& joint);
     void Refilter(Collider2D& collider);
+    // A fixture of a collider is about to be destroyed.
+    void FixtureGone(const b2Fixture* fixture);
     bool Delivering() const { return delivering_; }
 
     // Touching collider pairs now.
@@ -129,6 +133,7 @@ private:
     PhysicsWorldDef def_;
     CollisionMatrix matrix_;
     std::unique_ptr<ContactRecorder> recorder_;
+    std::unique_ptr<KinematicTriggers> kinematicTriggers_;
     std::unique_ptr<b2World> world_;
     b2Body* ground_ = nullptr;
     SimulationMode2D mode_;

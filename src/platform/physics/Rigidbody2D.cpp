@@ -242,6 +242,8 @@ void Rigidbody2D::PullTransform() {
     }
     const Vector3 p = t.Position();
     body_->SetTransform(engine::ToB2({p.x, p.y}), t.EulerAngles().z * mathf::kDeg2Rad);
+    // Box2D updates contacts only around awake bodies: a teleported one must look again.
+    if (body_->IsEnabled()) body_->SetAwake(true);
     t.hasChanged = false;
 }
 

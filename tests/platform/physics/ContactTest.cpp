@@ -227,3 +227,72 @@ TEST(PointerTest, APressOnAnObjectsColliderReachesItsBehavioursFrontMostFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KinematicTriggerTest, AKinematicBlastMeetsStaticAndKinematicThingsItGrowsOver) {
+    PhysicsTestWorld w;
+    engine::GameObject* bomb = w.Object("bomb", {0, 0});
+    bomb->SetTag("Explosiones");
+    engine::Rigidbody2DDef kinematic;
+    kinematic.type = engine::BodyType2D::Kinematic;
+    bomb->AddComponent<engine::Rigidbody2D>(kinematic);
+    engine::CircleCollider2DDef blastDef;
+    blastDef.radius = 0.0f;
+    blastDef.isTrigger = true;
+    auto* blast = bomb->AddComponent<engine::CircleCollider2D>(blastDef);
+
+    engine::BoxCollider2DDef tuft;
+    tuft.size = {0.5f, 0.5f};
+    tuft.isTrigger = true;
+    engine::GameObject* grass = w.Object("grass", {1.5f, 0});  // static, no body
+    auto* grassLog = grass->AddComponent<ContactLog>();
+    grass->AddComponent<engine::BoxCollider2D>(tuft);
+    engine::GameObject* tank = w.Object("tank", {-1.5f, 0});  // kinematic, solid
+    tank->AddComponent<engine::Rigidbody2D>(kinematic);
+    tank->AddComponent<engine::BoxCollider2D>();
+    auto* tankLog = tank->AddComponent<ContactLog>();
+    engine::GameObject* far = w.Object("far", {0, 6});
+    far->AddComponent<engine::BoxCollider2D>(tuft);
+    auto* farLog = far->AddComponent<ContactLog>();
+
+    w.Step(30);  // long enough for the kinematic bodies to fall asleep
+    for (int i = 1; i <= 25; ++i) {
+        blast->SetRadius(2.5f * i / 25.0f);
+        w.Step(1);
+    }
+    ASSERT_EQ(grassLog->Count("trigger"), 1);
+    EXPECT_EQ(grassLog->entries[0].tag, "Explosiones");
+    EXPECT_EQ(tankLog->Count("trigger"), 1);
+    EXPECT_EQ(farLog->Count("trigger"), 0);
+    w.Step(30);  // at rest, still overlapping: no exit
+    EXPECT_EQ(grassLog->Count("trigger-exit"), 0);
+    blast->SetEnabled(false);  // the tween is done
+    w.Step(1);
+    EXPECT_EQ(grassLog->Count("trigger-exit"), 1);
+    EXPECT_EQ(tankLog->Count("trigger-exit"), 1);
+}
+
+TEST(KinematicTriggerTest, AKinematicBodyMovedThroughAStaticTriggerEntersAndLeavesOnce) {
+    PhysicsTestWorld w;
+    engine::BoxCollider2DDef zone;
+    zone.size = {1, 4};
+    zone.isTrigger = true;
+    engine::GameObject* elastic = w.Object("elastic", {0, 0});
+    elastic->SetTag("SonidoElastic");
+    elastic->AddComponent<engine::BoxCollider2D>(zone);
+    engine::Rigidbody2DDef kinematic;
+    kinematic.type = engine::BodyType2D::Kinematic;
+    engine::Rigidbody2D* pouch = w.Ball("pouch", {-3, 0}, 0.3f, kinematic);
+    ContactLog* log = pouch->gameObject().AddComponent<ContactLog>();
+    w.Step(40);
+    for (int i = 0; i <= 30; ++i) {
+        pouch->transform().SetPosition({-3.0f + 0.2f * i, 0, 0});
+        w.Step(1);
+    }
+    EXPECT_EQ(log->Count("trigger"), 1);
+    EXPECT_EQ(log->Count("trigger-exit"), 1);
+    EXPECT_EQ(log->entries[0].tag, "SonidoElastic");
+}
+
+}  // namespace
