@@ -148,9 +148,13 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto raw = reporter.perStep.find("BM_RawBox2D/min_time:1.000");
-    const auto ours = reporter.perStep.find("BM_EngineLayer/min_time:1.000");
-    if (raw != reporter.perStep.end() && ours != reporter.perStep.end() && raw->second > 0.0)
-        std::printf("engine layer / raw Box2D, CPU time per step: %.3f (target at most 1.10)\n", ours->second / raw->second);
+    if (raw != reporter.perStep.end() && raw->second > 0.0) {
+        for (const char* name : {"BM_EngineLayer/min_time:1.000", "BM_EngineFrame/min_time:1.000"}) {
+            const auto ours = reporter.perStep.find(name);
+            if (ours == reporter.perStep.end()) continue;
+            std::printf("%s / raw Box2D, CPU time per step: %.3f (target at most 1.10)\n", name, ours->second / raw->second);
+        }
+    }
     benchmark::Shutdown();
     return 0;
 }
