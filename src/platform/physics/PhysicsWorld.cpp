@@ -74,6 +74,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine, const PhysicsWorldDef& def)
     b2BodyDef ground;
     ground_ = world_->CreateBody(&ground);
     receivers_.reserve(kScratchCapacity);
+    pressReceivers_.reserve(kScratchCapacity);
     hits_.reserve(kScratchCapacity);
 }
 
@@ -287,11 +288,12 @@ void PhysicsWorld::DeliverPointerPress() {
     Collider2D* hit = FrontMostAt({world->x, world->y});
     if (!hit) return;
     GameObject& object = hit->gameObject();
-    receivers_.clear();
-    object.GetComponents(receivers_);
-    const size_t count = receivers_.size();
+    // Its own list: a press handler may simulate, which delivers contacts through receivers_.
+    pressReceivers_.clear();
+    object.GetComponents(pressReceivers_);
+    const size_t count = pressReceivers_.size();
     for (size_t i = 0; i < count; ++i) {
-        Behaviour& r = *receivers_[i];
+        Behaviour& r = *pressReceivers_[i];
         if (r.IsAwake()) Call("OnPointerDown", r, [&] { r.OnPointerDown(); });
     }
 }

@@ -145,6 +145,7 @@ private:
     std::vector<PointEffector2D*> effectors_;
     std::vector<FrictionJoint2D*> pendingJoints_;
     std::vector<Behaviour*> receivers_;  // scratch of one delivery
+    std::vector<Behaviour*> pressReceivers_;
     std::vector<Collider2D*> hits_;      // scratch of queries and presses
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsTestWorld.h"
+#include "platform/core/ErrorReport.h"
 #include "platform/core/ScreenLocator.h"
 #include "platform/physics/EdgeCollider2D.h"
 
@@ -293,6 +294,56 @@ TEST(KinematicTriggerTest, AKinematicBodyMovedThroughAStaticTriggerEntersAndLeav
     EXPECT_EQ(log->Count("trigger"), 1);
     EXPECT_EQ(log->Count("trigger-exit"), 1);
     EXPECT_EQ(log->entries[0].tag, "SonidoElastic");
+}
+
+}  // namespace
+
+namespace {
+
+class Thrower : public engine::Behaviour {
+public:
+    void OnCollisionEnter2D(const engine::Collision2D&) override { throw std::runtime_error("broken handler"); }
+};
+
+TEST(ContactTest, AThrowingHandlerIsReportedAndTheOthersStillHear) {
+    PhysicsTestWorld w;
+    engine::ResetReportedErrors();
+    w.Wall("floor", {0, -0.5f}, {10, 1});
+    engine::Rigidbody2D* ball = w.Ball("ball", {0, 1});
+    ball->gameObject().AddComponent<Thrower>();
+    ContactLog* log = ball->gameObject().AddComponent<ContactLog>();
+    w.Step(40);
+    EXPECT_EQ(engine::ReportedErrorCount(), 1);
+    EXPECT_EQ(log->Count("enter"), 1);
+    engine::ResetReportedErrors();
+}
+
+TEST(ContactTest, AKinematicBodyPushesADynamicOneAndIsNotPushedBack) {
+    PhysicsTestWorld w({0, 0});
+    engine::Rigidbody2DDef kinematic;
+    kinematic.type = engine::BodyType2D::Kinematic;
+    engine::Rigidbody2D* pusher = w.Ball("pusher", {-2, 0}, 0.5f, kinematic);
+    engine::Rigidbody2D* ball = w.Ball("ball", {0, 0});
+    pusher->SetVelocity({3, 0});
+    w.Step(50);
+    EXPECT_NEAR(pusher->Velocity().x, 3.0f, 1e-5f);
+    EXPECT_GT(ball->Position().x, pusher->Position().x + 0.9f);
+}
+
+TEST(ContactTest, ABodyTakenOutOfTheSimulationEndsItsContacts) {
+    PhysicsTestWorld w;
+    w.Wall("floor", {0, -0.5f}, {10, 1});
+    engine::Rigidbody2D* ball = w.Ball("ball", {0, 0.5f});
+    ContactLog* log = ball->gameObject().AddComponent<ContactLog>();
+    w.Step(10);
+    ASSERT_EQ(log->Count("enter"), 1);
+    ball->SetSimulated(false);
+    w.Step(10);
+    EXPECT_EQ(log->Count("exit"), 1);
+    EXPECT_FALSE(ball->InSimulation());
+    ball->SetSimulated(true);
+    w.Step(10);
+    EXPECT_EQ(log->Count("enter"), 2);
 }
 
 }  // namespace
