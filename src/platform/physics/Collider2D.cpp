@@ -192,12 +192,15 @@ void Collider2D::WakeOverlapping() {
 
 void Collider2D::PullTransform() {
     const Transform& t = transform();
-    if (AbsoluteScale(t) != scale_) {
-        Rebuild();
-        return;
-    }
     ownBody_->SetTransform(ToB2({t.Position().x, t.Position().y}), t.EulerAngles().z * mathf::kDeg2Rad);
-    WakeOverlapping();
+    if (AbsoluteScale(t) != scale_) Rescale();
+    else WakeOverlapping();
+}
+
+void Collider2D::Rescale() {
+    // Like a size change: a scale tween must not end and restart the contacts every frame.
+    scale_ = AbsoluteScale(transform());
+    ShapeChanged();
 }
 
 void Collider2D::ForgetFixture(b2Fixture* fixture) {

@@ -30,7 +30,8 @@ struct Collider2DDef {
 // It takes part in the world while it is enabled on an active object; disabling it ends its
 // contacts (the partners get their exit). Size setters may be called at any time outside the
 // world's step, including inside contact callbacks: circles, boxes and capsules are resized in
-// place (their contacts go on), other shapes are rebuilt.
+// place (their contacts go on), other shapes are rebuilt. A change of the transform's scale is
+// a size change too.
 class Collider2D : public Component {
 public:
     ~Collider2D() override;
@@ -97,6 +98,8 @@ private:
     void ApplyMaterial();
     // Static colliders: follow the transform (teleport, rescale).
     void PullTransform();
+    // The transform's scale changed: resize the shapes.
+    void Rescale();
     void ForgetFixture(b2Fixture* fixture);
     void FinishShapeChange();
     void WakeOverlapping();

@@ -85,9 +85,9 @@ PhysicsWorld::~PhysicsWorld() {
     world_->SetContactListener(nullptr);
 }
 
-PhysicsWorld* PhysicsWorld::Of(const GameObject& object) {
-    return object.GetScene().GetEngine().GetService<PhysicsWorld>();
-}
+PhysicsWorld* PhysicsWorld::Of(const GameObject& object) { return Of(object.GetScene().GetEngine()); }
+
+PhysicsWorld* PhysicsWorld::Of(const Engine& engine) { return engine.GetService<PhysicsWorld>(); }
 
 // Settings -----------------------------------------------------------------------------------
 

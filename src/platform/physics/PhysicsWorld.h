@@ -64,8 +64,10 @@ public:
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
     ~PhysicsWorld() override;
 
-    // The world of the engine's services, or null when it has none.
+    // The world of the engine's services, or null when it has none (data assets, which have no
+    // object, ask through the engine).
     static PhysicsWorld* Of(const GameObject& object);
+    static PhysicsWorld* Of(const Engine& engine);
 
     void OnFrameStart(const Time& time) override;
     void OnFixedStep(const Time& time) override;

@@ -238,7 +238,7 @@ void Rigidbody2D::PullTransform() {
         colliders_.clear();
         gameObject().GetComponents(colliders_);
         for (Collider2D* c : colliders_)
-            if (c->InWorld() && c->scale_ != scale) c->Rebuild();
+            if (c->InWorld() && c->scale_ != scale) c->Rescale();
     }
     const Vector3 p = t.Position();
     body_->SetTransform(engine::ToB2({p.x, p.y}), t.EulerAngles().z * mathf::kDeg2Rad);

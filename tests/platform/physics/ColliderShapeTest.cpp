@@ -148,3 +148,24 @@ TEST(ColliderResizeTest, AnOutlineWithoutAreaIsReportedAndLeavesNoShape) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ColliderResizeTest, AScaleTweenResizesTheShapesWithoutEndingTheirContacts) {
+    PhysicsTestWorld w;
+    w.Wall("floor", {0, -0.5f}, {40, 1});
+    engine::Rigidbody2D* ball = w.Ball("ball", {0, 0.5f});
+    ContactLog* log = ball->gameObject().AddComponent<ContactLog>();
+    w.Step(10);
+    for (int i = 1; i <= 25; ++i) {
+        const float s = 1.0f + 0.5f * i / 25.0f;
+        ball->transform().SetLocalScale({s, s, 1});
+        w.Step(1);
+    }
+    w.Step(30);
+    EXPECT_NEAR(ball->Position().y, 0.75f, 0.02f);
+    EXPECT_EQ(log->Count("enter"), 1);
+    EXPECT_EQ(log->Count("exit"), 0);
+}
+
+}  // namespace
