@@ -25,11 +25,13 @@ void Fill(b2PolygonShape& box, Vector2 size, float edgeRadius, Vector2 offset, V
 }  // namespace
 
 void BoxCollider2D::SetSize(Vector2 size) {
+    if (!Finite(size)) return ReportShapeProblem("size is not a finite number");
     size_ = {std::max(size.x, kMinExtent), std::max(size.y, kMinExtent)};
     ShapeChanged();
 }
 
 void BoxCollider2D::SetEdgeRadius(float radius) {
+    if (!Finite(radius)) return ReportShapeProblem("edge radius is not a finite number");
     edgeRadius_ = std::max(radius, 0.0f);
     ShapeChanged();
 }

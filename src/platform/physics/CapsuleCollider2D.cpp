@@ -45,6 +45,7 @@ void FillCapsule(b2PolygonShape& shape, const Outline& o, CapsuleDirection2D dir
 }  // namespace
 
 void CapsuleCollider2D::SetSize(Vector2 size) {
+    if (!Finite(size)) return ReportShapeProblem("size is not a finite number");
     size_ = {std::max(size.x, kMinExtent), std::max(size.y, kMinExtent)};
     ShapeChanged();
 }

@@ -19,6 +19,7 @@ void Fill(b2CircleShape& circle, float radius, Vector2 offset, Vector2 scale) {
 }  // namespace
 
 void CircleCollider2D::SetRadius(float radius) {
+    if (!Finite(radius)) return ReportShapeProblem("radius is not a finite number");
     radius_ = std::max(radius, 0.0f);
     ShapeChanged();
 }

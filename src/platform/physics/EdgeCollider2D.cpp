@@ -7,11 +7,14 @@
 namespace engine {
 
 void EdgeCollider2D::SetPoints(const std::vector<Vector2>& points) {
+    for (Vector2 p : points)
+        if (!Finite(p)) return ReportShapeProblem("a point is not a finite number");
     points_ = points;
     ShapeChanged();
 }
 
 void EdgeCollider2D::SetEdgeRadius(float radius) {
+    if (!Finite(radius)) return ReportShapeProblem("edge radius is not a finite number");
     edgeRadius_ = std::max(radius, 0.0f);
     ShapeChanged();
 }

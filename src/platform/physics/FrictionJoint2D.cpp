@@ -1,6 +1,7 @@
 #include "platform/physics/FrictionJoint2D.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/ErrorReport.h"
 #include "platform/core/GameObject.h"
@@ -9,10 +10,16 @@
 #include "platform/physics/Rigidbody2D.h"
 
 namespace engine {
+namespace {
+
+// Box2D asserts a finite, non-negative limit; anything else means "resists nothing".
+float Limit(float value) { return std::isfinite(value) && value > 0.0f ? value : 0.0f; }
+
+}  // namespace
 
 FrictionJoint2D::FrictionJoint2D(const FrictionJoint2DDef& def)
-    : maxForce_(std::max(def.maxForce, 0.0f)),
-      maxTorque_(std::max(def.maxTorque, 0.0f)),
+    : maxForce_(Limit(def.maxForce)),
+      maxTorque_(Limit(def.maxTorque)),
       anchor_(def.anchor),
       connected_(def.connectedBody),
       enableCollision_(def.enableCollision),
@@ -21,12 +28,12 @@ FrictionJoint2D::FrictionJoint2D(const FrictionJoint2DDef& def)
 FrictionJoint2D::~FrictionJoint2D() { Disconnect(); }
 
 void FrictionJoint2D::SetMaxForce(float newtons) {
-    maxForce_ = std::max(newtons, 0.0f);
+    maxForce_ = Limit(newtons);
     if (joint_) static_cast<b2FrictionJoint*>(joint_)->SetMaxForce(maxForce_);
 }
 
 void FrictionJoint2D::SetMaxTorque(float newtonMetres) {
-    maxTorque_ = std::max(newtonMetres, 0.0f);
+    maxTorque_ = Limit(newtonMetres);
     if (joint_) static_cast<b2FrictionJoint*>(joint_)->SetMaxTorque(maxTorque_);
 }
 

@@ -14,6 +14,8 @@ inline Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 inline Vector2 Abs(Vector2 v) { return {std::fabs(v.x), std::fabs(v.y)}; }
 inline Vector2 Scaled(Vector2 v, Vector2 s) { return {v.x * s.x, v.y * s.y}; }
 inline float MaxOf(Vector2 v) { return v.x > v.y ? v.x : v.y; }
+inline bool Finite(float f) { return std::isfinite(f); }
+inline bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 // Whether the fixture's shape (skin included) holds the world point.
 inline bool FixtureHoldsPoint(const b2Fixture& f, b2Vec2 p) {

@@ -29,6 +29,8 @@ bool AddPiece(Collider2D::ShapeSink& sink, const b2Vec2* points, int count) {
 }  // namespace
 
 void PolygonCollider2D::SetPoints(const std::vector<Vector2>& points) {
+    for (Vector2 p : points)
+        if (!Finite(p)) return ReportShapeProblem("a point is not a finite number");
     points_ = points;
     ShapeChanged();
 }

@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 constexpr float kMinMass = 0.0001f;
+constexpr float kMinCentroidInertia = 1e-4f;  // m², per kg: a disc of about 1.4 cm
 
 // b2Vec2's default constructor leaves it uninitialised, so `b2MassData{}` is not all zero.
 b2MassData NoMass() {
@@ -69,11 +70,13 @@ void Rigidbody2D::SetBodyType(BodyType2D type) {
 }
 
 void Rigidbody2D::SetMass(float kg) {
+    if (!Checked("SetMass", Finite(kg))) return;
     def_.mass = std::max(kg, kMinMass);
     RefreshMass();
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
+    if (!Checked("SetGravityScale", Finite(scale))) return;
     def_.gravityScale = scale;
     if (body_) body_->SetGravityScale(scale);
 }
@@ -95,13 +98,14 @@ void Rigidbody2D::SetSimulated(bool simulated) {
 Vector2 Rigidbody2D::Velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : Vector2{}; }
 
 void Rigidbody2D::SetVelocity(Vector2 v) {
-    if (body_) body_->SetLinearVelocity(engine::ToB2(v));
+    if (body_ && Checked("SetVelocity", Finite(v))) body_->SetLinearVelocity(engine::ToB2(v));
 }
 
 float Rigidbody2D::AngularVelocity() const { return body_ ? body_->GetAngularVelocity() * mathf::kRad2Deg : 0.0f; }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
-    if (body_) body_->SetAngularVelocity(degreesPerSecond * mathf::kDeg2Rad);
+    if (body_ && Checked("SetAngularVelocity", Finite(degreesPerSecond)))
+        body_->SetAngularVelocity(degreesPerSecond * mathf::kDeg2Rad);
 }
 
 Vector2 Rigidbody2D::Position() const {
@@ -115,13 +119,13 @@ float Rigidbody2D::Rotation() const {
 }
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
-    if (!InSimulation()) return;
+    if (!InSimulation() || !Checked("AddForce", Finite(force))) return;
     if (mode == ForceMode2D::Force) body_->ApplyForceToCenter(engine::ToB2(force), true);
     else body_->ApplyLinearImpulseToCenter(engine::ToB2(force), true);
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
-    if (!InSimulation()) return;
+    if (!InSimulation() || !Checked("AddTorque", Finite(torque))) return;
     if (mode == ForceMode2D::Force) body_->ApplyTorque(torque, true);
     else body_->ApplyAngularImpulse(torque, true);
 }
@@ -208,11 +212,23 @@ void Rigidbody2D::RefreshMass() {
     if (total.mass > 0.0f) {
         const float share = def_.mass / total.mass;
         data.center = (1.0f / total.mass) * total.center;
-        data.I = total.I * share;
+        // Box2D asserts a positive inertia about the centre; a speck far from the origin (a blast
+        // starting from radius 0 at an offset) can round it to nothing, so it is given a floor.
+        const float aboutOrigin = def_.mass * b2Dot(data.center, data.center);
+        // The relative part keeps the floor above the rounding of Box2D's subtraction.
+        const float floor = aboutOrigin * (1.0f + 1e-4f) + def_.mass * kMinCentroidInertia;
+        data.I = std::max(total.I * share, floor);
     } else {
         data.I = def_.mass * 0.125f;  // a 1 m disc: shapeless bodies still turn under torque
     }
     body_->SetMassData(&data);
+}
+
+bool Rigidbody2D::Checked(const char* what, bool finite) const {
+    // Box2D asserts on a NaN or an infinity, which would take the whole game down; bad arithmetic
+    // in a behaviour is reported and the body keeps its last good state.
+    if (!finite) ReportError("physics", gameObject().Path(), std::string("Rigidbody2D: ") + what + " is not a finite number");
+    return finite;
 }
 
 void Rigidbody2D::Release() {
@@ -241,10 +257,12 @@ void Rigidbody2D::PullTransform() {
             if (c->InWorld() && c->scale_ != scale) c->Rescale();
     }
     const Vector3 p = t.Position();
-    body_->SetTransform(engine::ToB2({p.x, p.y}), t.EulerAngles().z * mathf::kDeg2Rad);
+    const float angle = t.EulerAngles().z * mathf::kDeg2Rad;
+    t.hasChanged = false;
+    if (!Checked("its transform", Finite(Vector2{p.x, p.y}) && Finite(angle))) return;
+    body_->SetTransform(engine::ToB2({p.x, p.y}), angle);
     // Box2D updates contacts only around awake bodies: a teleported one must look again.
     if (body_->IsEnabled()) body_->SetAwake(true);
-    t.hasChanged = false;
 }
 
 void Rigidbody2D::PushTransform() {

@@ -38,7 +38,8 @@ struct Rigidbody2DDef {
 // It takes part in the world while enabled on an active object (and simulated); leaving the
 // world ends its contacts and forgets its velocity.
 //
-// Angles in degrees, angular velocities in degrees per second.
+// Angles in degrees, angular velocities in degrees per second. A NaN or infinite value given
+// to a setter (or found in the transform) is reported and ignored.
 class Rigidbody2D : public Component {
 public:
     explicit Rigidbody2D(const Rigidbody2DDef& def = {}) : def_(def) {}
@@ -96,6 +97,7 @@ private:
     void PullTransform();
     void PushTransform();
     void Release();
+    bool Checked(const char* what, bool finite) const;
 
     Rigidbody2DDef def_;
     PhysicsWorld* world_ = nullptr;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "PhysicsTestWorld.h"
+#include "platform/core/ErrorReport.h"
 
 namespace {
 
@@ -182,6 +183,46 @@ TEST(Rigidbody2DTest, SwitchingKinematicToDynamicKeepsTheAuthoredMass) {
     rb->SetBodyType(engine::BodyType2D::Dynamic);
     rb->AddForce({3, 0}, engine::ForceMode2D::Impulse);
     EXPECT_NEAR(rb->Velocity().x, 2.0f, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Rigidbody2DTest, NotANumberIsReportedAndIgnoredInsteadOfTakingBoxTwoDDown) {
+    PhysicsTestWorld w;
+    engine::ResetReportedErrors();
+    engine::Rigidbody2D* rb = w.Ball("ball", {0, 5});
+    auto* circle = rb->gameObject().GetComponent<engine::CircleCollider2D>();
+    const float nan = std::nanf("");
+    w.Step(1);
+    rb->SetVelocity({nan, 0});
+    rb->AddForce({0, INFINITY}, engine::ForceMode2D::Impulse);
+    rb->AddTorque(nan);
+    rb->SetMass(nan);
+    circle->SetRadius(nan);
+    rb->transform().SetPosition({nan, 0, 0});
+    w.Step(1);
+    EXPECT_EQ(engine::ReportedErrorCount(), 6);
+    EXPECT_TRUE(std::isfinite(rb->Position().x));
+    EXPECT_EQ(circle->Radius(), 0.5f);
+    rb->transform().SetPosition({1, 5, 0});
+    w.Step(5);
+    EXPECT_NEAR(rb->Position().x, 1.0f, 1e-4f);
+    engine::ResetReportedErrors();
+}
+
+TEST(Rigidbody2DTest, ASpeckOfAColliderFarFromTheOriginStillHasUsableMass) {
+    PhysicsTestWorld w({0, 0});
+    engine::GameObject* o = w.Object("bomb", {0, 0});
+    auto* rb = o->AddComponent<engine::Rigidbody2D>();
+    engine::CircleCollider2DDef speck;
+    speck.radius = 0.0f;
+    speck.offset = {50, 0};
+    o->AddComponent<engine::CircleCollider2D>(speck);
+    rb->AddForce({1, 0}, engine::ForceMode2D::Impulse);
+    w.Step(2);
+    EXPECT_NEAR(rb->Velocity().x, 1.0f, 1e-3f);
 }
 
 }  // namespace
