@@ -56,7 +56,12 @@ inline constexpr std::uint32_t kAllLayers = ~std::uint32_t{0};
 // the first service that is a ScreenLocator and delivered as OnPointerDown to the front-most
 // object (lowest z) whose collider holds the point.
 //
-// The project settings (a Physics2DSettings asset) are applied on the first frame.
+// Box2D itself makes no contacts between two bodies that are not dynamic; trigger overlaps of
+// those (a kinematic blast over static grass) are found after each step and delivered the same
+// way. Solid colliders of two non-dynamic bodies never collide.
+//
+// The project settings (a Physics2DSettings asset) are applied on the first frame. Frame thread
+// only, like the rest of the engine.
 class PhysicsWorld : public Service {
 public:
     explicit PhysicsWorld(Engine& engine, const PhysicsWorldDef& def = {});

@@ -51,6 +51,11 @@ b2MassData UnitMass(const b2Shape& shape) {
 
 }  // namespace
 
+Rigidbody2D::Rigidbody2D(const Rigidbody2DDef& def) : def_(def) {
+    if (!(def_.mass >= kMinMass)) def_.mass = kMinMass;  // also catches NaN
+    if (!Finite(def_.gravityScale)) def_.gravityScale = 1.0f;
+}
+
 Rigidbody2D::~Rigidbody2D() {
     // Left only when the object went before this component woke (its colliders woke first).
     if (!body_ || !world_) return;

@@ -42,7 +42,7 @@ struct Rigidbody2DDef {
 // to a setter (or found in the transform) is reported and ignored.
 class Rigidbody2D : public Component {
 public:
-    explicit Rigidbody2D(const Rigidbody2DDef& def = {}) : def_(def) {}
+    explicit Rigidbody2D(const Rigidbody2DDef& def = {});
     ~Rigidbody2D() override;
 
     BodyType2D BodyType() const { return def_.type; }
