@@ -7,6 +7,9 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SplineProfile.h"
 #include "platform/render/SpriteAnimation.h"
+#include "platform/physics/Physics2DSettings.h"
+#include "platform/physics/PhysicsMaterial2D.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace content {
 namespace {
@@ -34,6 +37,9 @@ void Register(engine::Engine& engine, engine::Window& window) {
     engine.GetAssets().RegisterType<engine::SpriteAnimation>("SpriteAnimation");
     engine.GetAssets().RegisterResolver<const engine::Sprite>(
         [&render](std::string_view name) { return render.Sprites().Get(name); });
+    engine.AddService<engine::PhysicsWorld>(engine);
+    engine.GetAssets().RegisterType<engine::Physics2DSettings>("Physics2DSettings");
+    engine.GetAssets().RegisterType<engine::PhysicsMaterial2D>("PhysicsMaterial2D");
     engine.GetScenes().Register(0, "Placeholder", BuildPlaceholderScene);
 }
 
