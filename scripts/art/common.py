@@ -1,16 +1,22 @@
 """Shared palette and SVG helpers for the sprite generators.
 
-Convention: every viewBox is in design units of 1 cm (100 design units = 1 world unit),
-and every file is rasterised at twice that (width/height = 2 x viewBox, 200 px per world unit).
+Convention: every viewBox starts at 0 0 and is in design units of 1 cm: 100 design units are
+one world unit (one metre). The root's width and height equal the viewBox size, so the natural
+raster is one pixel per design unit; the game re-rasterises at its own pixels per world unit.
 Only plain shapes, fills, strokes, opacity and gradients: SDL_image's small SVG reader draws those.
+
+A sprite whose pivot is not the centre of its picture gets a sidecar <name>.sprite.json with
+{"pivot": [fx, fy]}, fractions of the size from the bottom left, which the sprite library reads.
 """
+import json
 import math
 import os
+import random
 
-SCALE = 2          # raster px per design unit
+SCALE = 1          # natural raster px per design unit
 OUT = "#2B1B17"    # outline
-SW = 5             # outline width, design units (5 cm)
-THIN = 3           # thin inner line width
+SW = 6             # outline width, design units (6 cm: about 3 px on a phone at the widest zoom)
+THIN = 3.5         # thin inner line width
 
 # The palette (see docs/art.md).
 P = {
@@ -32,6 +38,20 @@ P = {
     "darkgrey": "#6B7178",
     "purple": "#8E5CC2",
     "sand": "#F2C879",
+    "white": "#FFFFFF",
+    "black": "#2B1B17",
+    "lightgrey": "#D9DDE2",
+    "blue": "#3F8FE0",
+    "darkblue": "#2A5FA8",
+    "lilac": "#B48FE0",
+    "gold": "#FFC21A",
+    "lime": "#A8E05A",
+    "tan": "#E8B27A",
+    "snow": "#F4FAFF",
+    "ice": "#A9DCF5",
+    "darkpink": "#E0668A",
+    "beak": "#FF9F1C",
+    "water": "#4FB6E8",
 }
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "sprites")
@@ -122,11 +142,23 @@ def arc_pt(cx, cy, r, deg):
     return (cx + r * math.cos(a), cy - r * math.sin(a))
 
 
-def write(rel, w, h, body, defs=""):
-    """Write assets/sprites/<rel> with a viewBox of w x h design units."""
+def write(rel, w, h, body, defs="", pivot=None, note=""):
+    """Write assets/sprites/<rel> with a viewBox of w x h design units.
+    `pivot` is (x, y) in design units from the top left (default: the centre); `note` goes into the
+    sprite table of docs/art.md (collider, placement)."""
     if isinstance(body, (list, tuple)):
         body = "".join(body)
     full = os.path.join(ROOT, rel)
+    side = os.path.splitext(full)[0] + ".sprite.json"
+    centre = pivot is None or (abs(pivot[0] - w / 2) < 1e-6 and abs(pivot[1] - h / 2) < 1e-6)
+    if centre:
+        if os.path.exists(side):
+            os.remove(side)
+    else:
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(side, "w") as f:
+            json.dump({"pivot": [round(pivot[0] / w, 4), round(1 - pivot[1] / h, 4)]}, f)
+            f.write("\n")
     os.makedirs(os.path.dirname(full), exist_ok=True)
     text = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %s %s">\n'
             % (round(w * SCALE), round(h * SCALE), fmt(w), fmt(h)))
@@ -135,7 +167,8 @@ def write(rel, w, h, body, defs=""):
     text += body.replace("/><", "/>\n<") + "\n</svg>\n"
     with open(full, "w") as f:
         f.write(text)
-    WRITTEN.append((rel, w, h))
+    WRITTEN.append({"name": os.path.splitext(rel)[0], "w": w, "h": h,
+                    "pivot": None if centre else pivot, "note": note})
 
 
 def wave_path(w, base, terms, bottom, step=8):
@@ -155,3 +188,56 @@ def wave_path(w, base, terms, bottom, step=8):
 
 def wave_y(w, base, terms, x):
     return base + sum(a * math.sin(2 * math.pi * k * x / w + p) for a, k, p in terms)
+
+
+def rng(name):
+    """A random source seeded by a sprite's name, so every run writes the same files."""
+    return random.Random(name)
+
+
+def cap_path(cx, cy, r, a1, a2, ctrl):
+    """The part of a circle cut off by a curve: the arc from angle a1 to a2 (degrees, counter-clockwise,
+    y up) closed by a quadratic curve through `ctrl`. Exactly inside the circle, so no clipping is needed."""
+    x1, y1 = arc_pt(cx, cy, r, a1)
+    x2, y2 = arc_pt(cx, cy, r, a2)
+    span = (a2 - a1) % 360
+    large = 1 if span > 180 else 0
+    return "M%s,%s A%s,%s 0 %d 0 %s,%s Q%s,%s %s,%s Z" % (
+        fmt(x1), fmt(y1), fmt(r), fmt(r), large, fmt(x2), fmt(y2), fmt(ctrl[0]), fmt(ctrl[1]), fmt(x1), fmt(y1))
+
+
+def wedge_path(cx, cy, r, a1, a2, tip, bend=0.0):
+    """A tapering stripe that starts on the circle between angles a1 and a2 and ends at `tip` inside it."""
+    x1, y1 = arc_pt(cx, cy, r, a1)
+    x2, y2 = arc_pt(cx, cy, r, a2)
+    mx, my = (x1 + tip[0]) / 2 + bend, (y1 + tip[1]) / 2
+    nx, ny = (x2 + tip[0]) / 2 + bend, (y2 + tip[1]) / 2
+    return "M%s,%s A%s,%s 0 0 0 %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (
+        fmt(x1), fmt(y1), fmt(r), fmt(r), fmt(x2), fmt(y2), fmt(nx), fmt(ny), fmt(tip[0]), fmt(tip[1]),
+        fmt(mx), fmt(my), fmt(x1), fmt(y1))
+
+
+def star_points(cx, cy, r_out, r_in, n=5, rot=90):
+    pts_ = []
+    for i in range(2 * n):
+        r = r_out if i % 2 == 0 else r_in
+        pts_.append(arc_pt(cx, cy, r, rot + i * 180.0 / n))
+    return pts_
+
+
+def rounded_poly_path(points, radius):
+    """A closed polygon with its corners rounded by quadratic curves of about `radius`."""
+    n = len(points)
+    d = []
+    for i in range(n):
+        p0, p1, p2 = points[i - 1], points[i], points[(i + 1) % n]
+        def toward(a, b, dist):
+            dx, dy = b[0] - a[0], b[1] - a[1]
+            length = math.hypot(dx, dy) or 1.0
+            t = min(dist / length, 0.5)
+            return (a[0] + dx * t, a[1] + dy * t)
+        a = toward(p1, p0, radius)
+        b = toward(p1, p2, radius)
+        d.append(("M" if i == 0 else "L") + "%s,%s Q%s,%s %s,%s" % (
+            fmt(a[0]), fmt(a[1]), fmt(float(p1[0])), fmt(float(p1[1])), fmt(b[0]), fmt(b[1])))
+    return " ".join(d) + " Z"
