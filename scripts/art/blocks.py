@@ -116,7 +116,7 @@ def grain_lines(shape, r, colour, opacity, step):
 
 def wood(shape, r):
     gid = "w"
-    defs = lgrad(gid, [(0, "#E8A861"), (1, "#C97E38")])
+    defs = lgrad(gid, [(0, "#E8A861"), (1, "#C97E38")], (0, 0, shape.w, shape.h))
     out = [shape.outline("url(#%s)" % gid)]
     if shape.kind == "circle":
         c = shape.w / 2
@@ -154,7 +154,7 @@ def highlight_band(shape):
 
 def glass(shape, r):
     gid = "g"
-    defs = lgrad(gid, [(0, "#E6F8FF", 0.9), (1, "#9ED8F2", 0.75)], x2=1, y2=1)
+    defs = lgrad(gid, [(0, "#E6F8FF", 0.9), (1, "#9ED8F2", 0.75)], (0, 0, shape.w, shape.h), x2=1, y2=1)
     out = [shape.outline("url(#%s)" % gid)]
     # An inner rim of light, then two diagonal glints.
     out.append(shape.outline("none", stroke="#FFFFFF", sw=2.5, opacity=0.0))
@@ -195,7 +195,7 @@ def glints(shape, fx, width):
 
 def rock(shape, r):
     gid = "r"
-    defs = lgrad(gid, [(0, "#B4BAC0"), (1, "#868C93")])
+    defs = lgrad(gid, [(0, "#B4BAC0"), (1, "#868C93")], (0, 0, shape.w, shape.h))
     out = [shape.outline("url(#%s)" % gid)]
     area = shape.w * shape.h
     for _ in range(int(area / 700) + 3):
@@ -275,7 +275,7 @@ LEDGES = [("ledge_short", 200, 50), ("ledge", 400, 50), ("ledge_long", 600, 50),
 def ledge(name, w, h):
     shape = Shape(name, w, h, "rect")
     r = rng("ledge" + name)
-    defs = lgrad("s", [(0, "#8A9098"), (1, "#5E646B")])
+    defs = lgrad("s", [(0, "#8A9098"), (1, "#5E646B")], (0, 0, w, h))
     out = [shape.outline("url(#s)")]
     # Courses of stone bricks, offset row by row.
     horizontal = w >= h

@@ -119,17 +119,24 @@ def g(content, transform=None, **kw):
     return "<g %s>%s</g>" % (attrs(transform=transform, **kw), content)
 
 
-def lgrad(gid, stops, x1=0, y1=0, x2=0, y2=1):
-    s = "".join('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (fmt(o), c, fmt(a if a is not None else 1))
-                for o, c, *rest in stops for a in [rest[0] if rest else None])
-    return '<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>' % (
-        gid, fmt(x1), fmt(y1), fmt(x2), fmt(y2), s)
+def _stops(stops):
+    return "".join('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (fmt(o), c, fmt(rest[0] if rest else 1))
+                   for o, c, *rest in stops)
 
 
-def rgrad(gid, stops, cx=0.5, cy=0.5, r=0.5):
-    s = "".join('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (fmt(o), c, fmt(a if a is not None else 1))
-                for o, c, *rest in stops for a in [rest[0] if rest else None])
-    return '<radialGradient id="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>' % (gid, fmt(cx), fmt(cy), fmt(r), s)
+def lgrad(gid, stops, box, x1=0, y1=0, x2=0, y2=1):
+    """A linear gradient across `box` (x, y, w, h in user units), from (x1, y1) to (x2, y2) as fractions of it.
+    Always in user space: SDL_image's reader places bounding-box gradients wrongly on large shapes."""
+    bx, by, bw, bh = box
+    return ('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">%s'
+            '</linearGradient>' % (gid, fmt(float(bx + x1 * bw)), fmt(float(by + y1 * bh)), fmt(float(bx + x2 * bw)),
+                                   fmt(float(by + y2 * bh)), _stops(stops)))
+
+
+def rgrad(gid, stops, cx, cy, r):
+    """A radial gradient centred on (cx, cy) with radius r, in user units (see lgrad)."""
+    return '<radialGradient id="%s" gradientUnits="userSpaceOnUse" cx="%s" cy="%s" r="%s">%s</radialGradient>' % (
+        gid, fmt(float(cx)), fmt(float(cy)), fmt(float(r)), _stops(stops))
 
 
 def highlight(cx, cy, rx, ry, opacity=0.45, rot=None):

@@ -45,7 +45,7 @@ def flame(cx, cy, s, fill, inner):
 def tank():
     w, h = 80, 100
     d = SW / 2
-    defs = lgrad("t", [(0, "#B8342A"), (0.35, "#FF6B57"), (0.6, P["red"]), (1, "#9E2A22")], x2=1, y2=0)
+    defs = lgrad("t", [(0, "#B8342A"), (0.35, "#FF6B57"), (0.6, P["red"]), (1, "#9E2A22")], (0, 0, w, h), x2=1, y2=0)
     body = rect(d, d + 4, w - SW, h - SW - 8, "url(#t)", rx=10)
     rims = [rect(d, d, w - SW, 12, "#7A2019", rx=5), rect(d, h - d - 12, w - SW, 12, "#7A2019", rx=5)]
     bands = [rect(d + 1, 30, w - SW - 2, 7, P["orange"], stroke=None), rect(d + 1, 66, w - SW - 2, 7, P["orange"],
@@ -121,7 +121,7 @@ def sweet(colour, dark):
 def glow():
     s = 160
     c = s / 2.0
-    defs = rgrad("gl", [(0, "#FFFFFF", 0.95), (0.35, "#FFF6B0", 0.75), (1, "#FFE066", 0)])
+    defs = rgrad("gl", [(0, "#FFFFFF", 0.95), (0.35, "#FFF6B0", 0.75), (1, "#FFE066", 0)], c, c, c * 0.62)
     rays = []
     for i in range(12):
         a0 = i * 30
@@ -167,7 +167,7 @@ FOOT = (60, 236)
 
 
 def slingshot_back():
-    defs = lgrad("wb", [(0, "#B97338"), (1, "#7A4520")], x2=1, y2=0)
+    defs = lgrad("wb", [(0, "#B97338"), (1, "#7A4520")], (12, 0, 64, SW_H), x2=1, y2=0)
     trunk = path("M44,234 L48,140 Q60,124 72,140 L76,234 Z", "url(#wb)")
     arm = path("M46,142 Q26,100 12,38 L36,30 Q46,96 72,136 Z", "url(#wb)")
     bark = [line(54, 160, 56, 220, "#5A3214", sw=3), line(66, 150, 64, 200, "#5A3214", sw=3)]
@@ -177,7 +177,7 @@ def slingshot_back():
 
 
 def slingshot_front():
-    defs = lgrad("wf", [(0, "#D08A48"), (1, "#8E5223")], x2=1, y2=0)
+    defs = lgrad("wf", [(0, "#D08A48"), (1, "#8E5223")], (60, 0, 52, SW_H), x2=1, y2=0)
     arm = path("M60,140 Q86,96 84,36 L108,32 Q112,100 78,152 Z", "url(#wf)")
     tip = ellipse(96, 34, 14, 8, "#A86A30", sw=THIN)
     band = rect(84, 52, 24, 11, "#6B3F1F", rx=3)
@@ -206,7 +206,7 @@ def laser_line():
 def ability_flash():
     s = 160
     c = s / 2.0
-    defs = rgrad("f", [(0, "#FFFFFF", 0), (0.55, "#FFFFFF", 0.15), (0.8, "#FFFFFF", 0.9), (1, "#FFFFFF", 0)])
+    defs = rgrad("f", [(0, "#FFFFFF", 0), (0.55, "#FFFFFF", 0.15), (0.8, "#FFFFFF", 0.9), (1, "#FFFFFF", 0)], c, c, c - 1)
     sparks = [polygon(star_points(x, y, 9, 3, 4, 45), "#FFFFFF", stroke=None)
               for x, y in (arc_pt(c, c, c * 0.86, a) for a in range(20, 360, 60))]
     return [circle(c, c, c - 1, "url(#f)", stroke=None), circle(c, c, c * 0.74, "none", stroke="#FFFFFF", sw=5)] + \

@@ -110,7 +110,7 @@ def grass_row(style):
 
 
 def water_fill():
-    defs = lgrad("wf", [(0, "#4FB6E8", 0.85), (1, "#2A6FB0", 0.95)])
+    defs = lgrad("wf", [(0, "#4FB6E8", 0.85), (1, "#2A6FB0", 0.95)], (0, 0, FILL, FILL))
     out = [rect(0, 0, FILL, FILL, "url(#wf)", stroke=None)]
     r = rng("water")
     for _ in range(8):
