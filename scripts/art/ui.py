@@ -1,0 +1,401 @@
+"""The HUD and panels: buttons, icons, stars, panels, the transition curtain, and the tutorial
+pictures with their pointing hand.
+
+Interface pictures are in canvas units of the 1920 x 1080 reference screen. The tutorial pictures and
+the hand are drawn in the world (sprite renderers), so their sizes are world sizes.
+"""
+import math
+
+from common import (OUT, P, SW, THIN, arc_pt, circle, ellipse, fmt, g, highlight, lgrad, line, path, polygon,
+                    polyline, rect, rgrad, rng, rounded_poly_path, star_points, write)
+
+BTN = 160
+UI_SW = 8  # interface outlines are a little heavier: they are seen at full size, never zoomed out
+
+
+def button_base(colour, dark, size=BTN, gid="b"):
+    c = size / 2.0
+    r = c - UI_SW / 2 - 2
+    defs = lgrad(gid, [(0, colour), (1, dark)], (0, 0, size, size))
+    return [circle(c, c + 5, r, dark, stroke=OUT, sw=UI_SW), circle(c, c, r - 4, "url(#%s)" % gid, stroke=None),
+            circle(c, c, r, "none", stroke=OUT, sw=UI_SW),
+            path("M%s,%s A%s,%s 0 0 1 %s,%s" % (fmt(c - r * 0.62), fmt(c - r * 0.45), fmt(r * 0.75), fmt(r * 0.75),
+                                              fmt(c + r * 0.3), fmt(c - r * 0.7)), "none", stroke="#FFFFFF", sw=7,
+                 opacity=0.45)], defs
+
+
+def icon_outline(shapes):
+    """White icon shapes with the dark outline, the way every button glyph is drawn."""
+    return shapes
+
+
+def glyph_pause(c):
+    return [rect(c - 30, c - 34, 20, 68, P["white"], stroke=OUT, sw=6, rx=6),
+            rect(c + 10, c - 34, 20, 68, P["white"], stroke=OUT, sw=6, rx=6)]
+
+
+def glyph_play(c):
+    return [path(rounded_poly_path([(c - 22, c - 36), (c + 36, c), (c - 22, c + 36)], 8), P["white"], stroke=OUT,
+                 sw=6)]
+
+
+def glyph_next(c):
+    return [path(rounded_poly_path([(c - 38, c - 32), (c + 6, c), (c - 38, c + 32)], 6), P["white"], stroke=OUT, sw=6),
+            path(rounded_poly_path([(c - 6, c - 32), (c + 38, c), (c - 6, c + 32)], 6), P["white"], stroke=OUT, sw=6)]
+
+
+def glyph_restart(c):
+    r = 30
+    a0, a1 = 60, 330
+    p0 = arc_pt(c, c, r, a0)
+    p1 = arc_pt(c, c, r, a1)
+    arc = "M%s,%s A%s,%s 0 1 0 %s,%s" % (fmt(p0[0]), fmt(p0[1]), fmt(r), fmt(r), fmt(p1[0]), fmt(p1[1]))
+    tip = arc_pt(c, c, r, a0)
+    head = [(tip[0] - 22, tip[1] - 8), (tip[0] + 8, tip[1] - 16), (tip[0] - 2, tip[1] + 16)]
+    return [path(arc, "none", stroke=OUT, sw=22), path(arc, "none", stroke=P["white"], sw=10),
+            path(rounded_poly_path(head, 3), P["white"], stroke=OUT, sw=6)]
+
+
+def glyph_home(c):
+    roof = [(c - 40, c - 2), (c, c - 38), (c + 40, c - 2)]
+    return [rect(c - 28, c - 8, 56, 44, P["white"], stroke=OUT, sw=6, rx=5),
+            path(rounded_poly_path(roof, 5), P["white"], stroke=OUT, sw=6),
+            rect(c - 9, c + 12, 18, 24, P["red"], stroke=OUT, sw=4, rx=3)]
+
+
+def glyph_close(c):
+    out = []
+    for a in (45, -45):
+        d = "rotate(%d %s %s)" % (a, fmt(c), fmt(c))
+        out.append(rect(c - 11, c - 40, 22, 80, P["white"], stroke=OUT, sw=6, rx=8, transform=d))
+    out.append(rect(c - 11 + 3, c - 40 + 3, 16, 74, P["white"], stroke=None, rx=6, transform="rotate(45 %s %s)"
+                    % (fmt(c), fmt(c))))
+    return out
+
+
+def glyph_back(c):
+    return [path(rounded_poly_path([(c + 30, c - 14), (c - 6, c - 14), (c - 6, c - 34), (c - 40, c), (c - 6, c + 34),
+                                    (c - 6, c + 14), (c + 30, c + 14)], 4), P["white"], stroke=OUT, sw=6)]
+
+
+def glyph_plus(c):
+    return [path(rounded_poly_path([(c - 12, c - 38), (c + 12, c - 38), (c + 12, c - 12), (c + 38, c - 12),
+                                    (c + 38, c + 12), (c + 12, c + 12), (c + 12, c + 38), (c - 12, c + 38),
+                                    (c - 12, c + 12), (c - 38, c + 12), (c - 38, c - 12), (c - 12, c - 12)], 4),
+                 P["white"], stroke=OUT, sw=6)]
+
+
+def glyph_gear(c):
+    pts = []
+    teeth = 8
+    for i in range(teeth):
+        a = 360.0 * i / teeth
+        pts += [arc_pt(c, c, 30, a - 16), arc_pt(c, c, 42, a - 10), arc_pt(c, c, 42, a + 10), arc_pt(c, c, 30, a + 16)]
+    return [path(rounded_poly_path(pts, 2), P["white"], stroke=OUT, sw=6), circle(c, c, 12, P["blue"], stroke=OUT,
+                                                                                   sw=5)]
+
+
+def glyph_cart(c):
+    return [path("M%s,%s L%s,%s L%s,%s L%s,%s Z" % (fmt(c - 30), fmt(c - 20), fmt(c + 38), fmt(c - 20),
+                                                     fmt(c + 28), fmt(c + 16), fmt(c - 22), fmt(c + 16)),
+                 P["white"], stroke=OUT, sw=6),
+            polyline([(c - 44, c - 32), (c - 32, c - 32), (c - 22, c + 16)], OUT, sw=6),
+            circle(c - 14, c + 30, 8, P["white"], stroke=OUT, sw=5), circle(c + 20, c + 30, 8, P["white"], stroke=OUT,
+                                                                             sw=5)]
+
+
+BUTTONS = [
+    # name, colour, dark, glyph, note
+    ("pause", P["blue"], P["darkblue"], glyph_pause, "pauses the level"),
+    ("restart", P["orange"], "#C96A0E", glyph_restart, "restarts the level"),
+    ("continue", P["green"], P["darkgreen"], glyph_play, "resumes, or opens the result after a win"),
+    ("next", P["green"], P["darkgreen"], glyph_next, "next level"),
+    ("exit", P["red"], "#A8302A", glyph_home, "leaves for the menu"),
+    ("close", P["red"], "#A8302A", glyph_close, "closes a panel"),
+    ("back", P["blue"], P["darkblue"], glyph_back, "goes back a screen"),
+    ("plus", P["green"], P["darkgreen"], glyph_plus, "buys more"),
+    ("options", P["blue"], P["darkblue"], glyph_gear, "options"),
+    ("shop", P["purple"], "#6A3E99", glyph_cart, "opens the powers shop"),
+]
+
+# ----------------------------------------------------------------------------------------------------------
+# Icons
+
+
+def coin(s=100):
+    c = s / 2.0
+    defs = lgrad("c", [(0, "#FFE27A"), (1, "#E8A400")], (0, 0, s, s))
+    return [circle(c, c + 3, c - 6, "#C98A00", stroke=OUT, sw=6), circle(c, c, c - 6, "url(#c)", stroke=OUT, sw=6),
+            circle(c, c, c - 18, "none", stroke="#C98A00", sw=4),
+            polygon(star_points(c, c + 1, c * 0.38, c * 0.16, 5, 90), "#FFF3B0", stroke="#C98A00", sw=3),
+            highlight(c - c * 0.35, c - c * 0.4, c * 0.16, c * 0.09, 0.7, -35)], defs
+
+
+def diamond(s=100):
+    c = s / 2.0
+    top, mid, bot = 14, 40, 90
+    outer = [(22, top), (78, top), (94, mid), (50, bot), (6, mid)]
+    return [path(rounded_poly_path(outer, 4), "#B47CF0", stroke=OUT, sw=6),
+            polygon([(22, top + 2), (36, mid), (6 + 4, mid)], "#D7B4FF", stroke=None),
+            polygon([(36, mid), (64, mid), (50, top + 2)], "#E9D6FF", stroke=None),
+            polygon([(64, mid), (90, mid), (78, top + 2)], "#C89AF7", stroke=None),
+            polygon([(36, mid), (64, mid), (50, bot - 4)], "#9A5FE0", stroke=None),
+            polyline([(8, mid), (92, mid)], "#6A3E99", sw=3), polyline([(36, mid), (50, bot - 6), (64, mid)], "#6A3E99",
+                                                                       sw=3),
+            path(rounded_poly_path(outer, 4), "none", stroke=OUT, sw=6),
+            highlight(30, 24, 6, 3, 0.8, -20)], None
+
+
+def star(s, filled):
+    c = s / 2.0
+    pts = star_points(c, c + s * 0.04, c - 8, (c - 8) * 0.48, 5, 90)
+    if filled:
+        defs = lgrad("s", [(0, "#FFE566"), (1, "#FFB000")], (0, 0, s, s))
+        return [path(rounded_poly_path(pts, s * 0.05), "url(#s)", stroke=OUT, sw=UI_SW * s / 160.0 + 2),
+                highlight(c - s * 0.12, c - s * 0.1, s * 0.08, s * 0.04, 0.7, -30)], defs
+    return [path(rounded_poly_path(pts, s * 0.05), "#8B8F99", stroke=OUT, sw=UI_SW * s / 160.0 + 2),
+            path(rounded_poly_path(star_points(c, c + s * 0.06, (c - 8) * 0.7, (c - 8) * 0.34, 5, 90), s * 0.03),
+                 "#6E727C", stroke=None)], None
+
+
+def power_laser(s=100):
+    pts = []
+    for i in range(6):
+        t = i / 5.0
+        pts.append((14 + t * 62, 80 - 70 * t + 46 * t * t))
+    dots = [circle(x, y, 6.5 - i * 0.4, P["white"], stroke=OUT, sw=3.5) for i, (x, y) in enumerate(pts[:-1])]
+    target = [circle(78, 60, 16, P["red"], stroke=OUT, sw=4), circle(78, 60, 9, P["white"], stroke=None),
+              circle(78, 60, 4, P["red"], stroke=None)]
+    return dots + target, None
+
+
+def power_strength(s=100):
+    c = s / 2.0
+    out = [circle(c, c, 24, P["red"], stroke=OUT, sw=5), circle(c + 7, c - 5, 5, P["white"], stroke=OUT, sw=2.5),
+           circle(c + 8, c - 5, 2, OUT, stroke=None)]
+    for a in (45, 135, 225, 315):
+        tip = arc_pt(c, c, 46, a)
+        base = arc_pt(c, c, 30, a)
+        left = arc_pt(tip[0], tip[1], 14, a + 150)
+        right = arc_pt(tip[0], tip[1], 14, a - 150)
+        out.append(line(base[0], base[1], tip[0], tip[1], OUT, sw=9))
+        out.append(line(base[0], base[1], tip[0], tip[1], P["yellow"], sw=4))
+        out.append(polygon([tip, left, right], P["yellow"], stroke=OUT, sw=3))
+    return out, None
+
+
+def power_gravity(s=100):
+    feather = "M22,84 Q18,44 62,18 Q76,10 74,24 Q62,66 22,84 Z"
+    out = [path(feather, P["ice"], stroke=OUT, sw=5), path("M16,90 Q38,52 70,20", "none", stroke=P["darkblue"], sw=3)]
+    for x, y in ((78, 62), (86, 44)):
+        out.append(polyline([(x - 8, y + 5), (x, y - 4), (x + 8, y + 5)], OUT, sw=7))
+        out.append(polyline([(x - 8, y + 5), (x, y - 4), (x + 8, y + 5)], P["white"], sw=3))
+    return out, None
+
+
+def icon_enemy(s=100):
+    c = s / 2.0
+    return [circle(c, c + 4, 38, P["lilac"], stroke=OUT, sw=6), circle(c - 13, c - 2, 9, P["white"], stroke=OUT, sw=3),
+            circle(c + 13, c - 2, 9, P["white"], stroke=OUT, sw=3), circle(c - 11, c, 4, OUT, stroke=None),
+            circle(c + 11, c, 4, OUT, stroke=None),
+            path("M%s,%s Q%s,%s %s,%s" % (fmt(c - 14), fmt(c + 20), fmt(c), fmt(c + 12), fmt(c + 14), fmt(c + 20)),
+                 "none", stroke=OUT, sw=4),
+            polygon([(c - 22, c - 30), (c - 14, c - 46), (c - 4, c - 32), (c + 4, c - 46), (c + 14, c - 32),
+                     (c + 22, c - 46), (c + 24, c - 28)], P["gold"], stroke=OUT, sw=4)], None
+
+
+def icon_sweet(s=100):
+    return [path("M34,50 L10,32 Q4,50 10,68 Z", P["pink"], stroke=OUT, sw=5),
+            path("M66,50 L90,32 Q96,50 90,68 Z", P["pink"], stroke=OUT, sw=5),
+            circle(50, 50, 20, P["pink"], stroke=OUT, sw=5),
+            path("M36,54 Q50,38 64,52", "none", stroke="#FFFFFF", sw=5), highlight(44, 42, 5, 3, 0.7)], None
+
+
+def icon_lock(s=100):
+    return [path("M32,46 L32,34 Q32,14 50,14 Q68,14 68,34 L68,46", "none", stroke=OUT, sw=16),
+            path("M32,46 L32,34 Q32,14 50,14 Q68,14 68,34 L68,46", "none", stroke="#C9CED3", sw=7),
+            rect(20, 44, 60, 44, P["gold"], stroke=OUT, sw=6, rx=8), circle(50, 62, 7, OUT, stroke=None),
+            rect(47, 62, 6, 14, OUT, stroke=None, rx=2)], None
+
+
+def icon_check(s=100):
+    pts = [(16, 52), (40, 76), (86, 26)]
+    return [polyline(pts, OUT, sw=24), polyline(pts, P["green"], sw=12)], None
+
+
+ICONS = [
+    ("coin", coin, "coin balance and rewards"), ("diamond", diamond, "diamond balance"),
+    ("power_laser", power_laser, "power 0: the laser preview"),
+    ("power_strength", power_strength, "power 1: bigger and stronger"),
+    ("power_gravity", power_gravity, "power 2: low gravity"),
+    ("enemy", icon_enemy, "enemies left"), ("sweet", icon_sweet, "collectibles"), ("lock", icon_lock, "locked level"),
+    ("check", icon_check, "done"),
+]
+
+# ----------------------------------------------------------------------------------------------------------
+# Panels
+
+
+def panel(w, h, fill, border, gid):
+    defs = lgrad(gid, [(0, "#FFFDF5"), (1, fill)], (0, 0, w, h))
+    d = UI_SW / 2
+    return [rect(d, d + 8, w - UI_SW, h - UI_SW - 8, border, stroke=OUT, sw=UI_SW, rx=36),
+            rect(d, d, w - UI_SW, h - UI_SW - 10, "url(#%s)" % gid, stroke=OUT, sw=UI_SW, rx=36),
+            rect(24, 22, w - 48, h - 64, "none", stroke=border, sw=5, rx=24, opacity=0.5)], defs
+
+
+def ribbon(w=800, h=180):
+    band = [(60, 30), (w - 60, 30), (w - 60, h - 50), (60, h - 50)]
+    tails = [path(rounded_poly_path([(70, 70), (4, 70), (34, 105), (4, 140), (90, 140)], 4), "#A8302A", stroke=OUT,
+                  sw=UI_SW),
+             path(rounded_poly_path([(w - 70, 70), (w - 4, 70), (w - 34, 105), (w - 4, 140), (w - 90, 140)], 4),
+                  "#A8302A", stroke=OUT, sw=UI_SW)]
+    return tails + [path(rounded_poly_path(band, 10), P["red"], stroke=OUT, sw=UI_SW),
+                    rect(84, 44, w - 168, 10, "#FFFFFF", stroke=None, rx=5, opacity=0.35)], None
+
+
+def pill(w=320, h=100):
+    d = UI_SW / 2
+    return [rect(d, d, w - UI_SW, h - UI_SW, "#2B1B17", stroke=OUT, sw=UI_SW, rx=(h - UI_SW) / 2, opacity=0.55),
+            rect(d + 6, d + 6, w - UI_SW - 12, 14, "#FFFFFF", stroke=None, rx=7, opacity=0.15)], None
+
+
+def powers_tray(w=560, h=180):
+    d = UI_SW / 2
+    return [rect(d, d, w - UI_SW, h - UI_SW, P["cream"], stroke=OUT, sw=UI_SW, rx=40),
+            rect(d + 10, d + 10, w - UI_SW - 20, h - UI_SW - 20, "none", stroke=P["tan"], sw=4, rx=30)], None
+
+
+def curtain(w=2300, h=1080):
+    """The transition curtain: a blue sheet with bright diagonal bands, scalloped on both long edges,
+    and a feather in the middle."""
+    defs = lgrad("cu", [(0, "#4FA3F0"), (1, P["darkblue"])], (0, 0, w, h))
+    scallop = 60
+    n = int(h // scallop)
+    d = "M%s,0 " % fmt(scallop / 2)
+    d += "L%s,0 " % fmt(w - scallop / 2)
+    for i in range(n):
+        y0, y1 = i * scallop, (i + 1) * scallop
+        d += "Q%s,%s %s,%s " % (fmt(w + scallop * 0.1), fmt((y0 + y1) / 2), fmt(w - scallop / 2), fmt(y1))
+    d += "L%s,%s " % (fmt(scallop / 2), fmt(h))
+    for i in range(n, 0, -1):
+        y0, y1 = i * scallop, (i - 1) * scallop
+        d += "Q%s,%s %s,%s " % (fmt(-scallop * 0.1), fmt((y0 + y1) / 2), fmt(scallop / 2), fmt(y1))
+    d += "Z"
+    out = [path(d, "url(#cu)", stroke=None)]
+    # Bands drawn inside the straight part only, so the scalloped edges stay clean.
+    for i in range(-3, 14):
+        x = i * 200
+        band = [(max(x, 40), 0), (x + 90, 0), (x + 90 - 300, h), (x - 300, h)]
+        pts = [(min(max(px, 40), w - 40), py) for px, py in band]
+        if pts[1][0] - pts[0][0] < 2 and pts[2][0] - pts[3][0] < 2:
+            continue
+        out.append(polygon(pts, "#FFFFFF", stroke=None, opacity=0.08))
+    c = (w / 2.0, h / 2.0)
+    out.append(circle(c[0], c[1], 210, P["yellow"], stroke=OUT, sw=12))
+    out.append(circle(c[0], c[1], 180, "none", stroke="#FFFFFF", sw=8, opacity=0.6))
+    feather = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (
+        fmt(c[0] - 90), fmt(c[1] + 110), fmt(c[0] - 110), fmt(c[1] - 40), fmt(c[0] + 60), fmt(c[1] - 130),
+        fmt(c[0] + 120), fmt(c[1] - 150), fmt(c[0] + 100), fmt(c[1] - 90), fmt(c[0] + 40), fmt(c[1] + 70),
+        fmt(c[0] - 90), fmt(c[1] + 110))
+    out.append(path(feather, P["red"], stroke=OUT, sw=10))
+    out.append(path("M%s,%s Q%s,%s %s,%s" % (fmt(c[0] - 110), fmt(c[1] + 140), fmt(c[0]), fmt(c[1] - 20),
+                                             fmt(c[0] + 104), fmt(c[1] - 136)), "none", stroke=OUT, sw=9))
+    for k in (0.3, 0.5, 0.7):
+        x, y = c[0] - 90 + 190 * k, c[1] + 110 - 240 * k
+        out.append(line(x, y, x + 38, y + 20, "#FFFFFF", sw=6, opacity=0.6))
+    return out, defs
+
+
+# ----------------------------------------------------------------------------------------------------------
+# Tutorial pictures (world sprites) and the hand.
+
+
+def tutorial_pull():
+    """Pull back and let go: a slingshot, a bird pulled to the left, a dashed path to the right."""
+    w, h = 420, 260
+    out = [rect(4, 4, w - 8, h - 8, P["cream"], stroke=OUT, sw=SW, rx=28, opacity=0.92)]
+    # The slingshot.
+    out += [path("M110,232 L114,150 Q120,140 126,150 L130,232 Z", P["brown"], sw=THIN),
+            path("M114,156 Q96,120 92,80 L104,78 Q108,118 124,150 Z", P["brown"], sw=THIN),
+            path("M126,150 Q146,118 146,78 L158,80 Q156,122 130,158 Z", P["brown"], sw=THIN)]
+    # Bands to the pulled bird, and the bird.
+    out += [line(98, 82, 58, 118, "#4A2A14", sw=6), line(152, 82, 66, 122, "#4A2A14", sw=6),
+            circle(56, 122, 24, P["yellow"], sw=THIN + 1), circle(64, 114, 6, P["white"], sw=2.5),
+            circle(66, 114, 2.6, OUT, stroke=None), polygon([(78, 120), (90, 124), (78, 128)], P["beak"], sw=2.5)]
+    # The pull arrow (left) and the flight path (right).
+    out += [path("M150,176 Q110,196 70,176", "none", stroke=P["red"], sw=8),
+            polygon([(54, 170), (76, 166), (72, 188)], P["red"], sw=3)]
+    for i in range(9):
+        t = (i + 1) / 10.0
+        x = 130 + t * 260
+        y = 120 - 160 * t + 150 * t * t
+        out.append(circle(x, y, 7 - t * 2, P["white"], stroke=OUT, sw=3))
+    return w, h, out
+
+
+def tutorial_tap():
+    """Tap while flying: a bird in flight with rings where the finger touches."""
+    w, h = 420, 260
+    out = [rect(4, 4, w - 8, h - 8, P["cream"], stroke=OUT, sw=SW, rx=28, opacity=0.92)]
+    for i in range(6):
+        t = i / 6.0
+        x = 30 + t * 200
+        y = 190 - 150 * t + 110 * t * t
+        out.append(circle(x, y, 5, P["white"], stroke=OUT, sw=2.5))
+    out += [circle(250, 120, 30, P["green"], sw=THIN + 1), circle(262, 110, 7, P["white"], sw=2.5),
+            circle(265, 110, 3, OUT, stroke=None), polygon([(278, 114), (300, 120), (278, 126)], P["beak"], sw=2.5),
+            line(242, 100, 270, 98, OUT, sw=4)]
+    for r, op in ((34, 0.9), (56, 0.6), (78, 0.35)):
+        out.append(circle(330, 190, r * 0.6, "none", stroke=P["red"], sw=6, opacity=op))
+    return w, h, out
+
+
+def hand():
+    """A pointing glove; its pivot is the fingertip, so it can be placed right on what it points at."""
+    w, h = 120, 150
+    out = [path("M44,12 Q44,2 54,2 Q64,2 64,12 L64,62 L64,60 Q64,52 72,52 Q80,52 80,60 L80,66 Q80,58 88,58 "
+                "Q96,58 96,66 L96,72 Q96,66 104,66 Q112,66 112,74 L112,110 Q112,140 82,146 L60,146 Q36,144 26,118 "
+                "L10,86 Q6,76 14,72 Q22,68 28,76 L44,96 Z", P["white"], sw=SW),
+           line(64, 62, 64, 86, OUT, sw=THIN), line(80, 66, 80, 90, OUT, sw=THIN), line(96, 72, 96, 94, OUT, sw=THIN),
+           rect(50, 130, 56, 20, P["red"], stroke=OUT, sw=SW, rx=8),
+           ellipse(52, 16, 5, 7, "#FFFFFF", stroke=None, opacity=0.0)]
+    return w, h, out
+
+
+def main():
+    for name, colour, dark, glyph, note in BUTTONS:
+        base, defs = button_base(colour, dark)
+        write("ui/button_%s.svg" % name, BTN, BTN, base + glyph(BTN / 2.0), defs=defs, note=note)
+    base, defs = button_base(P["blue"], P["darkblue"])
+    write("ui/button_round.svg", BTN, BTN, base, defs=defs, note="empty round button (power buttons carry an icon)")
+    for name, draw, note in ICONS:
+        body, defs = draw()
+        write("ui/icon_%s.svg" % name, 100, 100, body, defs=defs or "", note=note)
+    for size, label in ((100, ""), (220, "_big")):
+        for filled in (True, False):
+            body, defs = star(size, filled)
+            write("ui/star%s_%s.svg" % (label, "filled" if filled else "empty"), size, size, body, defs=defs or "",
+                  note="star won" if filled else "star not won")
+    body, defs = panel(900, 700, "#FFE9C2", P["tan"], "p")
+    write("ui/panel.svg", 900, 700, body, defs=defs, note="result and pause panels")
+    body, defs = panel(600, 420, "#FFE9C2", P["tan"], "p")
+    write("ui/panel_small.svg", 600, 420, body, defs=defs, note="small dialogs")
+    body, _ = ribbon()
+    write("ui/ribbon.svg", 800, 180, body, note="title band over a panel")
+    body, _ = pill()
+    write("ui/counter.svg", 320, 100, body, note="behind a HUD counter (icon left, number right)")
+    body, _ = powers_tray()
+    write("ui/powers_tray.svg", 560, 180, body, note="behind the three power buttons")
+    body, defs = curtain()
+    write("ui/curtain.svg", 2300, 1080, body, defs=defs, note="transition curtain, wider than the screen")
+    w, h, body = tutorial_pull()
+    write("ui/tutorial_pull.svg", w, h, body, note="world sprite: pull back and let go")
+    w, h, body = tutorial_tap()
+    write("ui/tutorial_tap.svg", w, h, body, note="world sprite: tap in flight for the ability")
+    w, h, body = hand()
+    write("ui/tutorial_hand.svg", w, h, body, pivot=(54, 4), note="world sprite; pivot on the fingertip")
+
+
+if __name__ == "__main__":
+    main()
