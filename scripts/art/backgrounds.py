@@ -2,9 +2,7 @@
 can be laid side by side under a long level. Far layers have no outline and fade into the sky; the
 nearest layer has a soft dark edge, the way the play area's outlines read in front of it.
 """
-import math
-
-from common import OUT, P, circle, ellipse, fmt, g, lgrad, path, polygon, rect, rgrad, rng, wave_path, wave_y, \
+from common import circle, ellipse, fmt, lgrad, path, polygon, rect, rgrad, rng, wave_path, wave_y, \
     write
 
 W, H = 2400, 1350

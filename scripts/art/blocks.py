@@ -8,7 +8,7 @@ listed in world units around the pivot, y up.
 import math
 import re
 
-from common import OUT, P, SW, THIN, circle, fmt, highlight, line, lgrad, path, polyline, rect, rng, write
+from common import OUT, P, SW, circle, fmt, highlight, line, lgrad, path, polyline, rect, rng, write
 
 CORNER = 5  # design units: the box collider's edge radius of 0.05
 
@@ -157,7 +157,6 @@ def glass(shape, r):
     defs = lgrad(gid, [(0, "#E6F8FF", 0.9), (1, "#9ED8F2", 0.75)], (0, 0, shape.w, shape.h), x2=1, y2=1)
     out = [shape.outline("url(#%s)" % gid)]
     # An inner rim of light, then two diagonal glints.
-    out.append(shape.outline("none", stroke="#FFFFFF", sw=2.5, opacity=0.0))
     if shape.kind == "circle":
         c = shape.w / 2
         out.append(circle(c, c, c - SW - 3, "none", stroke="#FFFFFF", sw=2.5, opacity=0.6))
@@ -293,8 +292,8 @@ def ledge(name, w, h):
         x = SW / 2 + 2
         while x < w - SW:
             step = r.uniform(10, 18)
-            moss += "Q%s,%s %s,%s " % (fmt(x + step / 2), fmt(SW / 2 + 14 + r.uniform(0, 6)), fmt(min(x + step, w - SW)),
-                                       fmt(SW / 2 + 8))
+            dip = SW / 2 + 14 + r.uniform(0, 6)
+            moss += "Q%s,%s %s,%s " % (fmt(x + step / 2), fmt(dip), fmt(min(x + step, w - SW)), fmt(SW / 2 + 8))
             x += step
         moss += "L%s,%s L%s,%s Z" % (fmt(w - SW / 2 - 2), fmt(SW / 2), fmt(SW / 2 + 2), fmt(SW / 2))
         out.append(rect(SW / 2, SW / 2, w - SW, 12, P["green"], stroke=None, rx=CORNER - SW / 2))

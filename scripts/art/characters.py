@@ -7,7 +7,7 @@ they fly. Menu pictures are the same drawings enlarged into a 200 x 200 frame.
 """
 import math
 
-from common import (OUT, P, SW, THIN, arc_pt, cap_path, circle, ellipse, fmt, g, highlight, line, path,
+from common import (OUT, P, SW, THIN, arc_pt, cap_path, circle, ellipse, fmt, g, highlight, leaf_path, line, path,
                     polygon, wedge_path, write)
 
 W = H = 140
@@ -54,13 +54,7 @@ def beak(fill, x0=108, y0=72, length=26, half=11):
 
 def feather(x, y, angle, length, width, fill, sw=THIN + 1):
     """A leaf-shaped feather from (x, y) pointing at `angle` degrees (y up)."""
-    a = math.radians(angle)
-    tx, ty = x + length * math.cos(a), y - length * math.sin(a)
-    nx, ny = -math.sin(a) * width, -math.cos(a) * width
-    mx, my = (x + tx) / 2, (y + ty) / 2
-    d = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (fmt(x), fmt(y), fmt(mx + nx), fmt(my + ny), fmt(tx), fmt(ty),
-                                               fmt(mx - nx), fmt(my - ny), fmt(x), fmt(y))
-    return path(d, fill, sw=sw)
+    return path(leaf_path(x, y, angle, length, width)[0], fill, sw=sw)
 
 
 def blush(x=96, y=84):

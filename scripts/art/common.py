@@ -248,3 +248,15 @@ def rounded_poly_path(points, radius):
         d.append(("M" if i == 0 else "L") + "%s,%s Q%s,%s %s,%s" % (
             fmt(a[0]), fmt(a[1]), fmt(float(p1[0])), fmt(float(p1[1])), fmt(b[0]), fmt(b[1])))
     return " ".join(d) + " Z"
+
+
+def leaf_path(x, y, angle, length, width):
+    """A leaf or feather outline from (x, y) to its tip `length` away at `angle` degrees (y up), `width` wide
+    at the middle on each side. Returns the path data and the tip."""
+    a = math.radians(angle)
+    tx, ty = x + length * math.cos(a), y - length * math.sin(a)
+    nx, ny = -math.sin(a) * width, -math.cos(a) * width
+    mx, my = (x + tx) / 2, (y + ty) / 2
+    d = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (fmt(x), fmt(y), fmt(mx + nx), fmt(my + ny), fmt(tx), fmt(ty),
+                                               fmt(mx - nx), fmt(my - ny), fmt(x), fmt(y))
+    return d, (tx, ty)

@@ -4,10 +4,8 @@ Each kind's body, eyes and blink eyes share one square frame centred on the body
 outer edge is the kind's circle collider. The decoration is its own small picture, centred, placed
 at the kind's decoration offset (documented with each sprite).
 """
-import math
-
-from common import OUT, P, SW, THIN, arc_pt, cap_path, circle, ellipse, fmt, highlight, line, path, polygon, \
-    rounded_poly_path, star_points, write
+from common import OUT, P, SW, THIN, arc_pt, cap_path, circle, ellipse, fmt, highlight, leaf_path, line, path, \
+    polygon, rounded_poly_path, write
 
 
 def frame_for(radius):
@@ -172,7 +170,8 @@ def crown(size):
             (s * 0.68, s * 0.52), (s * 0.88, s * 0.3), (s * 0.88, s * 0.78)]
     return [path(rounded_poly_path(pts_, 4), P["gold"]), line(s * 0.14, s * 0.66, s * 0.86, s * 0.66, OUT, sw=3),
             circle(s * 0.5, s * 0.18, s * 0.07, P["red"], sw=3), circle(s * 0.12, s * 0.3, s * 0.05, P["blue"], sw=2.5),
-            circle(s * 0.88, s * 0.3, s * 0.05, P["blue"], sw=2.5), highlight(s * 0.32, s * 0.7, s * 0.1, s * 0.04, 0.6)]
+            circle(s * 0.88, s * 0.3, s * 0.05, P["blue"], sw=2.5),
+            highlight(s * 0.32, s * 0.7, s * 0.1, s * 0.04, 0.6)]
 
 
 def helmet(size):
@@ -187,12 +186,8 @@ def helmet(size):
 
 
 def leaf(x, y, ang, length, width, fill):
-    a = math.radians(ang)
-    tx, ty = x + length * math.cos(a), y - length * math.sin(a)
-    nx, ny = -math.sin(a) * width, -math.cos(a) * width
+    d, (tx, ty) = leaf_path(x, y, ang, length, width)
     mx, my = (x + tx) / 2, (y + ty) / 2
-    d = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (fmt(x), fmt(y), fmt(mx + nx), fmt(my + ny), fmt(tx), fmt(ty),
-                                               fmt(mx - nx), fmt(my - ny), fmt(x), fmt(y))
     return [path(d, fill, sw=THIN + 0.5), line(x, y, mx + (tx - x) * 0.2, my + (ty - y) * 0.2, "#1F6B2A", sw=2)]
 
 

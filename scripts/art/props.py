@@ -4,9 +4,7 @@ glow, grass tufts, the slingshot, the laser dots, the ability flash and the blas
 Colliders are centred on the pivot. Where a picture carries something beyond its collider (a
 balloon's string, the bomb's fuse) the pivot is moved onto the collider's centre with a sidecar.
 """
-import math
-
-from common import (OUT, P, SW, THIN, arc_pt, circle, ellipse, fmt, g, highlight, lgrad, line, path, polygon,
+from common import (OUT, P, SW, THIN, arc_pt, circle, ellipse, fmt, highlight, lgrad, line, path, polygon,
                     rect, rgrad, rng, rounded_poly_path, star_points, write)
 
 # ----------------------------------------------------------------------------------------------------------
@@ -206,7 +204,8 @@ def laser_line():
 def ability_flash():
     s = 160
     c = s / 2.0
-    defs = rgrad("f", [(0, "#FFFFFF", 0), (0.55, "#FFFFFF", 0.15), (0.8, "#FFFFFF", 0.9), (1, "#FFFFFF", 0)], c, c, c - 1)
+    stops = [(0, "#FFFFFF", 0), (0.55, "#FFFFFF", 0.15), (0.8, "#FFFFFF", 0.9), (1, "#FFFFFF", 0)]
+    defs = rgrad("f", stops, c, c, c - 1)
     sparks = [polygon(star_points(x, y, 9, 3, 4, 45), "#FFFFFF", stroke=None)
               for x, y in (arc_pt(c, c, c * 0.86, a) for a in range(20, 360, 60))]
     return [circle(c, c, c - 1, "url(#f)", stroke=None), circle(c, c, c * 0.74, "none", stroke="#FFFFFF", sw=5)] + \
@@ -231,7 +230,8 @@ def main():
               note="capsule collider 0.74 × 0.9 (vertical) on the pivot; burst scraps `particles/balloon_scrap_%s`"
                    % name)
     body, defs = tank()
-    write("props/tank.svg", 80, 100, body, defs=defs, note="box 0.7 × 0.9, edge radius 0.05; blast circle grows to 1.5")
+    write("props/tank.svg", 80, 100, body, defs=defs,
+          note="box 0.7 × 0.9, edge radius 0.05; blast circle grows to 1.5")
     write("props/bomb.svg", 90, 110, egg_bomb(), pivot=(45, 65), note="circle collider r 0.4 on the pivot")
     write("props/projectile.svg", 70, 70, projectile(), note="circle collider r 0.3")
     for name, colour, dark in SWEETS:

@@ -7,9 +7,7 @@ visible top is 0.15 above the outline, just over the ground collider's edge radi
 things sit a little into the grass), `terrain/<style>_grass` (the scenery's grass row, 4 x 0.8,
 tiles along its length; its bottom edge is the ground line).
 """
-import math
-
-from common import OUT, P, THIN, circle, ellipse, fmt, lgrad, path, rect, rng, rounded_poly_path, write
+from common import OUT, P, ellipse, fmt, lgrad, path, rect, rng, write
 
 FILL = 256
 EDGE_W, EDGE_H = 200, 60

@@ -4,10 +4,8 @@ pictures with their pointing hand.
 Interface pictures are in canvas units of the 1920 x 1080 reference screen. The tutorial pictures and
 the hand are drawn in the world (sprite renderers), so their sizes are world sizes.
 """
-import math
-
-from common import (OUT, P, SW, THIN, arc_pt, circle, ellipse, fmt, g, highlight, lgrad, line, path, polygon,
-                    polyline, rect, rgrad, rng, rounded_poly_path, star_points, write)
+from common import (OUT, P, SW, THIN, arc_pt, circle, fmt, highlight, lgrad, line, path, polygon, polyline, rect,
+                    rounded_poly_path, star_points, write)
 
 BTN = 160
 UI_SW = 8  # interface outlines are a little heavier: they are seen at full size, never zoomed out
@@ -22,11 +20,6 @@ def button_base(colour, dark, size=BTN, gid="b"):
             path("M%s,%s A%s,%s 0 0 1 %s,%s" % (fmt(c - r * 0.62), fmt(c - r * 0.45), fmt(r * 0.75), fmt(r * 0.75),
                                               fmt(c + r * 0.3), fmt(c - r * 0.7)), "none", stroke="#FFFFFF", sw=7,
                  opacity=0.45)], defs
-
-
-def icon_outline(shapes):
-    """White icon shapes with the dark outline, the way every button glyph is drawn."""
-    return shapes
 
 
 def glyph_pause(c):
@@ -358,8 +351,7 @@ def hand():
                 "Q96,58 96,66 L96,72 Q96,66 104,66 Q112,66 112,74 L112,110 Q112,140 82,146 L60,146 Q36,144 26,118 "
                 "L10,86 Q6,76 14,72 Q22,68 28,76 L44,96 Z", P["white"], sw=SW),
            line(64, 62, 64, 86, OUT, sw=THIN), line(80, 66, 80, 90, OUT, sw=THIN), line(96, 72, 96, 94, OUT, sw=THIN),
-           rect(50, 130, 56, 20, P["red"], stroke=OUT, sw=SW, rx=8),
-           ellipse(52, 16, 5, 7, "#FFFFFF", stroke=None, opacity=0.0)]
+           rect(50, 130, 56, 20, P["red"], stroke=OUT, sw=SW, rx=8)]
     return w, h, out
 
 
