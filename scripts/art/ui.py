@@ -4,8 +4,8 @@ pictures with their pointing hand.
 Interface pictures are in canvas units of the 1920 x 1080 reference screen. The tutorial pictures and
 the hand are drawn in the world (sprite renderers), so their sizes are world sizes.
 """
-from common import (OUT, P, SW, THIN, arc_pt, circle, fmt, highlight, lgrad, line, path, polygon, polyline, rect,
-                    rounded_poly_path, star_points, write)
+from common import (OUT, P, SW, THIN, arc_pt, circle, fmt, highlight, leaf_path, lgrad, line, path, polygon,
+                    polyline, rect, rgrad, rounded_poly_path, star_points, write)
 
 BTN = 160
 UI_SW = 8  # interface outlines are a little heavier: they are seen at full size, never zoomed out
@@ -355,6 +355,111 @@ def hand():
     return w, h, out
 
 
+# ----------------------------------------------------------------------------------------------------------
+# Menu pieces: level buttons, shields, gauges, badges, cards, tabs and the emblem.
+
+
+def level_button(locked, size=180):
+    d = UI_SW / 2
+    face, dark = ("#B9C0C8", "#7E868F") if locked else (P["yellow"], "#E0A800")
+    defs = lgrad("lb", [(0, "#FFFFFF"), (1, face)], (0, 0, size, size))
+    out = [rect(d, d + 10, size - UI_SW, size - UI_SW - 10, dark, stroke=OUT, sw=UI_SW, rx=34),
+           rect(d, d, size - UI_SW, size - UI_SW - 12, "url(#lb)", stroke=OUT, sw=UI_SW, rx=34),
+           rect(22, 16, size - 44, 14, "#FFFFFF", stroke=None, rx=7, opacity=0.5)]
+    if locked:
+        body, _ = icon_lock()
+        out.append('<g transform="translate(%s %s) scale(0.9)">%s</g>' % (fmt(size / 2 - 45), fmt(size / 2 - 50),
+                                                                         "".join(body)))
+    return out, defs
+
+
+def shield(on, size=120):
+    fill, dark = (P["yellow"], "#E0A800") if on else ("#B9C0C8", "#7E868F")
+    s = size
+    d = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (
+        fmt(s * 0.5), fmt(s * 0.06), fmt(s * 0.72), fmt(s * 0.16), fmt(s * 0.9), fmt(s * 0.16), fmt(s * 0.92),
+        fmt(s * 0.62), fmt(s * 0.5), fmt(s * 0.95), fmt(s * 0.08), fmt(s * 0.62), fmt(s * 0.1), fmt(s * 0.16),
+        fmt(s * 0.28), fmt(s * 0.16), fmt(s * 0.5), fmt(s * 0.06))
+    inner = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (
+        fmt(s * 0.5), fmt(s * 0.16), fmt(s * 0.68), fmt(s * 0.24), fmt(s * 0.8), fmt(s * 0.24), fmt(s * 0.8),
+        fmt(s * 0.58), fmt(s * 0.5), fmt(s * 0.84), fmt(s * 0.2), fmt(s * 0.58), fmt(s * 0.2), fmt(s * 0.24),
+        fmt(s * 0.32), fmt(s * 0.24), fmt(s * 0.5), fmt(s * 0.16))
+    return [path(d, dark, stroke=OUT, sw=UI_SW), path(inner, fill, stroke=None),
+            highlight(s * 0.38, s * 0.34, s * 0.08, s * 0.05, 0.6, -30)]
+
+
+def gauge_frame(w=520, h=60):
+    d = UI_SW / 2
+    return [rect(d, d, w - UI_SW, h - UI_SW, "#3A3340", stroke=OUT, sw=UI_SW, rx=(h - UI_SW) / 2),
+            rect(d + 6, d + 6, w - UI_SW - 12, 8, "#FFFFFF", stroke=None, rx=4, opacity=0.12)]
+
+
+def gauge_fill(w=500, h=40):
+    defs = lgrad("gf", [(0, "#B5F06A"), (1, P["green"])], (0, 0, w, h))
+    return [rect(0, 0, w, h, "url(#gf)", stroke=None, rx=h / 2),
+            rect(10, 5, w - 20, 9, "#FFFFFF", stroke=None, rx=4.5, opacity=0.45)], defs
+
+
+def badge(size=70):
+    c = size / 2.0
+    return [circle(c, c, c - UI_SW / 2, P["red"], stroke=OUT, sw=UI_SW - 2),
+            highlight(c - c * 0.3, c - c * 0.35, c * 0.22, c * 0.12, 0.55, -30)]
+
+
+def card(colour, dark, w=260, h=320):
+    d = UI_SW / 2
+    defs = rgrad("cd", [(0, "#FFFFFF"), (1, colour)], w / 2, h * 0.42, w * 0.7)
+    rays = []
+    for i in range(12):
+        p1 = arc_pt(w / 2, h * 0.42, w * 0.62, i * 30 - 6)
+        p2 = arc_pt(w / 2, h * 0.42, w * 0.62, i * 30 + 6)
+        rays.append(polygon([(w / 2, h * 0.42), p1, p2], "#FFFFFF", stroke=None, opacity=0.18))
+    return [rect(d, d, w - UI_SW, h - UI_SW, "url(#cd)", stroke=OUT, sw=UI_SW, rx=28)] + rays + [
+        rect(d, h - 70, w - UI_SW, 70 - d, dark, stroke=OUT, sw=UI_SW, rx=20),
+        rect(d, d, w - UI_SW, h - UI_SW, "none", stroke=OUT, sw=UI_SW, rx=28)], defs
+
+
+def tab_characters(s=100):
+    return [circle(46, 54, 34, P["yellow"], stroke=OUT, sw=6), circle(56, 46, 9, P["white"], stroke=OUT, sw=3),
+            circle(58, 46, 4, OUT, stroke=None),
+            polygon([(76, 52), (96, 58), (76, 64)], P["beak"], stroke=OUT, sw=4),
+            path(leaf_path(42, 22, 100, 18, 5)[0], P["yellow"], stroke=OUT, sw=4)]
+
+
+def tab_slingshot(s=100):
+    return [path("M44,94 L46,56 Q50,50 54,56 L56,94 Z", P["brown"], stroke=OUT, sw=5),
+            path("M46,60 Q26,40 22,12 L34,10 Q38,36 54,54 Z", P["brown"], stroke=OUT, sw=5),
+            path("M54,60 Q74,40 78,12 L66,10 Q62,36 46,54 Z", P["brown"], stroke=OUT, sw=5),
+            path("M28,14 Q50,44 72,14", "none", stroke="#4A2A14", sw=5)]
+
+
+def slingshot_menu():
+    """The slingshot for the upgrades screen: both layers of the play picture with its pouch."""
+    from props import SW_W, SW_H, slingshot_back, slingshot_front, pouch
+    back, d1 = slingshot_back()
+    front, d2 = slingshot_front()
+    bands = [line(24, 34, 56, 40, "#4A2A14", sw=7), line(96, 34, 64, 40, "#4A2A14", sw=7)]
+    seat = '<g transform="translate(35 22)">%s</g>' % "".join(pouch())
+    return SW_W, SW_H, back + bands + [seat] + front, d1 + d2
+
+
+def emblem(size=400):
+    """The game's emblem for the title screen: a yellow bird on a feather medal, no lettering."""
+    c = size / 2.0
+    from characters import EYES, CHARACTERS, W as CW
+    _, body, style = CHARACTERS[0]
+    k = size * 0.55 / CW
+    bird = '<g transform="translate(%s %s) scale(%s)">%s</g>' % (
+        fmt(c - CW * k / 2), fmt(c - CW * k / 2 - size * 0.02), fmt(k), "".join(body() + EYES[0](style)))
+    feathers = []
+    for i, colour in enumerate([P["red"], P["orange"], P["green"], P["blue"], P["purple"]]):
+        ang = 30 + i * 30
+        x, y = arc_pt(c, c, size * 0.3, ang)
+        feathers.append(path(leaf_path(x, y, ang, size * 0.17, size * 0.055)[0], colour, stroke=OUT, sw=UI_SW))
+    return feathers + [circle(c, c, size * 0.34, P["blue"], stroke=OUT, sw=UI_SW + 2),
+                       circle(c, c, size * 0.3, "none", stroke="#FFFFFF", sw=6, opacity=0.5), bird]
+
+
 def main():
     for name, colour, dark, glyph, note in BUTTONS:
         base, defs = button_base(colour, dark)
@@ -387,6 +492,27 @@ def main():
     write("ui/tutorial_tap.svg", w, h, body, note="world sprite: tap in flight for the ability")
     w, h, body = hand()
     write("ui/tutorial_hand.svg", w, h, body, pivot=(54, 4), note="world sprite; pivot on the fingertip")
+    for locked in (False, True):
+        body, defs = level_button(locked)
+        write("ui/level_button%s.svg" % ("_locked" if locked else ""), 180, 180, body, defs=defs,
+              note="level list: %s level; number and stars go on top" % ("a locked" if locked else "an open"))
+    for on in (True, False):
+        write("ui/shield_%s.svg" % ("on" if on else "off"), 120, 120, shield(on),
+              note="battle-pass level shield, %s" % ("reached" if on else "not reached"))
+    write("ui/gauge_frame.svg", 520, 60, gauge_frame(), note="experience and level gauges; the fill sits 10 inside")
+    body, defs = gauge_fill()
+    write("ui/gauge_fill.svg", 500, 40, body, defs=defs, note="stretched or cut to the gauge's value")
+    write("ui/badge.svg", 70, 70, badge(), note="claim badge behind its number")
+    for name, colour, dark in (("laser", "#9FD8FF", P["blue"]), ("strength", "#FFB3A8", P["red"]),
+                               ("gravity", "#D9C2FF", P["purple"])):
+        body, defs = card(colour, dark)
+        write("ui/card_%s.svg" % name, 260, 320, body, defs=defs,
+              note="background of the %s power in the shop (icon on the rays, price on the band)" % name)
+    write("ui/tab_characters.svg", 100, 100, tab_characters(), note="upgrades tab icon")
+    write("ui/tab_slingshot.svg", 100, 100, tab_slingshot(), note="upgrades tab icon")
+    w, h, body, defs = slingshot_menu()
+    write("ui/slingshot_menu.svg", w, h, body, defs=defs, note="the slingshot on the upgrades screen")
+    write("ui/emblem.svg", 400, 400, emblem(), note="title emblem, no lettering")
 
 
 if __name__ == "__main__":
