@@ -24,8 +24,8 @@ def table():
         if s["pivot"] is None:
             pivot = "centre"
         else:
-            pivot = "(%s, %s)" % (common.fmt(round(s["pivot"][0] / s["w"], 3)),
-                                  common.fmt(round(1 - s["pivot"][1] / s["h"], 3)))
+            fx, fy = s["pivot"][0] / s["w"], 1 - s["pivot"][1] / s["h"]
+            pivot = "(%s, %s)" % (("%.4f" % fx).rstrip("0").rstrip("."), ("%.4f" % fy).rstrip("0").rstrip("."))
         rows.append("| `%s` | %s × %s | %s | %s |" % (s["name"], "%.2f" % (s["w"] / 100.0), "%.2f" % (s["h"] / 100.0),
                                                    pivot, s["note"]))
     return "\n".join(rows)

@@ -5,59 +5,16 @@
 // picture is also written as DIR/<path>.png, the same folder layout as assets/sprites/, so
 // artists can look at what the game will draw.
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <regex>
-#include <sstream>
-#include <string>
-#include <vector>
+
+#include "content/SpriteFiles.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path SpritesFolder() { return fs::path(PLUMAZO_SOURCE_ASSETS) / "sprites"; }
-fs::path ArtDoc() { return fs::path(PLUMAZO_SOURCE_ASSETS).parent_path() / "docs" / "art.md"; }
-
-std::vector<fs::path> FilesWithSuffix(const std::string& suffix) {
-    std::vector<fs::path> files;
-    if (!fs::is_directory(SpritesFolder())) return files;
-    for (const auto& entry : fs::recursive_directory_iterator(SpritesFolder())) {
-        const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file() && name.size() > suffix.size() &&
-            name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
-            files.push_back(entry.path());
-        }
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-std::vector<fs::path> SvgFiles() { return FilesWithSuffix(".svg"); }
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The sprite's name: its path below assets/sprites/ without the extension.
-std::string SpriteName(const fs::path& file) {
-    fs::path relative = fs::relative(file, SpritesFolder());
-    relative.replace_extension();
-    return relative.generic_string();
-}
+using namespace sprites;
 
 struct Declared {
     int width = 0, height = 0;            // px, from the root's width and height
@@ -80,19 +37,6 @@ bool ReadDeclared(const std::string& text, Declared& out) {
     return true;
 }
 
-// World sizes by sprite name, from the rows "| `name` | W × H | ..." of the sprite table.
-std::map<std::string, std::pair<double, double>> DocumentedSizes() {
-    std::map<std::string, std::pair<double, double>> sizes;
-    std::istringstream doc(ReadText(ArtDoc()));
-    const std::regex row(R"(^\| `([^`]+)` \| ([0-9.]+) × ([0-9.]+) \|)");
-    std::string line;
-    while (std::getline(doc, line)) {
-        std::smatch m;
-        if (std::regex_search(line, m, row)) sizes[m[1].str()] = {std::stod(m[2].str()), std::stod(m[3].str())};
-    }
-    return sizes;
-}
-
 struct Coverage {
     int opaque = 0;
     bool varied = false;
@@ -105,9 +49,7 @@ Coverage Measure(const SDL_Surface* surface) {
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(base + y * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
-            // RGBA32 keeps the bytes R, G, B, A in memory order: alpha is the fourth byte.
-            const std::uint8_t alpha = reinterpret_cast<const std::uint8_t*>(&row[x])[3];
-            if (alpha > 200) ++c.opaque;
+            if (AlphaAt(surface, x, y) > 200) ++c.opaque;
             if (row[x] != first) c.varied = true;
         }
     }
@@ -126,7 +68,7 @@ TEST(Sprites, FolderHoldsPictures) { EXPECT_GT(SvgFiles().size(), 100u); }
 
 TEST(Sprites, EverySvgUsesOnlyWhatTheReaderDraws) {
     for (const auto& file : SvgFiles()) {
-        SCOPED_TRACE(SpriteName(file));
+        SCOPED_TRACE(Name(file));
         const std::string text = ReadText(file);
         for (const char* banned : {"<text", "<filter", "<mask", "<clipPath", "<pattern", "<use", "<style",
                                    "<image", "class=", "style=", "href="}) {
@@ -136,9 +78,9 @@ TEST(Sprites, EverySvgUsesOnlyWhatTheReaderDraws) {
 }
 
 TEST(Sprites, EverySvgHasItsDocumentedSize) {
-    const auto documented = DocumentedSizes();
+    const auto documented = Table();
     for (const auto& file : SvgFiles()) {
-        const std::string name = SpriteName(file);
+        const std::string name = Name(file);
         SCOPED_TRACE(name);
         Declared d;
         ASSERT_TRUE(ReadDeclared(ReadText(file), d)) << "no width, height or viewBox=\"0 0 W H\"";
@@ -146,33 +88,31 @@ TEST(Sprites, EverySvgHasItsDocumentedSize) {
         EXPECT_EQ(d.height, static_cast<int>(std::lround(d.viewHeight))) << "height is not the viewBox height";
         const auto it = documented.find(name);
         ASSERT_NE(it, documented.end()) << "not in the sprite table of docs/art.md";
-        EXPECT_NEAR(it->second.first, d.viewWidth / 100.0, 0.006) << "documented width";
-        EXPECT_NEAR(it->second.second, d.viewHeight / 100.0, 0.006) << "documented height";
+        EXPECT_NEAR(it->second.width, d.viewWidth / 100.0, 0.006) << "documented width";
+        EXPECT_NEAR(it->second.height, d.viewHeight / 100.0, 0.006) << "documented height";
     }
 }
 
 TEST(Sprites, EverySvgRasterisesToItsSizeWithContent) {
     for (const auto& file : SvgFiles()) {
-        const std::string name = SpriteName(file);
+        const std::string name = Name(file);
         SCOPED_TRACE(name);
         Declared d;
         ASSERT_TRUE(ReadDeclared(ReadText(file), d));
-        SDL_Surface* loaded = IMG_Load(file.string().c_str());
-        ASSERT_NE(loaded, nullptr) << IMG_GetError();
-        SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        ASSERT_NE(surface, nullptr) << SDL_GetError();
+        const Surface surface = Rasterise(file);
+        ASSERT_NE(surface, nullptr) << IMG_GetError();
         EXPECT_EQ(surface->w, d.width);
         EXPECT_EQ(surface->h, d.height);
-        const Coverage c = Measure(surface);
+        const Coverage c = Measure(surface.get());
         EXPECT_GT(c.opaque, 0) << "no opaque pixel";
         EXPECT_TRUE(c.varied) << "one flat colour";
-        Dump(surface, name);
-        SDL_FreeSurface(surface);
+        Dump(surface.get(), name);
     }
 }
 
 TEST(Sprites, EveryPivotSidecarBelongsToAPictureAndHoldsFractions) {
+    // The sprite library reads {"pivot": [fx, fy]} beside a picture; a stray or broken one would
+    // silently move a picture off its collider.
     for (const auto& side : FilesWithSuffix(".sprite.json")) {
         std::string base = side.string();
         base.resize(base.size() - std::string(".sprite.json").size());
