@@ -4,6 +4,8 @@ pictures with their pointing hand.
 Interface pictures are in canvas units of the 1920 x 1080 reference screen. The tutorial pictures and
 the hand are drawn in the world (sprite renderers), so their sizes are world sizes.
 """
+import math
+
 from common import (OUT, P, SW, THIN, arc_pt, circle, fmt, highlight, leaf_path, lgrad, line, path, polygon,
                     polyline, rect, rgrad, rounded_poly_path, star_points, write)
 
@@ -460,6 +462,38 @@ def emblem(size=400):
                        circle(c, c, size * 0.3, "none", stroke="#FFFFFF", sw=6, opacity=0.5), bird]
 
 
+MAP_LOOKS = [
+    # name, sky top, sky bottom, far hill, near hill
+    ("meadow", "#58C3F2", "#D8F3FF", "#7CC46A", "#A8DC6A"),
+    ("rainy", "#7E93A8", "#C9D6E0", "#5E9C7A", "#79B37A"),
+    ("desert", "#FF9A6B", "#FFE3A8", "#F0B070", "#F7CC86"),
+    ("snowy", "#8ECDF2", "#EEF8FF", "#DDEBF7", "#F4FAFF"),
+]
+
+
+def map_card(top, bottom, far, near, w=520, h=620):
+    """The map button's card: a little sky and two hills; the map's enemy, its grass strip and the
+    counters go on top."""
+    d = UI_SW / 2
+    radius = 40
+    defs = lgrad("ms", [(0, top), (1, bottom)], (0, 0, w, h))
+
+    def ground(base, amp, phase):
+        pts = []
+        for i in range(0, 41):
+            x = d + (w - UI_SW) * i / 40.0
+            pts.append("%s,%s" % (fmt(x), fmt(base + amp * math.sin(2 * math.pi * i / 40.0 * 1.5 + phase))))
+        return ("M" + " L".join(pts) + " L%s,%s Q%s,%s %s,%s L%s,%s Q%s,%s %s,%s Z" % (
+            fmt(w - d), fmt(h - d - radius), fmt(w - d), fmt(h - d), fmt(w - d - radius), fmt(h - d),
+            fmt(d + radius), fmt(h - d), fmt(d), fmt(h - d), fmt(d), fmt(h - d - radius)))
+
+    return [rect(d, d, w - UI_SW, h - UI_SW, "url(#ms)", stroke=None, rx=radius),
+            circle(w * 0.78, h * 0.18, 44, "#FFFFFF", stroke=None, opacity=0.55),
+            path(ground(h * 0.62, 22, 0.4), far, stroke=None), path(ground(h * 0.74, 16, 2.0), near, stroke=None),
+            rect(d, d, w - UI_SW, h - UI_SW, "none", stroke=OUT, sw=UI_SW, rx=radius),
+            rect(22, 20, w - 44, 12, "#FFFFFF", stroke=None, rx=6, opacity=0.4)], defs
+
+
 def main():
     for name, colour, dark, glyph, note in BUTTONS:
         base, defs = button_base(colour, dark)
@@ -513,6 +547,10 @@ def main():
     w, h, body, defs = slingshot_menu()
     write("ui/slingshot_menu.svg", w, h, body, defs=defs, note="the slingshot on the upgrades screen")
     write("ui/emblem.svg", 400, 400, emblem(), note="title emblem, no lettering")
+    for name, top, bottom, far, near in MAP_LOOKS:
+        body, defs = map_card(top, bottom, far, near)
+        write("ui/map_card_%s.svg" % name, 520, 620, body, defs=defs,
+              note="map button of a %s map (the enemy, grass strip and counters go on top)" % name)
 
 
 if __name__ == "__main__":
