@@ -221,6 +221,59 @@ CHARACTERS = [
 ]
 
 
+# ----------------------------------------------------------------------------------------------------------
+# The second game's looks: the same seven types dressed for the desert, so its roster reads as its own
+# cast. Only the body changes; the eyes are the same pictures.
+
+
+def sun_hat():
+    return [ellipse(70, 28, 34, 8, P["sand"], sw=THIN + 1),
+            path("M50,28 Q52,6 70,6 Q88,6 90,28 Z", P["sand"], sw=THIN + 1),
+            path("M51,24 Q70,18 89,24", "none", stroke=P["red"], sw=5)]
+
+
+def cowboy_hat():
+    return [path("M34,30 Q70,44 106,30 Q112,24 104,22 Q70,34 36,22 Q28,24 34,30 Z", "#8C5A3C", sw=THIN + 1),
+            path("M50,26 Q48,4 60,6 Q70,12 80,6 Q92,4 90,26 Q70,32 50,26 Z", "#8C5A3C", sw=THIN + 1),
+            path("M51,20 Q70,26 89,20", "none", stroke="#5A3214", sw=5)]
+
+
+def neckerchief():
+    return [path("M80,94 Q100,100 118,90 Q112,110 98,118 Q88,108 80,94 Z", P["red"], sw=THIN + 1),
+            circle(94, 102, 2.5, P["white"], stroke=None), circle(104, 106, 2.5, P["white"], stroke=None),
+            circle(100, 98, 2, P["white"], stroke=None)]
+
+
+def headband():
+    return [path("M26,52 Q68,22 114,46 L112,56 Q68,34 30,62 Z", P["red"], sw=THIN),
+            path("M30,58 Q14,60 8,72 Q20,70 28,66 Z", P["red"], sw=THIN),
+            path("M30,58 Q18,50 8,54 Q18,60 28,62 Z", P["red"], sw=THIN)]
+
+
+def goggles():
+    return [path("M60,36 Q70,28 118,40", "none", stroke="#6B3F1F", sw=6),
+            circle(84, 36, 9, P["ice"], sw=THIN), circle(104, 39, 8, P["ice"], sw=THIN),
+            circle(81, 33, 2.5, P["white"], stroke=None), circle(101, 36, 2.2, P["white"], stroke=None)]
+
+
+def hibiscus():
+    out = []
+    for i in range(5):
+        x, y = arc_pt(46, 34, 8, 90 + i * 72)
+        out.append(circle(x, y, 7, P["red"], sw=THIN))
+    return out + [circle(46, 34, 4.5, P["gold"], sw=2.5)]
+
+
+def scarf():
+    return [path("M40,96 Q70,112 104,98 L106,108 Q70,124 38,106 Z", P["blue"], sw=THIN + 1),
+            path("M42,100 Q28,112 24,128 L36,126 Q40,112 50,104 Z", P["blue"], sw=THIN + 1),
+            line(30, 122, 36, 118, P["white"], sw=2.5)]
+
+
+ACCESSORIES = {"yellow": sun_hat, "horse": cowboy_hat, "hen": neckerchief, "gorilla": headband, "green": goggles,
+               "pig": hibiscus, "zebra": scarf}
+
+
 def menu(content):
     k = MENU_SCALE
     off = MENU / 2 - C * k
@@ -238,6 +291,10 @@ def main():
         for eye_index, (eye_name, draw) in enumerate(zip(EYE_NAMES, EYES)):
             write(base + "menu_" + eye_name + ".svg", MENU, MENU, menu(draw(style)),
                   note="menu eye index %d, same frame as the menu picture" % eye_index)
+        dressed = body() + ACCESSORIES[name]()
+        alt = "characters/%s_desert/" % name
+        write(alt + "body.svg", W, H, dressed, note=note + "; second game's look, eyes of `characters/%s`" % name)
+        write(alt + "menu.svg", MENU, MENU, menu(dressed), note="menu picture of type %d, second game" % index)
 
 
 if __name__ == "__main__":
