@@ -5,13 +5,16 @@ Run from anywhere: python3 scripts/art/make_all.py. The output is deterministic,
 over committed files changes nothing; commit the scripts and their output together.
 """
 import os
-import shutil
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import common  # noqa: E402
 
+HERE = os.path.dirname(os.path.abspath(__file__))
+# Every file the last run wrote, so a picture dropped from a script is removed next time while
+# hand-made pictures beside the generated ones are never touched.
+MANIFEST = os.path.join(HERE, "generated.txt")
 KINDS = ["characters", "enemies", "blocks", "props", "particles", "terrain", "backgrounds", "ui"]
 DOC = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs", "art.md")
 BEGIN = "<!-- sprite table: written by scripts/art/make_all.py -->"
@@ -42,15 +45,33 @@ def update_doc():
         f.write(text)
 
 
+def written_files():
+    files = []
+    for s in common.WRITTEN:
+        files.append(s["name"] + ".svg")
+        if s["pivot"] is not None:
+            files.append(s["name"] + ".sprite.json")
+    return sorted(files)
+
+
+def remove_stale(previous, current):
+    for rel in sorted(set(previous) - set(current)):
+        full = os.path.join(common.ROOT, rel)
+        if os.path.exists(full):
+            os.remove(full)
+            print("removed %s (no script writes it any more)" % rel)
+
+
 def main():
-    for kind in KINDS:
-        folder = os.path.join(common.ROOT, kind)
-        if os.path.isdir(folder):
-            shutil.rmtree(folder)  # a picture dropped from a script must not linger
+    previous = open(MANIFEST).read().split() if os.path.exists(MANIFEST) else []
     for kind in KINDS:
         module_path = os.path.join(os.path.dirname(os.path.abspath(__file__)), kind + ".py")
         if os.path.exists(module_path):
             __import__(kind).main()
+    current = written_files()
+    remove_stale(previous, current)
+    with open(MANIFEST, "w") as f:
+        f.write("\n".join(current) + "\n")
     update_doc()
     print("%d sprites written" % len(common.WRITTEN))
 
