@@ -21,22 +21,37 @@ BEGIN = "<!-- sprite table: written by scripts/art/make_all.py -->"
 END = "<!-- end of sprite table -->"
 
 
-def table():
+def hand_made_rows(text):
+    """Rows of the current table for pictures that exist but that no script writes: kept as they are."""
+    generated = {s["name"] for s in common.WRITTEN}
+    rows = {}
+    if BEGIN in text and END in text:
+        for line in text[text.index(BEGIN):text.index(END)].splitlines():
+            if line.startswith("| `"):
+                name = line.split("`")[1]
+                if name not in generated and os.path.exists(os.path.join(common.ROOT, name + ".svg")):
+                    rows[name] = line
+    return rows
+
+
+def table(kept):
     rows = ["| Sprite | World size (w × h) | Pivot | Notes |", "|---|---|---|---|"]
-    for s in sorted(common.WRITTEN, key=lambda s: s["name"]):
+    lines = {}
+    for s in common.WRITTEN:
         if s["pivot"] is None:
             pivot = "centre"
         else:
             fx, fy = s["pivot"][0] / s["w"], 1 - s["pivot"][1] / s["h"]
             pivot = "(%s, %s)" % (("%.4f" % fx).rstrip("0").rstrip("."), ("%.4f" % fy).rstrip("0").rstrip("."))
-        rows.append("| `%s` | %s × %s | %s | %s |" % (s["name"], "%.2f" % (s["w"] / 100.0), "%.2f" % (s["h"] / 100.0),
-                                                   pivot, s["note"]))
-    return "\n".join(rows)
+        lines[s["name"]] = "| `%s` | %s × %s | %s | %s |" % (
+            s["name"], "%.2f" % (s["w"] / 100.0), "%.2f" % (s["h"] / 100.0), pivot, s["note"])
+    lines.update(kept)
+    return "\n".join(rows + [lines[name] for name in sorted(lines)])
 
 
 def update_doc():
     text = open(DOC).read() if os.path.exists(DOC) else ""
-    block = BEGIN + "\n\n" + table() + "\n\n" + END
+    block = BEGIN + "\n\n" + table(hand_made_rows(text)) + "\n\n" + END
     if BEGIN in text and END in text:
         text = text[:text.index(BEGIN)] + block + text[text.index(END) + len(END):]
     else:
