@@ -1,11 +1,14 @@
-"""Backdrops, one per map look: 24 x 13.5 world units (16:9), tiling left to right, so a backdrop
-can be laid side by side under a long level. Far layers have no outline and fade into the sky; the
+"""Backdrops, one per map look: 16 x 9 world units, tiling left to right, so a backdrop can be laid
+side by side under a long level. They are drawn on a 2400 x 1350 canvas and scaled into the file:
+at the game's density of 128 px per world unit the texture is 2048 x 1152, about one phone screen,
+which is all a backdrop that fills the view needs (a larger one costs load time for nothing). Far layers have no outline and fade into the sky; the
 nearest layer has a soft dark edge, the way the play area's outlines read in front of it.
 """
-from common import circle, ellipse, fmt, lgrad, path, polygon, rect, rgrad, rng, wave_path, wave_y, \
+from common import circle, ellipse, fmt, g, lgrad, path, polygon, rect, rgrad, rng, wave_path, wave_y, \
     write
 
 W, H = 2400, 1350
+FILE_W, FILE_H = 1600, 900
 
 
 def around(x, size, draw):
@@ -171,7 +174,8 @@ def main():
                              ("desert", desert, "desert at dusk (second game)"),
                              ("snowy", snowy, "snowy peaks (snow)")]:
         body, defs = draw()
-        write("backgrounds/%s.svg" % name, W, H, body, defs=defs, note=note + "; tiles along x")
+        write("backgrounds/%s.svg" % name, FILE_W, FILE_H, g(body, transform="scale(%.6f)" % (FILE_W / float(W))),
+              defs=defs, note=note + "; tiles along x")
 
 
 if __name__ == "__main__":
