@@ -3,10 +3,12 @@
 #include "content/PlaceholderPainter.h"
 #include "content/PlaceholderScene.h"
 #include "platform/core/Engine.h"
+#include "platform/tween/TweenService.h"
 
 namespace content {
 
 void Register(engine::Engine& engine, engine::Window& window) {
+    engine.AddService<engine::TweenService>(engine.GetTime(), engine.Def().seed);
     engine.AddService<PlaceholderPainter>(window, engine.GetInput());
     engine.GetScenes().Register(0, "Placeholder", BuildPlaceholderScene);
 }
