@@ -17,7 +17,7 @@ namespace {
 using namespace sprites;
 
 struct Declared {
-    int width = 0, height = 0;            // px, from the root's width and height
+    int width = 0, height = 0;             // px, from the root's width and height
     double viewWidth = 0, viewHeight = 0;  // design units, from the viewBox
 };
 
@@ -70,8 +70,8 @@ TEST(Sprites, EverySvgUsesOnlyWhatTheReaderDraws) {
     for (const auto& file : SvgFiles()) {
         SCOPED_TRACE(Name(file));
         const std::string text = ReadText(file);
-        for (const char* banned : {"<text", "<filter", "<mask", "<clipPath", "<pattern", "<use", "<style",
-                                   "<image", "class=", "style=", "href="}) {
+        for (const char* banned : {"<text", "<filter", "<mask", "<clipPath", "<pattern", "<use", "<style", "<image",
+                                   "class=", "style=", "href="}) {
             EXPECT_EQ(text.find(banned), std::string::npos) << "uses " << banned;
         }
     }
