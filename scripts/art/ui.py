@@ -15,7 +15,7 @@ UI_SW = 8  # interface outlines are a little heavier: they are seen at full size
 
 def button_base(colour, dark, size=BTN, gid="b"):
     c = size / 2.0
-    r = c - UI_SW / 2 - 2
+    r = c - UI_SW / 2 - 6  # room below for the darker lip the button stands on
     defs = lgrad(gid, [(0, colour), (1, dark)], (0, 0, size, size))
     return [circle(c, c + 5, r, dark, stroke=OUT, sw=UI_SW), circle(c, c, r - 4, "url(#%s)" % gid, stroke=None),
             circle(c, c, r, "none", stroke=OUT, sw=UI_SW),
