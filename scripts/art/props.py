@@ -132,25 +132,28 @@ def glow():
 # ----------------------------------------------------------------------------------------------------------
 # Grass tufts: drawn pale so the layout's tint gives them their colour; the trigger box is the picture.
 
-TUFTS = [("tuft_small", 70, 40, 4), ("tuft", 100, 50, 5), ("tuft_wide", 150, 50, 7)]
+TUFTS = [("tuft_small", 70, 40, 3), ("tuft", 100, 50, 4), ("tuft_wide", 150, 50, 6)]
 
 
 def tuft(name, w, h, blades):
+    """Curved blades fanning out of a low mound; the outer ones lean outwards."""
     r = rng(name)
     out = []
     base = h - SW / 2
     for i in range(blades):
         t = (i + 0.5) / blades
-        x = 10 + t * (w - 20)
-        height = h * r.uniform(0.6, 0.95) - SW / 2
-        lean = (t - 0.5) * 26 + r.uniform(-5, 5)
-        half = max(6.0, (w - 20) / blades * 0.75)
-        tipx, tipy = x + lean, base - height
-        d = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (
-            fmt(x - half), fmt(base), fmt(x - half * 0.3 + lean * 0.2), fmt(base - height * 0.55), fmt(tipx),
-            fmt(tipy), fmt(x + half * 0.5 + lean * 0.3), fmt(base - height * 0.45), fmt(x + half), fmt(base))
-        out.append(path(d, "#FFFFFF" if i % 2 else "#EEF2EC", sw=THIN))
-    out.append(path("M4,%s Q%s,%s %s,%s Z" % (fmt(base), fmt(w / 2), fmt(base - 16), fmt(w - 4), fmt(base)),
+        x = 12 + t * (w - 24)
+        height = (h - SW) * r.uniform(0.62, 1.0)
+        lean = (t - 0.5) * 34 + r.uniform(-4, 4)
+        half = max(8.0, (w - 24) / blades * 0.85)
+        tip = (x + lean, base - height)
+        # Both sides bow the same way, so the blade curls like a leaf of grass.
+        d = "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
+            fmt(x - half), fmt(base), fmt(x - half * 0.6), fmt(base - height * 0.5), fmt(tip[0] - lean * 0.4),
+            fmt(tip[1] + height * 0.25), fmt(tip[0]), fmt(tip[1]), fmt(tip[0] - lean * 0.15 + half * 0.3),
+            fmt(tip[1] + height * 0.35), fmt(x + half * 0.8), fmt(base - height * 0.4), fmt(x + half), fmt(base))
+        out.append(path(d, "#FFFFFF" if i % 2 else "#EEF2EC", sw=3))
+    out.append(path("M4,%s Q%s,%s %s,%s Z" % (fmt(base), fmt(w / 2), fmt(base - 14), fmt(w - 4), fmt(base)),
                     "#F4F7F2", sw=THIN))
     return out
 
