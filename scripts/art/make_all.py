@@ -3,9 +3,15 @@
 
 Run from anywhere: python3 scripts/art/make_all.py. The output is deterministic, so a clean run
 over committed files changes nothing; commit the scripts and their output together.
+
+With --check nothing in the tree is written: the pictures are generated into a temporary folder
+and compared with the committed ones, and the exit status is 1 when a script and its output
+disagree (a script changed without running it, or a generated file edited by hand).
 """
+import filecmp
 import os
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -49,15 +55,17 @@ def table(kept):
     return "\n".join(rows + [lines[name] for name in sorted(lines)])
 
 
-def update_doc():
-    text = open(DOC).read() if os.path.exists(DOC) else ""
+def updated_doc(text):
     block = BEGIN + "\n\n" + table(hand_made_rows(text)) + "\n\n" + END
     if BEGIN in text and END in text:
-        text = text[:text.index(BEGIN)] + block + text[text.index(END) + len(END):]
-    else:
-        text = text.rstrip("\n") + "\n\n" + block + "\n"
+        return text[:text.index(BEGIN)] + block + text[text.index(END) + len(END):]
+    return text.rstrip("\n") + "\n\n" + block + "\n"
+
+
+def update_doc():
+    text = open(DOC).read() if os.path.exists(DOC) else ""
     with open(DOC, "w") as f:
-        f.write(text)
+        f.write(updated_doc(text))
 
 
 def written_files():
@@ -77,12 +85,48 @@ def remove_stale(previous, current):
             print("removed %s (no script writes it any more)" % rel)
 
 
-def main():
-    previous = open(MANIFEST).read().split() if os.path.exists(MANIFEST) else []
+def generate():
     for kind in KINDS:
-        module_path = os.path.join(os.path.dirname(os.path.abspath(__file__)), kind + ".py")
-        if os.path.exists(module_path):
+        if os.path.exists(os.path.join(HERE, kind + ".py")):
             __import__(kind).main()
+
+
+def check():
+    """Generates into a temporary folder and lists what differs from the tree; writes nothing here."""
+    committed_root = common.ROOT
+    with tempfile.TemporaryDirectory() as out:
+        common.ROOT = out
+        # The table's hand-made rows are looked up in the committed tree.
+        generate()
+        common.ROOT = committed_root
+        problems = []
+        current = written_files()
+        for rel in current:
+            mine, theirs = os.path.join(out, rel), os.path.join(committed_root, rel)
+            if not os.path.exists(theirs):
+                problems.append("missing: assets/sprites/%s" % rel)
+            elif not filecmp.cmp(mine, theirs, shallow=False):
+                problems.append("differs from its script: assets/sprites/%s" % rel)
+        previous = open(MANIFEST).read().split() if os.path.exists(MANIFEST) else []
+        if previous != current:
+            problems.append("scripts/art/generated.txt is not the list the scripts write")
+        text = open(DOC).read() if os.path.exists(DOC) else ""
+        if updated_doc(text) != text:
+            problems.append("the sprite table of docs/art.md is not the one the scripts write")
+    for p in problems:
+        print(p)
+    if problems:
+        print("run python3 scripts/art/make_all.py and commit the result")
+        return 1
+    print("%d generated files match their scripts" % len(current))
+    return 0
+
+
+def main():
+    if "--check" in sys.argv[1:]:
+        sys.exit(check())
+    previous = open(MANIFEST).read().split() if os.path.exists(MANIFEST) else []
+    generate()
     current = written_files()
     remove_stale(previous, current)
     with open(MANIFEST, "w") as f:
