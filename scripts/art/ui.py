@@ -346,6 +346,87 @@ def tutorial_tap():
     return w, h, out
 
 
+def placed(content, x, y, scale=1.0, rot=0.0):
+    return '<g transform="translate(%s %s) rotate(%s) scale(%s)">%s</g>' % (fmt(x), fmt(y), fmt(rot), fmt(scale),
+                                                                           "".join(content))
+
+
+def card_back(w, h):
+    return [rect(4, 4, w - 8, h - 8, P["cream"], stroke=OUT, sw=SW, rx=28, opacity=0.92)]
+
+
+def flying_bird(x, y, r, fill=P["yellow"]):
+    return [circle(x, y, r, fill, sw=THIN + 1), circle(x + r * 0.35, y - r * 0.3, r * 0.26, P["white"], sw=2.5),
+            circle(x + r * 0.42, y - r * 0.3, r * 0.12, OUT, stroke=None),
+            polygon([(x + r * 0.9, y - r * 0.1), (x + r * 1.35, y + r * 0.05), (x + r * 0.9, y + r * 0.25)], P["beak"],
+                    sw=2.5)]
+
+
+def dotted_path(points, r=5):
+    return [circle(x, y, r, P["white"], stroke=OUT, sw=2.5) for x, y in points]
+
+
+def tutorial_materials():
+    """Glass breaks at a touch, wood takes more, rock the most: one, two and three pips under each."""
+    import blocks
+    w, h = 420, 260
+    out = card_back(w, h)
+    for i, (material, draw) in enumerate(blocks.MATERIALS):
+        shape = blocks.SHAPES[4]  # the 1 x 1 square
+        body, defs = draw(shape, blocks.rng(material + shape.name))
+        gid = {"glass": "g", "wood": "w", "rock": "r"}[material]
+        body = [b.replace("url(#%s)" % gid, "url(#t%s)" % gid) for b in body]
+        out.append('<defs>%s</defs>' % defs.replace('id="%s"' % gid, 'id="t%s"' % gid))
+        x = 40 + i * 125
+        out.append(placed(body, x, 50, 0.95))
+        for k in range(i + 1):
+            out.append(circle(x + 47 - i * 14 + k * 28, 186, 10, P["red"], stroke=OUT, sw=3))
+    return w, h, out
+
+
+def tutorial_balloon():
+    import props
+    w, h = 420, 260
+    out = card_back(w, h)
+    out += dotted_path([(40 + i * 30, 200 - i * 22 + i * i * 1.2) for i in range(6)])
+    out.append(placed(props.balloon(P["red"], "#B8342A"), 250, 30, 1.1))
+    out += flying_bird(210, 100, 26)
+    for a in range(0, 360, 45):
+        x1, y1 = arc_pt(300, 85, 62, a)
+        x2, y2 = arc_pt(300, 85, 82, a)
+        out.append(line(x1, y1, x2, y2, P["gold"], sw=6))
+    return w, h, out
+
+
+def tutorial_tank():
+    import props
+    w, h = 420, 260
+    out = card_back(w, h)
+    out.append(placed(props.blast(), 200, 40, 0.95))
+    tank_body, tank_defs = props.tank()
+    out.append('<defs>%s</defs>' % tank_defs)
+    out.append(placed(tank_body, 258, 88, 0.9))
+    out += dotted_path([(30 + i * 28, 190 - i * 16 + i * i * 0.9) for i in range(6)])
+    out += flying_bird(190, 128, 24)
+    return w, h, out
+
+
+def tutorial_sweet():
+    import props
+    w, h = 420, 260
+    out = card_back(w, h)
+    glow_body, glow_defs = props.glow()
+    out.append('<defs>%s</defs>' % glow_defs)
+    out.append(placed(glow_body, 60, 40, 1.0))
+    out.append(placed(props.sweet(P["pink"], P["darkpink"]), 80, 90, 1.0))
+    out.append(path("M232,130 L290,130", "none", stroke=OUT, sw=14))
+    out.append(path("M232,130 L290,130", "none", stroke=P["white"], sw=6))
+    out.append(polygon([(286, 112), (314, 130), (286, 148)], P["white"], stroke=OUT, sw=4))
+    diamond_body, _ = diamond()
+    out.append(placed(diamond_body, 318, 82, 0.9))
+    return w, h, out
+
+
 def hand():
     """A pointing glove; its pivot is the fingertip, so it can be placed right on what it points at."""
     w, h = 120, 150
@@ -524,6 +605,12 @@ def main():
     write("ui/tutorial_pull.svg", w, h, body, note="world sprite: pull back and let go")
     w, h, body = tutorial_tap()
     write("ui/tutorial_tap.svg", w, h, body, note="world sprite: tap in flight for the ability")
+    for name, draw, note in (("materials", tutorial_materials, "glass, wood and rock take one, two, three hits"),
+                             ("balloon", tutorial_balloon, "a balloon bursts at a touch"),
+                             ("tank", tutorial_tank, "a tank explodes when knocked"),
+                             ("sweet", tutorial_sweet, "every sweet of a level gives a diamond")):
+        w, h, body = draw()
+        write("ui/tutorial_%s.svg" % name, w, h, body, note="world sprite: " + note)
     w, h, body = hand()
     write("ui/tutorial_hand.svg", w, h, body, pivot=(54, 4), note="world sprite; pivot on the fingertip")
     for locked in (False, True):
