@@ -367,7 +367,7 @@ def dotted_path(points, r=5):
 
 
 def tutorial_materials():
-    """Glass breaks at a touch, wood takes more, rock the most: one, two and three pips under each."""
+    """Glass is the weakest, wood tougher, rock the toughest: one, two and three pips under each."""
     import blocks
     w, h = 420, 260
     out = card_back(w, h)
@@ -605,7 +605,7 @@ def main():
     write("ui/tutorial_pull.svg", w, h, body, note="world sprite: pull back and let go")
     w, h, body = tutorial_tap()
     write("ui/tutorial_tap.svg", w, h, body, note="world sprite: tap in flight for the ability")
-    for name, draw, note in (("materials", tutorial_materials, "glass, wood and rock take one, two, three hits"),
+    for name, draw, note in (("materials", tutorial_materials, "glass is the weakest, rock the toughest (one, two, three pips)"),
                              ("balloon", tutorial_balloon, "a balloon bursts at a touch"),
                              ("tank", tutorial_tank, "a tank explodes when knocked"),
                              ("sweet", tutorial_sweet, "every sweet of a level gives a diamond")):
