@@ -605,10 +605,11 @@ def main():
     write("ui/tutorial_pull.svg", w, h, body, note="world sprite: pull back and let go")
     w, h, body = tutorial_tap()
     write("ui/tutorial_tap.svg", w, h, body, note="world sprite: tap in flight for the ability")
-    for name, draw, note in (("materials", tutorial_materials, "glass is the weakest, rock the toughest (one, two, three pips)"),
-                             ("balloon", tutorial_balloon, "a balloon bursts at a touch"),
-                             ("tank", tutorial_tank, "a tank explodes when knocked"),
-                             ("sweet", tutorial_sweet, "every sweet of a level gives a diamond")):
+    tutorials = (("materials", tutorial_materials, "glass is the weakest, rock the toughest (one, two, three pips)"),
+                 ("balloon", tutorial_balloon, "a balloon bursts at a touch"),
+                 ("tank", tutorial_tank, "a tank explodes when knocked"),
+                 ("sweet", tutorial_sweet, "every sweet of a level gives a diamond"))
+    for name, draw, note in tutorials:
         w, h, body = draw()
         write("ui/tutorial_%s.svg" % name, w, h, body, note="world sprite: " + note)
     w, h, body = hand()
