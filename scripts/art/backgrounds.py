@@ -2,8 +2,8 @@
 side by side under a long level. They are drawn on a 2400 x 1350 canvas and scaled into the file:
 at the game's density of 128 px per world unit the texture is 2048 x 1152, about one phone screen,
 which is all a backdrop that fills the view needs (a larger one costs load time for nothing).
-Far layers have no outline and fade into the sky; the
-nearest layer has a soft dark edge, the way the play area's outlines read in front of it.
+Far layers have no outline and fade into the sky; the nearest layer has a soft dark edge, the way
+the play area's outlines read in front of it.
 """
 from common import circle, ellipse, fmt, g, lgrad, path, polygon, rect, rgrad, rng, wave_path, wave_y, \
     write
