@@ -75,15 +75,18 @@ def yellow_body():
 
 def horse_body():
     mane = []
-    for i, ang in enumerate(range(98, 185, 14)):
-        x, y = arc_pt(C, C, R - 6, ang)
-        mane.append(feather(x, y, ang + 18, 24 + (i % 2) * 6, 10, P["darkbrown"]))
+    # Locks that sweep back and down from the crown, the way a mane falls, not spikes.
+    for i, ang in enumerate(range(84, 190, 15)):
+        x, y = arc_pt(C, C, R - 8, ang)
+        mane.append(feather(x, y, ang + 42, 30 + (i % 2) * 6, 12, P["darkbrown"]))
     ears = [polygon([(72, 28), (80, 0), (94, 26)], P["brown"]), polygon([(78, 22), (81, 9), (88, 23)],
                                                                          P["tan"], stroke=None)]
     tail = path("M24,80 Q2,78 4,104 Q14,92 22,98 Q12,110 18,124 Q30,104 32,90 Z", P["darkbrown"], sw=THIN + 1)
-    muzzle = [ellipse(116, 80, 18, 13, P["tan"], sw=THIN + 1.5), ellipse(124, 77, 2.6, 3.4, OUT, stroke=None),
-              ellipse(114, 76, 2.2, 3, OUT, stroke=None),
-              path("M104,88 Q116,94 128,86", "none", sw=THIN)]
+    # A long muzzle with nostrils on its front and a smile, so it reads as a horse and not a snout.
+    muzzle = [path("M100,70 Q112,62 128,68 Q138,74 134,86 Q128,96 112,94 Q100,92 98,82 Z", P["tan"], sw=THIN + 1.5),
+              ellipse(127, 75, 2.4, 3.6, OUT, stroke=None, transform="rotate(-20 127 75)"),
+              ellipse(119, 73, 2, 3, OUT, stroke=None, transform="rotate(-20 119 73)"),
+              path("M108,88 Q118,92 128,86", "none", sw=THIN)]
     front = [body_circle(P["brown"]), belly(P["tan"]), shade(), shine(), wing(P["darkbrown"])]
     return [tail] + mane + ears + front + muzzle
 
