@@ -11,3 +11,5 @@ void ConfiguracionSo::Load(engine::AssetReader& reader) {
 void ConfiguracionSo::TargetFrame(int index) const {
     engine::Engine::Current()->GetTime().targetFrameRate = _targetFrameRate.at(static_cast<std::size_t>(index));
 }
+
+void ConfiguracionSo::IniciarAwake() {}

@@ -17,6 +17,10 @@ public:
 
     void Load(engine::AssetReader& reader) override;
 
+    // Start-up: reserves the tween capacities, sets the tweening defaults and the physics
+    // stepping mode. Called once per run, by the start-up behaviour.
+    void IniciarAwake();
+
     // Sets the frame rate the frame loop aims for to _targetFrameRate[index]; index is 0, 1
     // or 2 (anything else throws std::out_of_range). Start-up applies no frame rate: the
     // options screen does, with the stored choice.
