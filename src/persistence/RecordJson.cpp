@@ -188,7 +188,8 @@ engine::Result<Data3> RecordJson::ReadData3(const Json& json) {
 engine::Result<Json> RecordJson::Parse(std::string_view text) {
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Not only parse errors: a number too large for a double ("1e999") is out_of_range.
         return engine::Result<Json>::Failure("not JSON: " + std::string(e.what()));
     }
 }

@@ -40,6 +40,7 @@ TEST(RecordJsonTest, DamagedData3IsRefusedNamingTheField) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "not JSON"},
         {R"({"score":[1,2)", "not JSON"},
+        {R"({"score":[1e999]})", "not JSON"},  // too large even for a double
         {"[]", "expected an object"},
         {R"({"score":[1,"2"]})", "score[1]': expected an integer"},
         {R"({"score":[4294967296]})", "score[0]': out of range"},
