@@ -16,7 +16,7 @@ constexpr char kRecord[] = "Data3";
 void Datos3Juegos::Load(engine::AssetReader& reader) {
     reader.Field("_nombreArchivo", _nombreArchivo);
     reader.Optional("_juegoIndex", _juegoIndex);
-    reader.Field("_levelManagerSO", _levelManagerSO);
+    reader.Optional("_levelManagerSO", _levelManagerSO);
     reader.Optional("_guardarScore", _guardarScore);
     reader.Optional("_guardarColeccionables", _guardarColeccionables);
 }

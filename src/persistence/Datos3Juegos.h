@@ -19,7 +19,8 @@ public:
     // Authored.
     std::string _nombreArchivo;
     int _juegoIndex = 0;  // informational
-    // The variant's level catalogue; it must implement ILevelCatalog.
+    // The variant's level catalogue; it must implement ILevelCatalog. Without one the
+    // variant has no levels, and its record is empty.
     const engine::DataAsset* _levelManagerSO = nullptr;
     bool _guardarScore = true;
     bool _guardarColeccionables = true;
