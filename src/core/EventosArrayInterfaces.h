@@ -16,6 +16,8 @@
 #include "core/IListenerStopAnimate.h"
 #include "core/IlistenerBack.h"
 #include "platform/assets/AssetReader.h"
+#include "platform/assets/DataAsset.h"
+#include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 
 // An authored list of listeners, in call order. T is engine::DataAsset (lists read from asset
