@@ -8,10 +8,12 @@
 #include "core/TipoDeJuego.h"
 #include "persistence/DatosSO.h"
 #include "platform/core/Engine.h"
+#include "platform/tween/TweenService.h"
 
 namespace content {
 
 void Register(engine::Engine& engine, engine::Window& window) {
+    engine.AddService<engine::TweenService>(engine.GetTime(), engine.Def().seed);
     engine.AddService<PlaceholderPainter>(window, engine.GetInput());
     RegisterCoreAssets(engine.GetAssets());
     engine.GetScenes().Register(kEscenaSeleccionJuego, "SeleccionJuego", BuildSeleccionJuegoScene);
