@@ -101,5 +101,7 @@ void Datos3Juegos::GuardaNivelesDatos(int nivel, const std::vector<bool>& colecc
     Guardar();
 }
 
-void Datos3Juegos::Guardar() const { const std::string text = RecordJson::EncodeData3(_data3);
-    SaveFile::Save(kRecord, _path, std::string_view(text)); }
+void Datos3Juegos::Guardar() const {
+    const std::string text = RecordJson::EncodeData3(_data3);
+    SaveFile::Save(kRecord, _path, std::string_view(text));
+}
