@@ -318,6 +318,20 @@ TEST_F(DatosSOTest, ASaveInterruptedBeforeTheRenameLeavesTheOldFileReadable) {
     EXPECT_EQ(Count("save_damaged", "Datos1.json"), 0);
 }
 
+TEST_F(DatosSOTest, ASaveThatCannotBeWrittenIsReportedAndTheGameGoesOn) {
+    datos->CargarDatos();
+    std::filesystem::remove_all(data.Path());
+    std::ofstream(data.Path()) << "a file where the data folder was";
+    int failed = 0;
+    engine.GetEvents().AddListener([&failed](std::string_view event, const nlohmann::json& line) {
+        failed += event == "save_failed" && line["file"] == "Datos1.json";
+    });
+    EXPECT_NO_THROW(DatosSO::GuardarDatos1());
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(Count("save", "Datos1.json"), 0);
+    std::filesystem::remove(data.Path());
+}
+
 TEST_F(DatosSOTest, HoldersAreUsableOnlyOnceLoadedAndAuthoredMistakesAreListed) {
     EXPECT_THROW(DatosSO::Datos1Juegos(), std::logic_error);
     EXPECT_THROW(DatosSO::Datos2Juegos(), std::logic_error);
