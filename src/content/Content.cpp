@@ -1,20 +1,44 @@
 #include "content/Content.h"
 
-#include "content/PlaceholderPainter.h"
 #include "content/CoreAssets.h"
 #include "content/PlaceholderScene.h"
 #include "content/SceneIndices.h"
 #include "content/SeleccionJuegoScene.h"
 #include "core/TipoDeJuego.h"
 #include "persistence/DatosSO.h"
+#include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/tween/TweenService.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SplineProfile.h"
+#include "platform/render/SpriteAnimation.h"
 
 namespace content {
+namespace {
+
+engine::RenderSystemDef RenderDef(const engine::Engine& engine) {
+    const auto& assets = engine.Def().assetsDir;
+    engine::RenderSystemDef def;
+    def.spritesFolder = assets / "sprites";
+    // Headless, only the frames before a screenshot are drawn (the script runner says which).
+    def.drawEveryFrame = !engine.Def().headless;
+    def.fontFolders = {assets / "fonts", PLUMAZO_FONT_DIR};
+    // Problems in the file are reported when the data folder loads it as an asset.
+    std::vector<engine::AssetError> ignored;
+    def.settings = engine::RenderSettings::ReadFile(assets / "data" / "RenderSettings.json", ignored);
+    return def;
+}
+
+}  // namespace
 
 void Register(engine::Engine& engine, engine::Window& window) {
     engine.AddService<engine::TweenService>(engine.GetTime(), engine.Def().seed);
-    engine.AddService<PlaceholderPainter>(window, engine.GetInput());
+    auto& render = engine.AddService<engine::RenderSystem>(window, RenderDef(engine));
+    engine.GetAssets().RegisterType<engine::RenderSettings>("RenderSettings");
+    engine.GetAssets().RegisterType<engine::SplineProfile>("SplineProfile");
+    engine.GetAssets().RegisterType<engine::SpriteAnimation>("SpriteAnimation");
+    engine.GetAssets().RegisterResolver<const engine::Sprite>(
+        [&render](std::string_view name) { return render.Sprites().Get(name); });
     RegisterCoreAssets(engine.GetAssets());
     engine.GetScenes().Register(kEscenaSeleccionJuego, "SeleccionJuego", BuildSeleccionJuegoScene);
     engine.GetScenes().Register(kEscenaJuego, "Juego", BuildJuegoProvisionalScene);

@@ -6,7 +6,8 @@ class Scene;
 
 namespace content {
 
-// A scene that draws a backdrop and a square under the pointer, until the real scenes exist.
+// A scene that shows what the engine draws, until the real scenes exist: sprites at two depths,
+// a title, and a button that fires a burst of sparks.
 void BuildPlaceholderScene(engine::Scene& scene);
 
 }  // namespace content

@@ -1,0 +1,162 @@
+#include "platform/render/SpriteLibrary.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "platform/storage/Files.h"
+
+namespace engine {
+namespace {
+
+struct Sidecar {
+    Vector2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 0.0f;
+    int rect[4] = {0, 0, 0, 0};
+    bool hasRect = false;
+};
+
+// Reads "<picture>.sprite.json"; a broken sidecar is reported and its values ignored.
+Sidecar ReadSidecar(const std::filesystem::path& picture, const std::string& name) {
+    Sidecar s;
+    std::filesystem::path file = picture;
+    file.replace_extension(".sprite.json");
+    if (!Files::Exists(file)) return s;
+    auto text = Files::ReadAll(file);
+    const nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (!j.is_object()) {
+        spdlog::error("sprite \"{}\": {} is not a JSON object; ignored", name, file.filename().string());
+        return s;
+    }
+    try {
+        if (j.contains("pivot")) s.pivot = {j["pivot"].at(0).get<float>(), j["pivot"].at(1).get<float>()};
+        if (j.contains("pixelsPerUnit")) s.pixelsPerUnit = j["pixelsPerUnit"].get<float>();
+        if (j.contains("rect")) {
+            for (int i = 0; i < 4; ++i) s.rect[i] = j["rect"].at(static_cast<size_t>(i)).get<int>();
+            s.hasRect = true;
+        }
+    } catch (const nlohmann::json::exception& e) {
+        spdlog::error("sprite \"{}\": {}: {}; ignored", name, file.filename().string(), e.what());
+        return Sidecar{};
+    }
+    return s;
+}
+
+// The surface of a picture file: SVG rasterised so that `svgUnitsPerUnit` user units become
+// `pixelsPerUnit` pixels.
+SDL_Surface* Decode(const std::string& bytes, bool svg, const RenderSettingsDef& settings) {
+    auto open = [&] { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); };
+    if (!svg) return IMG_Load_RW(open(), 1);
+    // The SVG reader leaks a little on text that is no SVG at all; such a file is refused first.
+    if (bytes.find("<svg") == std::string::npos) {
+        SDL_SetError("not an SVG document");
+        return nullptr;
+    }
+    SDL_RWops* rw = open();
+    SDL_Surface* natural = IMG_LoadSVG_RW(rw);
+    SDL_RWclose(rw);
+    if (!natural) return nullptr;
+    const float scale = settings.pixelsPerUnit / settings.svgUnitsPerUnit;
+    const int w = std::max(1, static_cast<int>(std::lround(natural->w * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(natural->h * scale)));
+    SDL_FreeSurface(natural);
+    rw = open();
+    SDL_Surface* sized = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    return sized;
+}
+
+}  // namespace
+
+SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::filesystem::path folder, const RenderSettingsDef& settings)
+    : renderer_(renderer), folder_(std::move(folder)), settings_(settings) {
+    SDL_Texture* white = nullptr;
+    if (renderer_) {
+        SDL_Surface* pixel = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (pixel) {
+            SDL_FillRect(pixel, nullptr, 0xFFFFFFFFu);
+            white = Keep(SDL_CreateTextureFromSurface(renderer_, pixel));
+            SDL_FreeSurface(pixel);
+        }
+    }
+    white_ = std::make_unique<Sprite>("white", white, 0, 0, 1, 1, Vector2{0.5f, 0.5f}, 1.0f);
+}
+
+SpriteLibrary::~SpriteLibrary() {
+    for (SDL_Texture* t : textures_) SDL_DestroyTexture(t);
+}
+
+SDL_Texture* SpriteLibrary::Keep(SDL_Texture* texture) {
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        textures_.push_back(texture);
+    }
+    return texture;
+}
+
+const Sprite* SpriteLibrary::Get(std::string_view name) {
+    auto it = sprites_.find(name);
+    if (it != sprites_.end()) return it->second.get();
+    std::string key(name);
+    auto sprite = Load(key);
+    const Sprite* raw = sprite.get();
+    sprites_.emplace(std::move(key), std::move(sprite));
+    return raw;
+}
+
+std::unique_ptr<Sprite> SpriteLibrary::Load(const std::string& name) {
+    std::filesystem::path file = folder_ / (name + ".svg");
+    bool svg = true;
+    if (!Files::Exists(file)) {
+        file = folder_ / (name + ".png");
+        svg = false;
+    }
+    if (name.empty() || name.find("..") != std::string::npos || !Files::Exists(file)) {
+        spdlog::error("sprite \"{}\": no {}.svg or .png below the sprites folder", name, name);
+        return nullptr;
+    }
+    auto bytes = Files::ReadAll(file);
+    if (!bytes) {
+        spdlog::error("sprite \"{}\": {}", name, bytes.error());
+        return nullptr;
+    }
+    SDL_Surface* surface = Decode(*bytes, svg, settings_);
+    if (!surface) {
+        spdlog::error("sprite \"{}\": cannot read {}: {}", name, file.filename().string(), IMG_GetError());
+        return nullptr;
+    }
+    const Sidecar side = ReadSidecar(file, name);
+    int x = 0, y = 0, w = surface->w, h = surface->h;
+    if (side.hasRect) {
+        // A rectangle outside the picture is clipped to it rather than sampling garbage.
+        x = std::clamp(side.rect[0], 0, surface->w - 1);
+        y = std::clamp(side.rect[1], 0, surface->h - 1);
+        w = std::clamp(side.rect[2], 1, surface->w - x);
+        h = std::clamp(side.rect[3], 1, surface->h - y);
+    }
+    SDL_Texture* texture = renderer_ ? Keep(SDL_CreateTextureFromSurface(renderer_, surface)) : nullptr;
+    SDL_FreeSurface(surface);
+    const float ppu = svg ? settings_.pixelsPerUnit
+                          : (side.pixelsPerUnit > 0.0f ? side.pixelsPerUnit : settings_.pngPixelsPerUnit);
+    return std::make_unique<Sprite>(name, texture, x, y, w, h, side.pivot, ppu);
+}
+
+std::vector<std::string> SpriteLibrary::Names() const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder_, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        const auto ext = it->path().extension();
+        if (!it->is_regular_file() || (ext != ".svg" && ext != ".png")) continue;
+        names.push_back(it->path().lexically_relative(folder_).replace_extension().generic_string());
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+}  // namespace engine

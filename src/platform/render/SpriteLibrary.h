@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Sprite.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+// Every sprite of the game, by name: the path of its file below the sprites folder without the
+// extension ("placeholder/bird"). A sprite is loaded on first request and kept until the
+// library goes; SVG files are rasterised at the settings' pixels per world unit, PNG files are
+// taken as they are.
+//
+// A picture may have a sidecar "<name>.sprite.json" beside it:
+//   {"pivot": [0.5, 0], "pixelsPerUnit": 64, "rect": [x, y, width, height]}
+// pivot as a fraction of the size from the bottom left (default the centre); pixelsPerUnit for
+// PNG files; rect the part of the (rasterised) picture that is the sprite, in pixels from its
+// top left. All keys are optional.
+//
+// Textures belong to the renderer given here; the library must go before that renderer.
+class SpriteLibrary {
+public:
+    SpriteLibrary(SDL_Renderer* renderer, std::filesystem::path folder, const RenderSettingsDef& settings);
+    ~SpriteLibrary();
+    SpriteLibrary(const SpriteLibrary&) = delete;
+    SpriteLibrary& operator=(const SpriteLibrary&) = delete;
+
+    // The sprite of that name, loading it if needed; null (and one logged error per name) when
+    // there is no such picture or it cannot be read.
+    const Sprite* Get(std::string_view name);
+    // A 1 x 1 white sprite for plain coloured shapes.
+    const Sprite* White() const { return white_.get(); }
+    // Names of every picture below the folder, sorted.
+    std::vector<std::string> Names() const;
+    int LoadedCount() const { return static_cast<int>(sprites_.size()); }
+
+private:
+    std::unique_ptr<Sprite> Load(const std::string& name);
+    SDL_Texture* Keep(SDL_Texture* texture);
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path folder_;
+    RenderSettingsDef settings_;
+    std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;  // null for a failed name
+    std::vector<SDL_Texture*> textures_;
+    std::unique_ptr<Sprite> white_;
+};
+
+}  // namespace engine

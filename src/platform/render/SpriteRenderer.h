@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/core/Color.h"
+#include "platform/core/Vector2.h"
+#include "platform/core/Vector3.h"
+#include "platform/render/Bounds.h"
+#include "platform/render/Drawable.h"
+
+namespace engine {
+
+class Sprite;
+
+struct SpriteRendererDef {
+    const Sprite* sprite = nullptr;  // null draws nothing
+    Color color = Color::White();    // multiplies the picture; alpha 0..1
+    bool flipX = false;
+    bool flipY = false;
+    int sortingOrder = 0;            // lower draws first
+    Material* material = nullptr;    // effects: fade, height offset, sway
+};
+
+// Draws a sprite on its object's plane: the sprite's size in world units, placed by its pivot
+// at the object's position, turned and scaled by the object.
+class SpriteRenderer : public Drawable {
+public:
+    explicit SpriteRenderer(const SpriteRendererDef& def = {});
+
+    const Sprite* GetSprite() const { return sprite_; }
+    void SetSprite(const Sprite* sprite) { sprite_ = sprite; }
+    Color GetColor() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
+    bool FlipX() const { return flipX_; }
+    void SetFlipX(bool flip) { flipX_ = flip; }
+    bool FlipY() const { return flipY_; }
+    void SetFlipY(bool flip) { flipY_ = flip; }
+
+    // The world rectangle the sprite covers now (its object's placement, no material effects);
+    // empty at the object's position without a sprite.
+    Bounds GetBounds() const;
+
+    void Draw(RenderContext& context) override;
+
+private:
+    // World corners: bottom left, bottom right, top right, top left.
+    void Corners(Vector3 out[4]) const;
+
+    const Sprite* sprite_;
+    Color color_;
+    bool flipX_;
+    bool flipY_;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#include "platform/ui/Text.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIDrawContext.h"
+
+namespace engine {
+
+void Text::DrawUI(UIDrawContext& context, float groupAlpha) {
+    const Color color = DrawnColor(groupAlpha);
+    if (color.a <= 0.0f || text_.empty() || !context.render->fonts) return;
+    // Rasterised at the size it shows on screen, so it is sharp whatever the window.
+    const int pixelSize = static_cast<int>(std::lround(fontSize_ * context.scale));
+    const auto lines = align_ == TextAlign::Left    ? TextImage::LineAlign::Left
+                       : align_ == TextAlign::Right ? TextImage::LineAlign::Right
+                                                    : TextImage::LineAlign::Center;
+    if (!image_.Update(context.render->renderer, *context.render->fonts, text_, pixelSize, lines)) return;
+    const float w = static_cast<float>(image_.Width()) / context.scale;
+    const float h = static_cast<float>(image_.Height()) / context.scale;
+    const RectTransform& rect = *Rect();
+    const Vector2 min = rect.LocalMin(), size = rect.Size();
+    const float x = align_ == TextAlign::Left ? min.x : align_ == TextAlign::Right ? min.x + size.x - w
+                                                                                  : min.x + (size.x - w) * 0.5f;
+    const float y = verticalAlign_ == TextVerticalAlign::Bottom ? min.y
+                    : verticalAlign_ == TextVerticalAlign::Top  ? min.y + size.y - h
+                                                                : min.y + (size.y - h) * 0.5f;
+    const Transform& t = transform();
+    const Vector2 corners[4] = {context.ToPixels(t.TransformPoint({x, y, 0})),
+                                context.ToPixels(t.TransformPoint({x + w, y, 0})),
+                                context.ToPixels(t.TransformPoint({x + w, y + h, 0})),
+                                context.ToPixels(t.TransformPoint({x, y + h, 0}))};
+    const Vector2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    context.render->batch->Quad(image_.Texture(), corners, uv, color);
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "platform/ui/UIInputHandler.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/EventLog.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+
+namespace engine {
+namespace {
+
+// The nearest component of type T on the object or its ancestors: a press on a button's label
+// or icon goes to the button.
+template <class T>
+T* InAncestors(RectTransform& rect) {
+    for (Transform* t = &rect.transform(); t; t = t->Parent())
+        if (T* found = t->gameObject().GetComponent<T>()) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+RectTransform* UIInputHandler::HitTest(Vector2 pixel, bool& interactable) const {
+    auto* render = gameObject().GetScene().GetEngine().GetService<RenderSystem>();
+    if (!render) return nullptr;
+    RectTransform* best = nullptr;
+    int bestOrder = 0;
+    render->ForEachOverlay([&](Overlay& overlay) {
+        auto* canvas = dynamic_cast<Canvas*>(&overlay);
+        if (!canvas || (best && canvas->SortingOrder() < bestOrder)) return;
+        canvas->Refresh();
+        const UIHit hit = canvas->HitTest(pixel);
+        if (!hit.rect) return;
+        best = hit.rect;
+        bestOrder = canvas->SortingOrder();
+        interactable = hit.interactable;
+    });
+    return best;
+}
+
+void UIInputHandler::Update() {
+    const Input& input = gameObject().GetScene().GetEngine().GetInput();
+    bool interactable = true;
+    RectTransform* over = HitTest(input.PointerPosition(), interactable);
+    over_ = over;
+    if (input.PointerPressed() && over && interactable) Press(*over);
+    if (Slider* s = dragging_.Get(); s && input.PointerHeld()) Drag(*s, input.PointerPosition());
+    if (input.PointerReleased()) {
+        Button* b = pressed_.Get();
+        // A click needs the release on the same button it was pressed on, as a finger that
+        // slides off a button cancels it.
+        const bool sameButton = b && over && interactable && InAncestors<Button>(*over) == b;
+        Release();
+        if (sameButton && b->Interactable() && b->IsActiveAndEnabled()) Click(*b);
+    }
+}
+
+void UIInputHandler::Press(RectTransform& target) {
+    if (Button* b = InAncestors<Button>(target); b && b->Interactable() && b->IsActiveAndEnabled()) {
+        pressed_ = b;
+        b->SetPressed(true);
+    } else if (Slider* s = InAncestors<Slider>(target); s && s->Interactable() && s->IsActiveAndEnabled()) {
+        dragging_ = s;
+    }
+}
+
+void UIInputHandler::Drag(Slider& slider, Vector2 pixel) {
+    auto* rect = slider.gameObject().GetComponent<RectTransform>();
+    if (Canvas* canvas = rect ? InAncestors<Canvas>(*rect) : nullptr) slider.DragTo(canvas->ScreenToCanvas(pixel));
+}
+
+void UIInputHandler::Click(Button& button) {
+    LogEvent("ui_click", {{"object", button.gameObject().Path()}});
+    button.Click();
+}
+
+void UIInputHandler::Release() {
+    if (Button* b = pressed_.Get()) b->SetPressed(false);
+    pressed_.Reset();
+    dragging_.Reset();
+}
+
+void UIInputHandler::OnDisable() {
+    Release();
+    over_.Reset();
+}
+
+}  // namespace engine
