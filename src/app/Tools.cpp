@@ -2,8 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/SaveCommand.h"
+
 void AddToolCommands(CLI::App& cli, int& exitCode) {
     // Each tool adds its subcommand here with a callback that sets exitCode.
-    (void)cli;
-    (void)exitCode;
+    AddSaveCommand(cli, exitCode);
 }

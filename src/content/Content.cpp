@@ -1,6 +1,11 @@
 #include "content/Content.h"
 
+#include "content/CoreAssets.h"
 #include "content/PlaceholderScene.h"
+#include "content/SceneIndices.h"
+#include "content/SeleccionJuegoScene.h"
+#include "core/TipoDeJuego.h"
+#include "persistence/DatosSO.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/tween/TweenService.h"
@@ -40,9 +45,19 @@ void Register(engine::Engine& engine, engine::Window& window) {
     engine.AddService<engine::PhysicsWorld>(engine);
     engine.GetAssets().RegisterType<engine::Physics2DSettings>("Physics2DSettings");
     engine.GetAssets().RegisterType<engine::PhysicsMaterial2D>("PhysicsMaterial2D");
-    engine.GetScenes().Register(0, "Placeholder", BuildPlaceholderScene);
+    RegisterCoreAssets(engine.GetAssets());
+    engine.GetScenes().Register(kEscenaSeleccionJuego, "SeleccionJuego", BuildSeleccionJuegoScene);
+    engine.GetScenes().Register(kEscenaJuego, "Juego", BuildJuegoProvisionalScene);
+    // The engine's own test scene of sprites, text, a button and particles, out of the game's way.
+    engine.GetScenes().Register(kEscenaPlaceholder, "Placeholder", BuildPlaceholderScene);
 }
 
-void ApplyStartChoice(engine::Engine& engine, int variant, int level) {}
+void ApplyStartChoice(engine::Engine& engine, int variant, int level) {
+    // As a game button does: the variant first, then its records.
+    if (variant >= 0) {
+        TipoDeJuego::TipoDeJuegoSet(static_cast<TipoDeJuegoEnum>(variant));
+        DatosSO::CargarDatos2Datos3();
+    }
+}
 
 }  // namespace content
