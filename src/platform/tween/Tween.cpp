@@ -75,7 +75,7 @@ Tween& Tween::From(TweenValue value) {
     if (!IsGone(t->guard) && !IsGone(t->target)) t->set(value);
     return *this;
 }
-Tween& Tween::From(float value) { return From(TweenValue(Vector3{value, value, value})); }
+Tween& Tween::From(float value) { return From(TweenValue(Color{value, value, value, value})); }
 Tween& Tween::From(Vector2 value) { return From(TweenValue(value)); }
 Tween& Tween::From(Vector3 value) { return From(TweenValue(value)); }
 Tween& Tween::From(Color value) { return From(TweenValue(value)); }

@@ -475,3 +475,77 @@ TEST_F(TweenServiceTest, HandlesOutliveTheirService) {
 }
 
 }  // namespace
+
+namespace {
+
+using engine::Ease;
+
+class TweenEdgeTest : public TweenFixture {};
+
+TEST_F(TweenEdgeTest, AZeroLengthTweenLandsOnItsEndAtItsFirstUpdate) {
+    int completes = 0;
+    tweens.LocalMoveX(t, 5.0f, {.duration = 0.0f, .loops = -1, .onComplete = [&] { ++completes; }});
+    e.Frame(kFrame);
+    EXPECT_FLOAT_EQ(X(), 5.0f);
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(tweens.ActiveCount(), 0);
+}
+
+TEST_F(TweenEdgeTest, AKillAllFromInsideACallbackEndsTheOthersMidFrame) {
+    engine::GameObject* other = NewObject("other");
+    tweens.LocalMoveX(t, 1.0f, {.duration = 0.125f, .onComplete = [&] { tweens.KillAll(); }});
+    engine::Tween later = tweens.LocalMoveX(other->transform(), 1.0f, {.duration = 1.0f, .ease = Ease::Linear});
+    e.Frame(kFrame);
+    EXPECT_FLOAT_EQ(X(), 1.0f);
+    EXPECT_FALSE(later.IsActive());
+    EXPECT_FLOAT_EQ(other->transform().LocalPosition().x, 0.0f);  // killed before its turn this frame
+    EXPECT_EQ(tweens.ActiveCount(), 0);
+}
+
+TEST_F(TweenEdgeTest, ATweenMadeInACallbackStartsOnTheNextFrame) {
+    engine::Tween made;
+    tweens.LocalMoveX(t, 1.0f, {.duration = 0.125f, .onComplete = [&] {
+        made = tweens.LocalMoveY(t, 1.0f, {.duration = 0.25f, .ease = Ease::Linear});
+    }});
+    e.Frame(kFrame);
+    EXPECT_TRUE(made.IsPlaying());
+    EXPECT_FLOAT_EQ(t.LocalPosition().y, 0.0f);
+    e.Frame(kFrame);
+    EXPECT_FLOAT_EQ(t.LocalPosition().y, 0.5f);
+}
+
+TEST_F(TweenEdgeTest, ACompletingKillAllSparesWhatTheCompletionsMake) {
+    engine::Tween made;
+    tweens.LocalMoveX(t, 1.0f, {.onComplete = [&] { made = tweens.LocalMoveY(t, 1.0f, {}); }});
+    EXPECT_EQ(tweens.KillAll(true), 1);
+    EXPECT_TRUE(made.IsActive());
+}
+
+TEST_F(TweenEdgeTest, ASequenceCallbackMayKillItsOwnSequence) {
+    engine::Sequence s = tweens.CreateSequence();
+    int after = 0;
+    s.Append(tweens.LocalMoveX(t, 1.0f, {.duration = 0.25f}))
+        .AppendCallback([&] { s.Kill(); })
+        .AppendCallback([&] { ++after; })
+        .Append(tweens.LocalMoveY(t, 1.0f, {.duration = 0.25f}));
+    Run(1.0f);
+    EXPECT_FALSE(s.IsActive());
+    EXPECT_EQ(after, 0);
+    EXPECT_FLOAT_EQ(t.LocalPosition().y, 0.0f);
+}
+
+TEST_F(TweenEdgeTest, TweensOnTheObjectsOfAnUnloadedSceneDie) {
+    e.GetScenes().Register(1, "One", [](engine::Scene& scene) { scene.CreateObject("thing"); });
+    e.GetScenes().Register(2, "Two", [](engine::Scene&) {});
+    e.GetScenes().LoadAsync(1);
+    Run(0.25f);
+    ASSERT_NE(e.GetScenes().Active(), nullptr);
+    engine::GameObject* thing = e.GetScenes().Active()->Find("thing");
+    ASSERT_NE(thing, nullptr);
+    engine::Tween tween = tweens.LocalMoveX(thing->transform(), 1.0f, {.duration = 10.0f});
+    e.GetScenes().LoadAsync(2);
+    Run(0.5f);
+    EXPECT_FALSE(tween.IsActive());
+}
+
+}  // namespace
