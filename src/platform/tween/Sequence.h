@@ -36,6 +36,8 @@ public:
 
 private:
     friend class TweenService;
+    template <class Fn>
+    void Build(const Tween* child, Fn&& fn);
     Sequence(TweenService& service, std::weak_ptr<const void> life, std::uint32_t index, std::uint32_t generation)
         : Tween(service, std::move(life), index, generation, true) {}
 };

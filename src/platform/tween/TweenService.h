@@ -11,8 +11,8 @@
 #include "platform/core/Transform.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
-#include "platform/tween/TweenPool.h"
 #include "platform/tween/TweenSlot.h"
+#include "platform/tween/TweenTimeline.h"
 #include "platform/tween/TweenTargets.h"
 
 namespace engine {
@@ -182,10 +182,10 @@ public:
     // Slots for at least this many tweens and sequences (never shrinks). Past it the pools grow,
     // which allocates.
     void Reserve(int tweens, int sequences);
-    int TweenCapacityReserved() const { return static_cast<int>(tweens_.Capacity()); }
-    int SequenceCapacityReserved() const { return static_cast<int>(sequences_.Capacity()); }
+    int TweenCapacityReserved() const { return timeline_.TweenCapacity(); }
+    int SequenceCapacityReserved() const { return timeline_.SequenceCapacity(); }
     // Tweens and sequences alive at the top level (nested tweens not counted).
-    int ActiveCount() const;
+    int ActiveCount() const { return timeline_.ActiveCount(); }
 
     void OnAfterRoutines(const Time& time) override;
 
@@ -227,84 +227,16 @@ private:
 
     Tween Create(TweenKind kind, int components, TweenGetter get, TweenSetter set, TweenValue end,
                  const TweenDef& def, Ref<Object> guard);
-    static void ApplyDef(Playable& p, const TweenDef& def, Ease defaultEase);
 
-    // A handle's slot: which pool, which life, and how often its time was moved by a control
-    // call, so a pass over it notices a callback that rewound or completed it.
-    struct Entry {
-        std::uint32_t index = 0;
-        std::uint32_t generation = 0;
-        bool sequence = false;
-        std::uint32_t moves = 0;
-    };
-    class BusyScope;
-    enum class Placement : unsigned char { Append, Join, Insert };
-
-    // Handles.
-    bool Find(const Tween& handle, Entry& e, bool allowNested = false) const;
-    bool IsNestedAlive(const Entry& e) const;
-    const Playable& PlayableAt(const Entry& e) const;
-    Playable& PlayableAt(const Entry& e);
-    bool IsStale(const Entry& e) const;  // dead, reused or nested: no longer a top-level entry
-    bool Same(const Entry& e) const;     // the same life, not moved since the entry was taken
+    // The live slot behind a handle of this service (nested ones only when allowed).
+    bool EntryOf(const Tween& handle, TweenTimeline::Entry& e, bool allowNested = false) const;
     TweenSlot* TweenOf(const Tween& handle);
     Playable* PlayableOf(const Tween& handle);
-
-    // Control of one playable (the handle's calls land here).
-    void Play(Entry e);
-    void PlayDirection(Entry e, bool backwards);
-    void Pause(Entry e);
-    void Flip(Entry e);
-    void Rewind(Entry e, bool includeDelay);
-    void Restart(Entry e, bool includeDelay);
-    void Complete(Entry e);
-    void Kill(Entry e, bool complete);
-    Entry Moved(Entry e);
-    bool KilledForDeadTarget(Entry e);
-    bool HasDeadTarget(const Entry& e) const;
-
-    // The timeline.
-    void UpdateOne(Entry e, const Time& time);
-    void Step(Entry e, float dt);
-    static bool AdvanceDelay(Playable& p, float& dt);
-    void StepZeroLength(Entry e);
-    bool CrossLoopBoundary(Entry e);
-    void Finish(Entry e);
-    void Startup(Entry e);
-    static void StartupTween(TweenSlot& t);
-    // Each puts values where the playable's time says; false when a callback ended or moved it.
-    bool Render(Entry e, bool callbacks);
-    static void RenderTween(TweenSlot& t);
-    bool RenderSequence(Entry e, float content, bool callbacks);
-    bool RenderChild(Entry e, SequenceChild& child, float content, float previous, bool callbacks);
-    bool RenderNested(Entry e, TweenSlot& t, float local, bool callbacks);
-    bool Fire(const Entry& e, const TweenCallback& callback);
-
-    // Sequences (the Sequence handle's calls land here).
-    void Add(const Sequence& sequence, const Tween& child, Placement placement, float at);
-    void AddInterval(const Sequence& sequence, float seconds);
-    void AddCallback(const Sequence& sequence, float at, TweenCallback callback);
-    SequenceSlot* Building(const Sequence& sequence, const char* what);
-    static void InsertChild(SequenceSlot& s, SequenceChild child);
-
-    // Life.
-    void Track(Entry e);
-    template <class Match>
-    int KillWhere(bool complete, Match&& match);
-    bool HoldsTarget(const Entry& e, const void* target) const;
-    void Release(Entry e);
-    void ReleaseTween(std::uint32_t index);
-    void ReleaseDead();
-    void Compact();
+    TweenTimeline& Timeline() { return timeline_; }
 
     Time& time_;
     std::uint64_t seedState_;
-    TweenPool<TweenSlot> tweens_;
-    TweenPool<SequenceSlot> sequences_;
-    std::vector<Entry> active_;    // top-level tweens and sequences, in creation order
-    std::vector<Entry> dead_;      // killed during an update, released after it
-    int busy_ = 0;              // passes under way; kills wait for the outermost to end
-    bool needsCompact_ = false;  // the active list holds stale entries
+    TweenTimeline timeline_;
     std::shared_ptr<const void> life_ = std::make_shared<char>(0);  // handles outlive us safely
 };
 
