@@ -60,6 +60,17 @@ public:
                       [set](const TweenValue& v) mutable { set(v.X()); }, TweenValue(end), def, {});
     }
 
+    // The same for a 2D or 3D vector or a colour (every component moves), for values the typed
+    // helpers below do not cover (material vectors, custom properties).
+    template <class V, class Get, class Set>
+        requires(std::is_same_v<V, Vector2> || std::is_same_v<V, Vector3> || std::is_same_v<V, Color>) &&
+                std::is_invocable_r_v<V, Get&> && std::is_invocable_v<Set&, V>
+    Tween Value(Get get, Set set, V end, const TweenDef& def) {
+        constexpr int kComponents = std::is_same_v<V, Vector2> ? 2 : (std::is_same_v<V, Vector3> ? 3 : 4);
+        return Create(TweenKind::Lerp, kComponents, [get]() mutable { return TweenValue(static_cast<V>(get())); },
+                      [set](const TweenValue& v) mutable { set(ValueAs<V>(v)); }, TweenValue(end), def, {});
+    }
+
     // Positions in world units; `Local` ones relative to the parent.
     Tween Move(Transform& t, Vector3 end, const TweenDef& def);
     Tween MoveX(Transform& t, float end, const TweenDef& def) { return MoveAxis(t, 0, end, def, false); }
@@ -201,6 +212,12 @@ private:
         std::string_view View() const { return {text, length}; }
     };
 
+    template <class V>
+    static V ValueAs(const TweenValue& v) {
+        if constexpr (std::is_same_v<V, Vector2>) return v.ToVector2();
+        else if constexpr (std::is_same_v<V, Vector3>) return v.ToVector3();
+        else return v.ToColor();
+    }
     template <class T>
     static Ref<Object> GuardOf(T& target) {
         if constexpr (std::is_base_of_v<Object, T>) return Ref<Object>(static_cast<Object*>(&target));

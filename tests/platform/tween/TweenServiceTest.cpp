@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <climits>
 #include <string>
 
@@ -55,6 +56,33 @@ TEST_F(TweenServiceTest, FloatThroughGetterAndSetterReachesItsEndAndDies) {
     EXPECT_FALSE(tween.IsActive());  // auto-killed
     Run(0.5f);
     EXPECT_EQ(completes, 1);
+}
+
+TEST_F(TweenServiceTest, VectorsAndColoursThroughGettersAndSettersMoveEveryComponent) {
+    engine::Vector2 offset{0.0f, 0.0f};
+    Vector3 tint3{0.0f, 0.0f, 0.0f};
+    engine::Color color{0.0f, 0.0f, 0.0f, 0.0f};
+    const TweenDef def{.duration = 1.0f, .ease = Ease::Linear, .target = object};
+    tweens.Value([&] { return offset; }, [&](engine::Vector2 v) { offset = v; }, engine::Vector2{2.0f, -4.0f}, def);
+    tweens.Value([&] { return tint3; }, [&](Vector3 v) { tint3 = v; }, Vector3{1.0f, 2.0f, 3.0f}, def);
+    tweens.Value([&] { return color; }, [&](engine::Color c) { color = c; }, engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, def);
+    Run(0.5f);
+    EXPECT_EQ(offset, (engine::Vector2{1.0f, -2.0f}));
+    EXPECT_EQ(tint3, (Vector3{0.5f, 1.0f, 1.5f}));
+    EXPECT_EQ(color, (engine::Color{0.5f, 0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(tweens.KillByTarget(*object), 3);
+}
+
+TEST_F(TweenServiceTest, ADeadTweenDropsWhatItsCallbacksHeld) {
+    auto held = std::make_shared<int>(7);
+    std::weak_ptr<int> watch = held;
+    Tween tween = tweens.LocalMoveX(t, 1.0f, {.duration = 0.25f, .onComplete = [held] {}});
+    tweens.LocalMoveY(t, 1.0f, {.duration = 0.25f, .onUpdate = [held] {}});
+    held.reset();
+    EXPECT_FALSE(watch.expired());
+    tween.Kill();
+    Run(0.5f);  // the other one completes and dies
+    EXPECT_TRUE(watch.expired());
 }
 
 TEST_F(TweenServiceTest, WithoutAnEasingTheDefaultOutQuadIsUsed) {
