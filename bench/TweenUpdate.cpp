@@ -63,7 +63,9 @@ struct World {
             switch (i % 4) {
                 case 0: tweens.LocalMoveY(o->transform(), 2.0f, def); break;
                 case 1: tweens.Scale(o->transform(), 1.5f, def); break;
-                case 2: tweens.LocalRotate(o->transform(), {0.0f, 0.0f, 360.0f}, def, engine::RotateMode::Beyond360); break;
+                case 2:
+                    tweens.LocalRotate(o->transform(), {0.0f, 0.0f, 360.0f}, def, engine::RotateMode::Beyond360);
+                    break;
                 default: tweens.ShakeRotation(o->transform(), {.strength = {3.0f, 0.0f, 3.0f}, .vibrato = 50.0f}, def);
             }
         }

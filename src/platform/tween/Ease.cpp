@@ -67,19 +67,23 @@ float Evaluate(Ease ease, float t) {
                             : (std::sqrt(1.0f - (2.0f * u) * (2.0f * u)) + 1.0f) / 2.0f;
         case Ease::InBack: return (kBack + 1.0f) * t * t * t - kBack * t * t;
         case Ease::OutBack: return 1.0f - (kBack + 1.0f) * u * u * u + kBack * u * u;
-        case Ease::InOutBack:
+        case Ease::InOutBack: {
+            const float w = 2.0f * t - 2.0f;
             return t < 0.5f ? (4.0f * t * t * ((kBackInOut + 1.0f) * 2.0f * t - kBackInOut)) / 2.0f
-                            : ((2.0f * t - 2.0f) * (2.0f * t - 2.0f) * ((kBackInOut + 1.0f) * (2.0f * t - 2.0f) + kBackInOut) + 2.0f) / 2.0f;
+                            : (w * w * ((kBackInOut + 1.0f) * w + kBackInOut) + 2.0f) / 2.0f;
+        }
         case Ease::InElastic:
             if (t == 0.0f || t == 1.0f) return t;
             return -std::pow(2.0f, 10.0f * t - 10.0f) * std::sin((t * 10.0f - 10.75f) * kElastic);
         case Ease::OutElastic:
             if (t == 0.0f || t == 1.0f) return t;
             return std::pow(2.0f, -10.0f * t) * std::sin((t * 10.0f - 0.75f) * kElastic) + 1.0f;
-        case Ease::InOutElastic:
+        case Ease::InOutElastic: {
             if (t == 0.0f || t == 1.0f) return t;
-            return t < 0.5f ? -(std::pow(2.0f, 20.0f * t - 10.0f) * std::sin((20.0f * t - 11.125f) * kElasticInOut)) / 2.0f
-                            : (std::pow(2.0f, -20.0f * t + 10.0f) * std::sin((20.0f * t - 11.125f) * kElasticInOut)) / 2.0f + 1.0f;
+            const float wave = std::sin((20.0f * t - 11.125f) * kElasticInOut);
+            return t < 0.5f ? -(std::pow(2.0f, 20.0f * t - 10.0f) * wave) / 2.0f
+                            : (std::pow(2.0f, -20.0f * t + 10.0f) * wave) / 2.0f + 1.0f;
+        }
         case Ease::InBounce: return 1.0f - OutBounce(u);
         case Ease::OutBounce: return OutBounce(t);
         case Ease::InOutBounce:

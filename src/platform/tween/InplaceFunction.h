@@ -42,7 +42,9 @@ public:
     ~InplaceFunction() { Reset(); }
 
     explicit operator bool() const { return ops_ != nullptr; }
-    R operator()(Args... args) const { return ops_->invoke(const_cast<unsigned char*>(storage_), std::forward<Args>(args)...); }
+    R operator()(Args... args) const {
+        return ops_->invoke(const_cast<unsigned char*>(storage_), std::forward<Args>(args)...);
+    }
 
     void Reset() {
         if (ops_) ops_->destroy(storage_);

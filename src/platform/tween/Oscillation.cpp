@@ -10,7 +10,8 @@ namespace {
 // A random number in [0, 1) that depends only on (seed, waypoint, draw): a waypoint can be
 // recomputed at any time instead of being stored.
 float Hash01(std::uint64_t seed, int waypoint, int draw) {
-    std::uint64_t z = seed + 0x9E3779B97F4A7C15ull * (static_cast<std::uint64_t>(waypoint) * 4u + static_cast<std::uint64_t>(draw) + 1u);
+    const std::uint64_t key = static_cast<std::uint64_t>(waypoint) * 4u + static_cast<std::uint64_t>(draw) + 1u;
+    std::uint64_t z = seed + 0x9E3779B97F4A7C15ull * key;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     z ^= z >> 31;
@@ -37,7 +38,9 @@ Vector3 FirstAxis(Vector3 strength) {
 }
 
 // The line the shake swings along, before each waypoint turns off it.
-Vector3 ShakeBase(Vector3 strength, std::uint64_t seed) { return Normalized(RandomIn(strength, seed, 0), FirstAxis(strength)); }
+Vector3 ShakeBase(Vector3 strength, std::uint64_t seed) {
+    return Normalized(RandomIn(strength, seed, 0), FirstAxis(strength));
+}
 
 Vector3 ShakeWaypoint(Vector3 strength, Vector3 base, int segments, float randomness, bool fadeOut, std::uint64_t seed,
                       int i) {

@@ -44,7 +44,8 @@ Sequence& Sequence::AppendInterval(float seconds) {
 }
 
 Sequence& Sequence::InsertCallback(float time, TweenCallback callback) {
-    Build(nullptr, [&](TweenTimeline& t, auto s, auto) { t.AddCallback(s, std::max(time, 0.0f), std::move(callback)); });
+    const float at = std::max(time, 0.0f);
+    Build(nullptr, [&](TweenTimeline& t, auto s, auto) { t.AddCallback(s, at, std::move(callback)); });
     return *this;
 }
 

@@ -171,11 +171,13 @@ int TweenService::KillAll(bool complete, std::span<const int> spare) {
 
 int TweenService::KillById(int id, bool complete) {
     if (id == 0) return 0;
-    return timeline_.KillWhere(complete, [&](const TweenTimeline::Entry& e) { return timeline_.PlayableAt(e).id == id; });
+    return timeline_.KillWhere(complete,
+                               [&](const TweenTimeline::Entry& e) { return timeline_.PlayableAt(e).id == id; });
 }
 
 int TweenService::KillByTarget(const Object& target, bool complete) {
-    return timeline_.KillWhere(complete, [&](const TweenTimeline::Entry& e) { return timeline_.HoldsTarget(e, &target); });
+    return timeline_.KillWhere(complete,
+                               [&](const TweenTimeline::Entry& e) { return timeline_.HoldsTarget(e, &target); });
 }
 
 int TweenService::KillByTarget(const Transform& target, bool complete) {

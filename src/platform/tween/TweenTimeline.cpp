@@ -451,7 +451,8 @@ SequenceSlot* TweenTimeline::Building(Entry sequence, const char* what) {
     if (!sequence.sequence) return nullptr;
     SequenceSlot& s = sequences_[sequence.index];
     if (s.started) {
-        ReportError("tween", "Sequence", std::string(what) + ": the sequence has already started; build it before it plays");
+        ReportError("tween", "Sequence",
+                    std::string(what) + ": the sequence has already started; build it before it plays");
         return nullptr;
     }
     return &s;

@@ -65,7 +65,7 @@ TEST_F(TweenServiceTest, VectorsAndColoursThroughGettersAndSettersMoveEveryCompo
     const TweenDef def{.duration = 1.0f, .ease = Ease::Linear, .target = object};
     tweens.Value([&] { return offset; }, [&](engine::Vector2 v) { offset = v; }, engine::Vector2{2.0f, -4.0f}, def);
     tweens.Value([&] { return tint3; }, [&](Vector3 v) { tint3 = v; }, Vector3{1.0f, 2.0f, 3.0f}, def);
-    tweens.Value([&] { return color; }, [&](engine::Color c) { color = c; }, engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, def);
+    tweens.Value([&] { return color; }, [&](engine::Color c) { color = c; }, engine::Color::White(), def);
     Run(0.5f);
     EXPECT_EQ(offset, (engine::Vector2{1.0f, -2.0f}));
     EXPECT_EQ(tint3, (Vector3{0.5f, 1.0f, 1.5f}));
