@@ -17,7 +17,7 @@ struct Playable;
 // A handle to a tween or a sequence, small and copyable. It names one life of a pooled slot:
 // once the tween is killed (or its slot reused) every call on the handle does nothing and
 // every query answers as for a dead tween. Calls on a tween that is nested in a sequence do
-// nothing either: the sequence plays it.
+// nothing either (the sequence plays it); queries still answer for it.
 //
 // Call from the frame thread, at any time, also from inside tween callbacks.
 class Tween {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -184,6 +185,9 @@ public:
 
     // Every tween and sequence whose id is not in `spare`. A tween without id is never spared.
     int KillAll(bool complete = false, std::span<const int> spare = {});
+    int KillAll(bool complete, std::initializer_list<int> spare) {
+        return KillAll(complete, std::span<const int>(spare.begin(), spare.size()));
+    }
     int KillById(int id, bool complete = false);
     // Every tween whose target is this object, and every sequence that has it as its target or
     // holds a tween on it. A transform stands for its object.

@@ -338,17 +338,18 @@ INSTANTIATE_TEST_SUITE_P(Flags, KillAllTest,
                                            KillAllCase{"CompleteFirst", true, 8.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TweenServiceTest, KillAllWithoutSparedIdsKillsEverythingAndIsLogged) {
+TEST_F(TweenServiceTest, AKillAllSparingAnAbsentIdKillsEverythingAndIsLogged) {
     std::vector<nlohmann::json> lines;
     e.GetEvents().AddListener([&](std::string_view event, const nlohmann::json& line) {
         if (event == "tweens_killed") lines.push_back(line);
     });
     tweens.LocalMoveX(t, 8.0f, {.id = 3});
     tweens.CreateSequence({.id = 4});
-    EXPECT_EQ(tweens.KillAll(), 2);
+    EXPECT_EQ(tweens.KillAll(false, {5}), 2);
     EXPECT_EQ(tweens.ActiveCount(), 0);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["killed"], 2);
+    EXPECT_EQ(lines[0]["spared"], nlohmann::json::array({5}));
     EXPECT_EQ(lines[0]["complete"], false);
 }
 
