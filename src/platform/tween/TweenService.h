@@ -109,6 +109,14 @@ public:
                       TweenValue(end), def, GuardOf(target));
     }
 
+    // A canvas group's alpha, 0..1.
+    template <AlphaTarget T>
+    Tween Fade(T& target, float end, const TweenDef& def) {
+        return Create(TweenKind::Lerp, 1, [p = &target] { return TweenValue(static_cast<float>(p->Alpha())); },
+                      [p = &target](const TweenValue& v) { p->SetAlpha(v.X()); }, TweenValue(end), def,
+                      GuardOf(target));
+    }
+
     // UI rectangles: the anchored position in reference pixels, both axes or one.
     template <AnchoredTarget T>
     Tween AnchorPos(T& target, Vector2 end, const TweenDef& def) {

@@ -19,6 +19,13 @@ concept ColorTarget = requires(T& t, const T& c, Color color) {
     t.SetColor(color);
 };
 
+// Canvas groups: an alpha of their own, 0..1, over everything below them.
+template <class T>
+concept AlphaTarget = requires(T& t, const T& c, float a) {
+    { c.Alpha() } -> std::convertible_to<float>;
+    t.SetAlpha(a);
+};
+
 // UI rectangles.
 template <class T>
 concept AnchoredTarget = requires(T& t, const T& c, Vector2 p) {
