@@ -95,6 +95,29 @@ void BM_UpdateThousandRunningTweens(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateThousandRunningTweens);
 
+// 200 endless sequences like the characters' hops and blinks: a yo-yo move, a turn and two
+// callbacks each.
+void BM_UpdateTwoHundredSequences(benchmark::State& state) {
+    World world;
+    world.tweens.KillAll();
+    int blinks = 0;
+    for (int i = 0; i < 200; ++i) {
+        engine::Transform& t = world.objects[static_cast<std::size_t>(i)]->transform();
+        engine::Sequence s = world.tweens.CreateSequence({.delay = 0.01f * static_cast<float>(i), .loops = -1});
+        s.Append(world.tweens.LocalMoveY(t, 1.0f, {.duration = 0.5f, .loops = 2, .loopType = engine::LoopType::Yoyo}))
+            .Insert(0.5f, world.tweens.LocalRotate(t, {0.0f, 0.0f, -360.0f}, {.duration = 0.5f},
+                                                   engine::RotateMode::Beyond360))
+            .InsertCallback(0.5f, [&blinks] { ++blinks; })
+            .InsertCallback(1.5f, [&blinks] { --blinks; });
+    }
+    for (int i = 0; i < 5; ++i) world.Step();
+    const long long before = g_allocations.load();
+    for (auto _ : state) world.Step();
+    ReportAllocations(state, g_allocations.load() - before, "200 running sequences");
+    state.SetItemsProcessed(state.iterations() * 200);
+}
+BENCHMARK(BM_UpdateTwoHundredSequences);
+
 // The play pattern of one-shot tweens: made, run, killed, made again. With the reservation in
 // place the pools hand back the same slots, so this allocates nothing either. (KillAll is left
 // out: it writes one line to the event log, whose JSON is built on the heap; it runs at scene
