@@ -459,7 +459,8 @@ SequenceSlot* TweenTimeline::Building(Entry sequence, const char* what) {
 }
 
 void TweenTimeline::Add(Entry sequence, Entry c, Placement placement, float at) {
-    SequenceSlot* s = Building(sequence, "Append");
+    const char* what = placement == Placement::Append ? "Append" : (placement == Placement::Join ? "Join" : "Insert");
+    SequenceSlot* s = Building(sequence, what);
     if (!s) return;
     TweenSlot* t = c.sequence ? nullptr : &tweens_[c.index];
     if (!t || t->started) {
