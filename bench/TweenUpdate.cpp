@@ -58,15 +58,21 @@ struct World {
             engine::GameObject* o = engine.GetScenes().Persistent().CreateObject("o");
             objects.push_back(o);
             const engine::TweenDef def{.duration = 0.5f + 0.001f * static_cast<float>(i),
-                                       .ease = static_cast<engine::Ease>(i % 31), .loops = -1,
+                                       .ease = static_cast<engine::Ease>(i % 31),
+                                       .loops = -1,
                                        .loopType = engine::LoopType::Yoyo};
             switch (i % 4) {
-                case 0: tweens.LocalMoveY(o->transform(), 2.0f, def); break;
-                case 1: tweens.Scale(o->transform(), 1.5f, def); break;
+                case 0:
+                    tweens.LocalMoveY(o->transform(), 2.0f, def);
+                    break;
+                case 1:
+                    tweens.Scale(o->transform(), 1.5f, def);
+                    break;
                 case 2:
                     tweens.LocalRotate(o->transform(), {0.0f, 0.0f, 360.0f}, def, engine::RotateMode::Beyond360);
                     break;
-                default: tweens.ShakeRotation(o->transform(), {.strength = {3.0f, 0.0f, 3.0f}, .vibrato = 50.0f}, def);
+                default:
+                    tweens.ShakeRotation(o->transform(), {.strength = {3.0f, 0.0f, 3.0f}, .vibrato = 50.0f}, def);
             }
         }
         for (int i = 0; i < 5; ++i) Step();  // every tween has started and captured its start

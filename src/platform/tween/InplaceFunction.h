@@ -32,11 +32,17 @@ public:
     InplaceFunction(const InplaceFunction& other) { CopyFrom(other); }
     InplaceFunction(InplaceFunction&& other) noexcept { MoveFrom(other); }
     InplaceFunction& operator=(const InplaceFunction& other) {
-        if (this != &other) { Reset(); CopyFrom(other); }
+        if (this != &other) {
+            Reset();
+            CopyFrom(other);
+        }
         return *this;
     }
     InplaceFunction& operator=(InplaceFunction&& other) noexcept {
-        if (this != &other) { Reset(); MoveFrom(other); }
+        if (this != &other) {
+            Reset();
+            MoveFrom(other);
+        }
         return *this;
     }
     ~InplaceFunction() { Reset(); }

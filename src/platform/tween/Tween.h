@@ -92,7 +92,6 @@ private:
     Tween& From(TweenValue value);
 
 protected:
-
     TweenService* service_ = nullptr;
     std::weak_ptr<const void> life_;
     std::uint32_t index_ = 0;

@@ -68,15 +68,16 @@ Sequence TweenService::CreateSequence(const TweenDef& def) {
 }
 
 Tween TweenService::Move(Transform& t, Vector3 end, const TweenDef& def) {
-    return Create(TweenKind::Lerp, 3, [p = &t] { return TweenValue(p->Position()); },
-                  [p = &t](const TweenValue& v) { p->SetPosition(v.ToVector3()); }, TweenValue(end), def,
-                  GuardOfTransform(t));
+    return Create(
+        TweenKind::Lerp, 3, [p = &t] { return TweenValue(p->Position()); },
+        [p = &t](const TweenValue& v) { p->SetPosition(v.ToVector3()); }, TweenValue(end), def, GuardOfTransform(t));
 }
 
 Tween TweenService::LocalMove(Transform& t, Vector3 end, const TweenDef& def) {
-    return Create(TweenKind::Lerp, 3, [p = &t] { return TweenValue(p->LocalPosition()); },
-                  [p = &t](const TweenValue& v) { p->SetLocalPosition(v.ToVector3()); }, TweenValue(end), def,
-                  GuardOfTransform(t));
+    return Create(
+        TweenKind::Lerp, 3, [p = &t] { return TweenValue(p->LocalPosition()); },
+        [p = &t](const TweenValue& v) { p->SetLocalPosition(v.ToVector3()); }, TweenValue(end), def,
+        GuardOfTransform(t));
 }
 
 Tween TweenService::MoveAxis(Transform& t, int axis, float end, const TweenDef& def, bool local) {
@@ -87,32 +88,35 @@ Tween TweenService::MoveAxis(Transform& t, int axis, float end, const TweenDef& 
     auto set = [p = &t, axis, local](const TweenValue& value) {
         Vector3 v = local ? p->LocalPosition() : p->Position();
         (axis == 0 ? v.x : (axis == 1 ? v.y : v.z)) = value.X();
-        if (local) p->SetLocalPosition(v);
-        else p->SetPosition(v);
+        if (local)
+            p->SetLocalPosition(v);
+        else
+            p->SetPosition(v);
     };
     return Create(TweenKind::Lerp, 1, get, set, TweenValue(end), def, GuardOfTransform(t));
 }
 
 Tween TweenService::Rotate(Transform& t, Vector3 end, const TweenDef& def, RotateMode mode) {
-    Tween tween = Create(TweenKind::Lerp, 3, [p = &t] { return TweenValue(p->EulerAngles()); },
-                         [p = &t](const TweenValue& v) { p->SetEulerAngles(v.ToVector3()); }, TweenValue(end), def,
-                         GuardOfTransform(t));
+    Tween tween = Create(
+        TweenKind::Lerp, 3, [p = &t] { return TweenValue(p->EulerAngles()); },
+        [p = &t](const TweenValue& v) { p->SetEulerAngles(v.ToVector3()); }, TweenValue(end), def, GuardOfTransform(t));
     TweenOf(tween)->shortestRotation = mode == RotateMode::Shortest;
     return tween;
 }
 
 Tween TweenService::LocalRotate(Transform& t, Vector3 end, const TweenDef& def, RotateMode mode) {
-    Tween tween = Create(TweenKind::Lerp, 3, [p = &t] { return TweenValue(p->LocalEulerAngles()); },
-                         [p = &t](const TweenValue& v) { p->SetLocalEulerAngles(v.ToVector3()); }, TweenValue(end),
-                         def, GuardOfTransform(t));
+    Tween tween = Create(
+        TweenKind::Lerp, 3, [p = &t] { return TweenValue(p->LocalEulerAngles()); },
+        [p = &t](const TweenValue& v) { p->SetLocalEulerAngles(v.ToVector3()); }, TweenValue(end), def,
+        GuardOfTransform(t));
     TweenOf(tween)->shortestRotation = mode == RotateMode::Shortest;
     return tween;
 }
 
 Tween TweenService::Scale(Transform& t, Vector3 end, const TweenDef& def) {
-    return Create(TweenKind::Lerp, 3, [p = &t] { return TweenValue(p->LocalScale()); },
-                  [p = &t](const TweenValue& v) { p->SetLocalScale(v.ToVector3()); }, TweenValue(end), def,
-                  GuardOfTransform(t));
+    return Create(
+        TweenKind::Lerp, 3, [p = &t] { return TweenValue(p->LocalScale()); },
+        [p = &t](const TweenValue& v) { p->SetLocalScale(v.ToVector3()); }, TweenValue(end), def, GuardOfTransform(t));
 }
 
 Tween TweenService::ScaleAxis(Transform& t, int axis, float end, const TweenDef& def) {
@@ -129,16 +133,18 @@ Tween TweenService::ScaleAxis(Transform& t, int axis, float end, const TweenDef&
 }
 
 Tween TweenService::TimeScale(float end, const TweenDef& def) {
-    return Create(TweenKind::Lerp, 1, [p = &time_] { return TweenValue(p->TimeScale()); },
-                  [p = &time_](const TweenValue& v) { p->SetTimeScale(v.X()); }, TweenValue(end), def, {});
+    return Create(
+        TweenKind::Lerp, 1, [p = &time_] { return TweenValue(p->TimeScale()); },
+        [p = &time_](const TweenValue& v) { p->SetTimeScale(v.X()); }, TweenValue(end), def, {});
 }
 
 Tween TweenService::ShakeRotation(Transform& t, const ShakeDef& shake, const TweenDef& def) {
     const Vector3 strength{std::max(shake.strength.x, 0.0f), std::max(shake.strength.y, 0.0f),
                            std::max(shake.strength.z, 0.0f)};
-    Tween tween = Create(TweenKind::Shake, 3, [p = &t] { return TweenValue(p->LocalEulerAngles()); },
-                         [p = &t](const TweenValue& v) { p->SetLocalEulerAngles(v.ToVector3()); },
-                         TweenValue(strength), def, GuardOfTransform(t));
+    Tween tween = Create(
+        TweenKind::Shake, 3, [p = &t] { return TweenValue(p->LocalEulerAngles()); },
+        [p = &t](const TweenValue& v) { p->SetLocalEulerAngles(v.ToVector3()); }, TweenValue(strength), def,
+        GuardOfTransform(t));
     TweenSlot& slot = *TweenOf(tween);
     slot.vibrato = shake.vibrato;
     slot.randomness = shake.randomness;
@@ -147,9 +153,10 @@ Tween TweenService::ShakeRotation(Transform& t, const ShakeDef& shake, const Twe
 }
 
 Tween TweenService::PunchScale(Transform& t, const PunchDef& punch, const TweenDef& def) {
-    Tween tween = Create(TweenKind::Punch, 3, [p = &t] { return TweenValue(p->LocalScale()); },
-                         [p = &t](const TweenValue& v) { p->SetLocalScale(v.ToVector3()); }, TweenValue(punch.punch),
-                         def, GuardOfTransform(t));
+    Tween tween = Create(
+        TweenKind::Punch, 3, [p = &t] { return TweenValue(p->LocalScale()); },
+        [p = &t](const TweenValue& v) { p->SetLocalScale(v.ToVector3()); }, TweenValue(punch.punch), def,
+        GuardOfTransform(t));
     TweenSlot& slot = *TweenOf(tween);
     slot.vibrato = punch.vibrato;
     slot.elasticity = punch.elasticity;
@@ -163,9 +170,8 @@ int TweenService::KillAll(bool complete, std::span<const int> spare) {
         const int id = timeline_.PlayableAt(e).id;
         return id == 0 || std::find(spare.begin(), spare.end(), id) == spare.end();
     });
-    LogEvent("tweens_killed", {{"killed", killed},
-                               {"spared", std::vector<int>(spare.begin(), spare.end())},
-                               {"complete", complete}});
+    LogEvent("tweens_killed",
+             {{"killed", killed}, {"spared", std::vector<int>(spare.begin(), spare.end())}, {"complete", complete}});
     return killed;
 }
 

@@ -13,8 +13,8 @@
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenSlot.h"
-#include "platform/tween/TweenTimeline.h"
 #include "platform/tween/TweenTargets.h"
+#include "platform/tween/TweenTimeline.h"
 
 namespace engine {
 
@@ -54,22 +54,21 @@ public:
 
     // A float through a getter and a setter (callables taking and returning float; their
     // captures must fit a tween, see InplaceFunction).
-    template <class Get, class Set>
-        requires std::is_invocable_r_v<float, Get&> && std::is_invocable_v<Set&, float>
+    template <GetterOf<float> Get, SetterOf<float> Set>
     Tween Float(Get get, Set set, float end, const TweenDef& def) {
-        return Create(TweenKind::Lerp, 1, [get]() mutable { return TweenValue(static_cast<float>(get())); },
-                      [set](const TweenValue& v) mutable { set(v.X()); }, TweenValue(end), def, {});
+        return Create(
+            TweenKind::Lerp, 1, [get]() mutable { return TweenValue(static_cast<float>(get())); },
+            [set](const TweenValue& v) mutable { set(v.X()); }, TweenValue(end), def, {});
     }
 
     // The same for a 2D or 3D vector or a colour (every component moves), for values the typed
     // helpers below do not cover (material vectors, custom properties).
-    template <class V, class Get, class Set>
-        requires(std::is_same_v<V, Vector2> || std::is_same_v<V, Vector3> || std::is_same_v<V, Color>) &&
-                std::is_invocable_r_v<V, Get&> && std::is_invocable_v<Set&, V>
+    template <VectorValue V, GetterOf<V> Get, SetterOf<V> Set>
     Tween Value(Get get, Set set, V end, const TweenDef& def) {
         constexpr int kComponents = std::is_same_v<V, Vector2> ? 2 : (std::is_same_v<V, Vector3> ? 3 : 4);
-        return Create(TweenKind::Lerp, kComponents, [get]() mutable { return TweenValue(static_cast<V>(get())); },
-                      [set](const TweenValue& v) mutable { set(ValueAs<V>(v)); }, TweenValue(end), def, {});
+        return Create(
+            TweenKind::Lerp, kComponents, [get]() mutable { return TweenValue(static_cast<V>(get())); },
+            [set](const TweenValue& v) mutable { set(ValueAs<V>(v)); }, TweenValue(end), def, {});
     }
 
     // Positions in world units; `Local` ones relative to the parent.
@@ -97,32 +96,34 @@ public:
     // Sprite renderers, UI images and texts.
     template <ColorTarget T>
     Tween ColorTo(T& target, Color end, const TweenDef& def) {
-        return Create(TweenKind::Lerp, 4, [p = &target] { return TweenValue(Color(p->GetColor())); },
-                      [p = &target](const TweenValue& v) { p->SetColor(v.ToColor()); }, TweenValue(end), def,
-                      GuardOf(target));
+        return Create(
+            TweenKind::Lerp, 4, [p = &target] { return TweenValue(Color(p->GetColor())); },
+            [p = &target](const TweenValue& v) { p->SetColor(v.ToColor()); }, TweenValue(end), def, GuardOf(target));
     }
     // Alpha only, 0..1; the colour stays as it is.
     template <ColorTarget T>
     Tween Fade(T& target, float end, const TweenDef& def) {
-        return Create(TweenKind::Lerp, 1, [p = &target] { return TweenValue(Color(p->GetColor()).a); },
-                      [p = &target](const TweenValue& v) { p->SetColor(Color(p->GetColor()).WithAlpha(v.X())); },
-                      TweenValue(end), def, GuardOf(target));
+        return Create(
+            TweenKind::Lerp, 1, [p = &target] { return TweenValue(Color(p->GetColor()).a); },
+            [p = &target](const TweenValue& v) { p->SetColor(Color(p->GetColor()).WithAlpha(v.X())); }, TweenValue(end),
+            def, GuardOf(target));
     }
 
     // A canvas group's alpha, 0..1.
     template <AlphaTarget T>
     Tween Fade(T& target, float end, const TweenDef& def) {
-        return Create(TweenKind::Lerp, 1, [p = &target] { return TweenValue(static_cast<float>(p->Alpha())); },
-                      [p = &target](const TweenValue& v) { p->SetAlpha(v.X()); }, TweenValue(end), def,
-                      GuardOf(target));
+        return Create(
+            TweenKind::Lerp, 1, [p = &target] { return TweenValue(static_cast<float>(p->Alpha())); },
+            [p = &target](const TweenValue& v) { p->SetAlpha(v.X()); }, TweenValue(end), def, GuardOf(target));
     }
 
     // UI rectangles: the anchored position in reference pixels, both axes or one.
     template <AnchoredTarget T>
     Tween AnchorPos(T& target, Vector2 end, const TweenDef& def) {
-        return Create(TweenKind::Lerp, 2, [p = &target] { return TweenValue(Vector2(p->AnchoredPosition())); },
-                      [p = &target](const TweenValue& v) { p->SetAnchoredPosition(v.ToVector2()); },
-                      TweenValue(end), def, GuardOf(target));
+        return Create(
+            TweenKind::Lerp, 2, [p = &target] { return TweenValue(Vector2(p->AnchoredPosition())); },
+            [p = &target](const TweenValue& v) { p->SetAnchoredPosition(v.ToVector2()); }, TweenValue(end), def,
+            GuardOf(target));
     }
     template <AnchoredTarget T>
     Tween AnchorPosX(T& target, float end, const TweenDef& def) {
@@ -137,21 +138,21 @@ public:
     // degrees), audio sources (volume 0..1).
     template <SliderTarget T>
     Tween SliderValue(T& target, float end, const TweenDef& def) {
-        return Create(TweenKind::Lerp, 1, [p = &target] { return TweenValue(static_cast<float>(p->Value())); },
-                      [p = &target](const TweenValue& v) { p->SetValue(v.X()); }, TweenValue(end), def,
-                      GuardOf(target));
+        return Create(
+            TweenKind::Lerp, 1, [p = &target] { return TweenValue(static_cast<float>(p->Value())); },
+            [p = &target](const TweenValue& v) { p->SetValue(v.X()); }, TweenValue(end), def, GuardOf(target));
     }
     template <FieldOfViewTarget T>
     Tween FieldOfView(T& target, float end, const TweenDef& def) {
-        return Create(TweenKind::Lerp, 1, [p = &target] { return TweenValue(static_cast<float>(p->FieldOfView())); },
-                      [p = &target](const TweenValue& v) { p->SetFieldOfView(v.X()); }, TweenValue(end), def,
-                      GuardOf(target));
+        return Create(
+            TweenKind::Lerp, 1, [p = &target] { return TweenValue(static_cast<float>(p->FieldOfView())); },
+            [p = &target](const TweenValue& v) { p->SetFieldOfView(v.X()); }, TweenValue(end), def, GuardOf(target));
     }
     template <VolumeTarget T>
     Tween Volume(T& target, float end, const TweenDef& def) {
-        return Create(TweenKind::Lerp, 1, [p = &target] { return TweenValue(static_cast<float>(p->Volume())); },
-                      [p = &target](const TweenValue& v) { p->SetVolume(v.X()); }, TweenValue(end), def,
-                      GuardOf(target));
+        return Create(
+            TweenKind::Lerp, 1, [p = &target] { return TweenValue(static_cast<float>(p->Volume())); },
+            [p = &target](const TweenValue& v) { p->SetVolume(v.X()); }, TweenValue(end), def, GuardOf(target));
     }
 
     // An exposed mixer parameter, by name (at most kMaxParameterName characters; a longer or
@@ -226,14 +227,19 @@ private:
 
     template <class V>
     static V ValueAs(const TweenValue& v) {
-        if constexpr (std::is_same_v<V, Vector2>) return v.ToVector2();
-        else if constexpr (std::is_same_v<V, Vector3>) return v.ToVector3();
-        else return v.ToColor();
+        if constexpr (std::is_same_v<V, Vector2>)
+            return v.ToVector2();
+        else if constexpr (std::is_same_v<V, Vector3>)
+            return v.ToVector3();
+        else
+            return v.ToColor();
     }
     template <class T>
     static Ref<Object> GuardOf(T& target) {
-        if constexpr (std::is_base_of_v<Object, T>) return Ref<Object>(static_cast<Object*>(&target));
-        else return {};
+        if constexpr (std::is_base_of_v<Object, T>)
+            return Ref<Object>(static_cast<Object*>(&target));
+        else
+            return {};
     }
     template <class T>
     Tween AnchorAxis(T& target, int axis, float end, const TweenDef& def) {
@@ -254,8 +260,8 @@ private:
     Tween ScaleAxis(Transform& t, int axis, float end, const TweenDef& def);
     Tween BadParameter(std::string_view name);
 
-    Tween Create(TweenKind kind, int components, TweenGetter get, TweenSetter set, TweenValue end,
-                 const TweenDef& def, Ref<Object> guard);
+    Tween Create(TweenKind kind, int components, TweenGetter get, TweenSetter set, TweenValue end, const TweenDef& def,
+                 Ref<Object> guard);
 
     // The live slot behind a handle of this service (nested ones only when allowed).
     bool EntryOf(const Tween& handle, TweenTimeline::Entry& e, bool allowNested = false) const;

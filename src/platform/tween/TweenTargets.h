@@ -2,15 +2,26 @@
 
 #include <concepts>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/core/Color.h"
 #include "platform/core/Vector2.h"
+#include "platform/core/Vector3.h"
 
 namespace engine {
 
 // What a type must offer for the typed tweens of TweenService. Renderers, UI widgets, cameras
 // and audio types meet these by their own accessors; the tween facility needs none of their
 // headers.
+
+// Plain getters and setters for the tweens that take them.
+template <class F, class V>
+concept GetterOf = std::is_invocable_r_v<V, F&>;
+template <class F, class V>
+concept SetterOf = std::is_invocable_v<F&, V>;
+// The values besides float that such a tween can move, every component at once.
+template <class V>
+concept VectorValue = std::same_as<V, Vector2> || std::same_as<V, Vector3> || std::same_as<V, Color>;
 
 // Sprite renderers, UI images and texts: colour and alpha tweens.
 template <class T>

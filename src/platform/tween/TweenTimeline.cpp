@@ -209,8 +209,10 @@ void TweenTimeline::Kill(Entry e, bool complete) {
         }
     }
     needsCompact_ = true;
-    if (busy_ > 0) dead_.push_back(e);
-    else Release(e);
+    if (busy_ > 0)
+        dead_.push_back(e);
+    else
+        Release(e);
 }
 
 bool TweenTimeline::KilledForDeadTarget(Entry e) {
@@ -294,8 +296,10 @@ void TweenTimeline::Step(Entry e, float dt) {
     if (!Render(e, true) || !Fire(e, p.onUpdate)) return;
     if (!reachedEnd && !reachedStart) return;
     if (!Fire(e, p.onStepComplete)) return;
-    if (reachedEnd) Finish(e);
-    else p.playing = false;
+    if (reachedEnd)
+        Finish(e);
+    else
+        p.playing = false;
 }
 
 bool TweenTimeline::AdvanceDelay(Playable& p, float& dt) {
@@ -315,8 +319,10 @@ void TweenTimeline::StepZeroLength(Entry e) {
     p.position = 0.0f;
     p.completed = !p.backwards;
     if (!Render(e, true) || !Fire(e, p.onUpdate) || !Fire(e, p.onStepComplete)) return;
-    if (p.backwards) p.playing = false;
-    else Finish(e);
+    if (p.backwards)
+        p.playing = false;
+    else
+        Finish(e);
 }
 
 // At the end of a loop in the direction of play: the exact end value, the step callback, then
@@ -342,8 +348,10 @@ void TweenTimeline::Finish(Entry e) {
 
 void TweenTimeline::Startup(Entry e) {
     Playable& p = PlayableAt(e);
-    if (!e.sequence) StartupTween(tweens_[e.index]);
-    else sequences_[e.index].lastContent = kBeforeStart;
+    if (!e.sequence)
+        StartupTween(tweens_[e.index]);
+    else
+        sequences_[e.index].lastContent = kBeforeStart;
     p.started = true;
 }
 

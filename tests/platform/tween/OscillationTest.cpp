@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/tween/Oscillation.h"
 #include "TweenFixture.h"
+#include "platform/tween/Oscillation.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <memory>
 #include <climits>
+#include <memory>
 #include <string>
 
+#include "TweenFixture.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/core/Mathf.h"
-#include "TweenFixture.h"
 
 namespace {
 
@@ -114,8 +114,13 @@ TEST_F(TweenServiceTest, YoyoWithTwoLoopsReturnsToTheStartAndCompletesOnce) {
     int completes = 0;
     int steps = 0;
     t.SetLocalScale({1.0f, 1.0f, 1.0f});
-    tweens.Scale(t, 1.2f, {.duration = 0.25f, .ease = Ease::Linear, .loops = 2, .loopType = LoopType::Yoyo,
-                           .onComplete = [&] { ++completes; }, .onStepComplete = [&] { ++steps; }});
+    tweens.Scale(t, 1.2f,
+                 {.duration = 0.25f,
+                  .ease = Ease::Linear,
+                  .loops = 2,
+                  .loopType = LoopType::Yoyo,
+                  .onComplete = [&] { ++completes; },
+                  .onStepComplete = [&] { ++steps; }});
     Run(0.25f);
     EXPECT_FLOAT_EQ(t.LocalScale().x, 1.2f);
     Run(0.125f);
@@ -133,8 +138,11 @@ TEST_F(TweenServiceTest, EndlessLoopsNeverComplete) {
         int completes = 0;
         int steps = 0;
         Tween tween = tweens.LocalMoveX(o->transform(), 1.0f,
-                                        {.duration = 0.5f, .ease = Ease::Linear, .loops = loops,
-                                         .onComplete = [&] { ++completes; }, .onStepComplete = [&] { ++steps; }});
+                                        {.duration = 0.5f,
+                                         .ease = Ease::Linear,
+                                         .loops = loops,
+                                         .onComplete = [&] { ++completes; },
+                                         .onStepComplete = [&] { ++steps; }});
         Run(10.25f);
         EXPECT_TRUE(tween.IsPlaying()) << loops;
         EXPECT_EQ(completes, 0) << loops;
@@ -146,8 +154,8 @@ TEST_F(TweenServiceTest, EndlessLoopsNeverComplete) {
 
 TEST_F(TweenServiceTest, PlayingBackwardsFromTheEndGoesBackToTheStartAndStops) {
     int completes = 0;
-    Tween tween = tweens.LocalMoveX(t, 8.0f, {.duration = 1.0f, .ease = Ease::Linear, .autoKill = false,
-                                              .onComplete = [&] { ++completes; }});
+    Tween tween = tweens.LocalMoveX(
+        t, 8.0f, {.duration = 1.0f, .ease = Ease::Linear, .autoKill = false, .onComplete = [&] { ++completes; }});
     Run(1.0f);
     ASSERT_TRUE(tween.IsComplete());
     tween.PlayBackwards();
@@ -204,8 +212,8 @@ TEST_F(TweenServiceTest, FlipReversesAPlayingTween) {
 }
 
 TEST_F(TweenServiceTest, RewindWithItsDelayWaitsAgainAndWithoutStartsAtOnce) {
-    Tween tween = tweens.LocalMoveX(t, 8.0f, {.duration = 1.0f, .delay = 0.5f, .ease = Ease::Linear,
-                                              .autoKill = false});
+    Tween tween =
+        tweens.LocalMoveX(t, 8.0f, {.duration = 1.0f, .delay = 0.5f, .ease = Ease::Linear, .autoKill = false});
     Run(1.5f);
     ASSERT_FLOAT_EQ(X(), 8.0f);
 
@@ -228,8 +236,11 @@ TEST_F(TweenServiceTest, RewindWithItsDelayWaitsAgainAndWithoutStartsAtOnce) {
 
 TEST_F(TweenServiceTest, RestartReplaysAPausedKeptTweenEveryTime) {
     int completes = 0;
-    Tween tween = tweens.LocalMoveX(t, 8.0f, {.duration = 0.5f, .delay = 0.25f, .ease = Ease::Linear,
-                                              .autoKill = false, .paused = true, .onComplete = [&] { ++completes; }});
+    Tween tween = tweens.LocalMoveX(
+        t, 8.0f,
+        {.duration = 0.5f, .delay = 0.25f, .ease = Ease::Linear, .autoKill = false, .paused = true, .onComplete = [&] {
+             ++completes;
+         }});
     Run(1.0f);
     EXPECT_FLOAT_EQ(X(), 0.0f);  // paused: neither the delay nor the tween runs
     for (int round = 1; round <= 3; ++round) {
@@ -274,9 +285,11 @@ TEST_F(TweenServiceTest, CompleteJumpsToTheEndOfTheLastLoop) {
     for (const Case& c : cases) {
         engine::GameObject* o = NewObject("complete");
         int completes = 0;
-        Tween tween = tweens.LocalMoveX(o->transform(), 8.0f,
-                                        {.duration = 1.0f, .delay = 2.0f, .loops = c.loops, .loopType = c.type,
-                                         .onComplete = [&] { ++completes; }});
+        Tween tween = tweens.LocalMoveX(
+            o->transform(), 8.0f,
+            {.duration = 1.0f, .delay = 2.0f, .loops = c.loops, .loopType = c.type, .onComplete = [&] {
+                 ++completes;
+             }});
         Run(0.125f);
         tween.Complete();
         EXPECT_FLOAT_EQ(o->transform().LocalPosition().x, c.end) << c.loops;
@@ -455,9 +468,12 @@ TEST_F(TweenServiceTest, CallbacksMayKillCreateAndRestartDuringTheUpdate) {
     int restarts = 0;
     Tween first;
     first = tweens.LocalMoveX(t, 1.0f, {.duration = 0.25f, .autoKill = false, .onComplete = [&] {
-        if (restarts++ < 2) first.Restart();
-        else second = tweens.LocalMoveY(t, 1.0f, {.duration = 0.25f, .onUpdate = [&] { second.Kill(); }});
-    }});
+                                            if (restarts++ < 2)
+                                                first.Restart();
+                                            else
+                                                second = tweens.LocalMoveY(
+                                                    t, 1.0f, {.duration = 0.25f, .onUpdate = [&] { second.Kill(); }});
+                                        }});
     Run(2.0f);
     EXPECT_EQ(restarts, 3);
     EXPECT_FALSE(second.IsActive());
@@ -484,7 +500,7 @@ TEST_F(TweenServiceTest, ReservedCapacityIsUsedBeforeThePoolsGrow) {
         Run(0.25f);
     }
     EXPECT_EQ(tweens.TweenCapacityReserved(), reserved);  // killed slots came back
-    tweens.Reserve(10, 1);                                 // never shrinks
+    tweens.Reserve(10, 1);                                // never shrinks
     EXPECT_EQ(tweens.TweenCapacityReserved(), reserved);
     for (int i = 0; i < reserved + 1; ++i) tweens.LocalMoveX(t, 1.0f, {});
     EXPECT_GT(tweens.TweenCapacityReserved(), reserved);  // past the reservation they grow
@@ -534,8 +550,8 @@ TEST_F(TweenEdgeTest, AKillAllFromInsideACallbackEndsTheOthersMidFrame) {
 TEST_F(TweenEdgeTest, ATweenMadeInACallbackStartsOnTheNextFrame) {
     engine::Tween made;
     tweens.LocalMoveX(t, 1.0f, {.duration = 0.125f, .onComplete = [&] {
-        made = tweens.LocalMoveY(t, 1.0f, {.duration = 0.25f, .ease = Ease::Linear});
-    }});
+                                    made = tweens.LocalMoveY(t, 1.0f, {.duration = 0.25f, .ease = Ease::Linear});
+                                }});
     e.Frame(kFrame);
     EXPECT_TRUE(made.IsPlaying());
     EXPECT_FLOAT_EQ(t.LocalPosition().y, 0.0f);

@@ -3,9 +3,9 @@
 #include <map>
 #include <string>
 
+#include "TweenFixture.h"
 #include "platform/core/Component.h"
 #include "platform/core/ErrorReport.h"
-#include "TweenFixture.h"
 
 namespace {
 
