@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/AssetsFolder.h"
+#include "app/SaveCommand.h"
 #include "tools/SoundsReport.h"
 
 namespace {
@@ -36,5 +37,6 @@ void AddSoundsCommand(CLI::App& cli, int& exitCode) {
 
 void AddToolCommands(CLI::App& cli, int& exitCode) {
     // Each tool adds its subcommand here with a callback that sets exitCode.
+    AddSaveCommand(cli, exitCode);
     AddSoundsCommand(cli, exitCode);
 }

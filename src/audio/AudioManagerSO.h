@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/IAudioManagerSo.h"
 #include "platform/assets/DataAsset.h"
 #include "platform/tween/Tween.h"
 
@@ -34,7 +35,7 @@ struct AudioMixerGroup;
 //
 // Each play call logs a `sound` event (table, index, pitch) and each music change a `music`
 // event (track). Frame thread only.
-class AudioManagerSO : public engine::DataAsset {
+class AudioManagerSO : public engine::DataAsset, public IAudioManagerSo {
 public:
     static constexpr const char* MUSICA = "Musica";                   // mixer: music volume, dB
     static constexpr const char* SONIDOS_EFECTOS = "SonidosEfectos";  // mixer: effects volume, dB
@@ -55,12 +56,12 @@ public:
     void Validate(std::vector<std::string>& problems) const override;
 
     // Makes this asset the one every static play call goes to (the start-up's first step).
-    void PublicarAudioManager() { audioManagerSO = this; }
+    void PublicarAudioManager() override { audioManagerSO = this; }
 
     // Once per run, before the first frame: the "AudioManager" object with both players, the
     // menu music playing, the stored volumes applied, the pitch dip built and paused. Needs a current engine with an
     // AudioService and a TweenService.
-    void IniciarAudioManagerSo();
+    void IniciarAudioManagerSo() override;
 
     // Fades the music out over 0.7 s, then plays track `index` from its start and fades it in
     // over 0.7 s. Each call runs its own fade-out and swap, also while another is running.

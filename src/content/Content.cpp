@@ -1,13 +1,15 @@
 #include "content/Content.h"
 
 #include "audio/AudioManagerSO.h"
-#include "content/AudioStartup.h"
+#include "content/CoreAssets.h"
 #include "content/PlaceholderScene.h"
+#include "content/SceneIndices.h"
+#include "content/SeleccionJuegoScene.h"
+#include "core/TipoDeJuego.h"
+#include "persistence/DatosSO.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/tween/TweenService.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SplineProfile.h"
@@ -55,12 +57,19 @@ void Register(engine::Engine& engine, engine::Window& window) {
     engine.GetAssets().RegisterType<engine::Physics2DSettings>("Physics2DSettings");
     engine.GetAssets().RegisterType<engine::PhysicsMaterial2D>("PhysicsMaterial2D");
     RegisterAudio(engine);
-    engine.GetScenes().Register(0, "Placeholder", [](engine::Scene& scene) {
-        BuildPlaceholderScene(scene);
-        scene.CreateObject("AudioStartup")->AddComponent<AudioStartup>();
-    });
+    RegisterCoreAssets(engine.GetAssets());
+    engine.GetScenes().Register(kEscenaSeleccionJuego, "SeleccionJuego", BuildSeleccionJuegoScene);
+    engine.GetScenes().Register(kEscenaJuego, "Juego", BuildJuegoProvisionalScene);
+    // The engine's own test scene of sprites, text, a button and particles, out of the game's way.
+    engine.GetScenes().Register(kEscenaPlaceholder, "Placeholder", BuildPlaceholderScene);
 }
 
-void ApplyStartChoice(engine::Engine& engine, int variant, int level) {}
+void ApplyStartChoice(engine::Engine& engine, int variant, int level) {
+    // As a game button does: the variant first, then its records.
+    if (variant >= 0) {
+        TipoDeJuego::TipoDeJuegoSet(static_cast<TipoDeJuegoEnum>(variant));
+        DatosSO::CargarDatos2Datos3();
+    }
+}
 
 }  // namespace content
