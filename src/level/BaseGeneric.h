@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "level/LevelManagerSO.h"
 #include "level/PoolInstance.h"
 #include "platform/assets/AssetReader.h"
 #include "platform/assets/DataAsset.h"
@@ -11,7 +12,6 @@
 #include "platform/core/Template.h"
 #include "platform/core/Vector3.h"
 
-class LevelManagerSO;
 
 // Common base of the pools: which template to clone, and the parent object the instances live
 // under. The instances and the parent belong to the current scene; a pool never destroys them
