@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "level/BaseGeneric.h"
+#include "level/IComprobarNiveles.h"
 
 // List pools: as many instances as the current level needs, grown on demand and never shrunk;
 // instance i serves record i of the level layout. `PoolListGenericSO<T, Contenedor>` adds the
@@ -77,7 +78,7 @@ public:
 };
 
 template <class T, class Contenedor>
-class PoolListGenericSO : public PoolListGenericSO<T, void> {
+class PoolListGenericSO : public PoolListGenericSO<T, void>, public IComprobarNiveles {
 public:
     std::vector<Contenedor*> _contenedorSO;  // the kind assets; a record's kind number indexes this
 
@@ -99,5 +100,25 @@ public:
                             "kind " + std::to_string(tipo) + " is not in _contenedorSO (it has " +
                                 std::to_string(_contenedorSO.size()) + ")");
         return nullptr;
+    }
+
+    const LevelManagerSO* Catalogo() const override { return this->_levelManagerSO; }
+    void Tipos(std::vector<const engine::DataAsset*>& tipos) const override {
+        for (const Contenedor* tipo : _contenedorSO) tipos.push_back(tipo);
+    }
+
+protected:
+    // One fault per record whose kind number `tipo` is outside `_contenedorSO`.
+    template <class Registro>
+    void ComprobarTipos(const std::vector<Registro>& registros, const char* lista, int Registro::*tipo,
+                        const char* campo, std::vector<std::string>& faltas) const {
+        const int n = static_cast<int>(_contenedorSO.size());
+        for (size_t i = 0; i < registros.size(); ++i) {
+            const int k = registros[i].*tipo;
+            if (k >= 0 && k < n) continue;
+            faltas.push_back(std::string(lista) + "[" + std::to_string(i) + "]." + campo + ": kind " +
+                             std::to_string(k) + " is not in " + this->Name() + " (it has " + std::to_string(n) +
+                             " kinds)");
+        }
     }
 };
