@@ -26,10 +26,10 @@ std::string Carpeta(int variante) { return "juego" + std::to_string(variante + 1
 
 // Without a renderer nothing resolves sprite names; the check only needs to know that the
 // picture exists, so it stands in a texture-less sprite for every file found.
-void ResolverSpritesPorNombre(engine::AssetDatabase& assets, const std::filesystem::path& sprites,
+void ResolverSpritesPorNombre(engine::AssetDatabase& assets, std::filesystem::path sprites,
                               std::map<std::string, std::unique_ptr<engine::Sprite>, std::less<>>& cache) {
     if (assets.HasResolver(typeid(engine::Sprite))) return;
-    assets.RegisterResolver<const engine::Sprite>([&sprites, &cache](std::string_view name) -> const engine::Sprite* {
+    assets.RegisterResolver<const engine::Sprite>([sprites = std::move(sprites), &cache](std::string_view name) -> const engine::Sprite* {
         if (auto it = cache.find(name); it != cache.end()) return it->second.get();
         std::error_code ec;
         const std::string base(name);
