@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "level/LevelManagerSO.h"
+#include "level/NivelesSo.h"
 #include "level/PoolInstance.h"
 #include "platform/assets/AssetReader.h"
 #include "platform/assets/DataAsset.h"
@@ -40,6 +41,17 @@ public:
     }
 
 protected:
+    // The layout of level `LevelManagerSO.nivel` in this pool's catalogue; null (reported) when
+    // the pool has no catalogue or the index is outside it, and then nothing is placed.
+    const NivelesSo* NivelActual() const {
+        const NivelesSo* nivel = _levelManagerSO ? _levelManagerSO->NivelActual() : nullptr;
+        if (!nivel)
+            engine::ReportError("level", Name(),
+                                "no layout for level " + std::to_string(LevelManagerSO::nivel) +
+                                    (_levelManagerSO ? "" : " (no _levelManagerSO)"));
+        return nivel;
+    }
+
     // The parent of a fresh set of instances: a new empty object at the world origin when
     // `_activarParent`, else none.
     void CrearParent() {
