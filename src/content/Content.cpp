@@ -4,6 +4,7 @@
 #include "content/PlaceholderPainter.h"
 #include "content/PlaceholderScene.h"
 #include "platform/core/Engine.h"
+#include "platform/tween/TweenService.h"
 
 namespace content {
 
@@ -13,6 +14,7 @@ void RegisterAssetTypes(engine::AssetDatabase& assets) {
 
 void Register(engine::Engine& engine, engine::Window& window) {
     RegisterAssetTypes(engine.GetAssets());
+    engine.AddService<engine::TweenService>(engine.GetTime(), engine.Def().seed);
     engine.AddService<PlaceholderPainter>(window, engine.GetInput());
     engine.GetScenes().Register(0, "Placeholder", BuildPlaceholderScene);
 }
