@@ -24,4 +24,6 @@ public:
     MinMaxCurve minMaxCurve{};
 
     void Load(engine::AssetReader& r) override;
+    // Shader values inside their ranges, a known particle type.
+    void Validate(std::vector<std::string>& problems) const override;
 };

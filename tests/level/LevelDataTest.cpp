@@ -147,3 +147,45 @@ TEST_F(LevelData, TheShippedShapeOfTheSmallCatalogueHasNoFault) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KindValidation, ValuesOutsideTheirEnumerationsAreFaults) {
+    struct Caso {
+        const char* campo;
+        void (*romper)(BloquesSo&);
+    };
+    const Caso casos[] = {
+        {"damageBloques", [](BloquesSo& b) { b.damageBloques = static_cast<DamageBloques>(151); }},
+        {"audioImpacto", [](BloquesSo& b) { b.audioImpacto = static_cast<AudioImpactoBloques>(9); }},
+        {"audioexplosion", [](BloquesSo& b) { b.audioexplosion = static_cast<AudioExplosionBloques>(5); }},
+        {"estadoBloque", [](BloquesSo& b) { b.estadoBloque = static_cast<EstadoBloque>(2); }},
+        {"layerMask", [](BloquesSo& b) { b.layerMask = 32; }},
+        {"polyColiderSize", [](BloquesSo& b) {
+             b.polyColider = true;
+             b.polyColiderSize.resize(2);
+         }},
+    };
+    for (const Caso& c : casos) {
+        BloquesSo bloque;
+        bloque.damageBloques = DamageBloques::damageAzul;
+        bloque.audioImpacto = AudioImpactoBloques::audioImpactoCristal;
+        bloque.audioexplosion = AudioExplosionBloques::audioExplosionCristal;
+        std::vector<std::string> sano;
+        bloque.Validate(sano);
+        EXPECT_TRUE(sano.empty()) << sano.front();
+        c.romper(bloque);
+        std::vector<std::string> problemas;
+        bloque.Validate(problemas);
+        ASSERT_EQ(problemas.size(), 1u) << c.campo;
+        EXPECT_EQ(problemas[0].rfind(c.campo, 0), 0u) << problemas[0];
+    }
+    FondosSpritesSO fondo;
+    fondo.velocidadGrass = 6;
+    fondo.tipoDeParticulas = static_cast<TipoDeParticulas>(3);
+    std::vector<std::string> problemas;
+    fondo.Validate(problemas);
+    EXPECT_EQ(problemas.size(), 2u);
+}
+
+}  // namespace
