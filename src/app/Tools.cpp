@@ -2,35 +2,21 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cstdio>
-#include <memory>
-#include <string>
-
-#include "app/AssetsFolder.h"
+#include "app/LevelsCheck.h"
 #include "app/SaveCommand.h"
-#include "tools/SoundsReport.h"
+#include "app/SoundsCommand.h"
 
 namespace {
 
-// plumazo sounds [--wav DIR] [--assets DIR]
-void AddSoundsCommand(CLI::App& cli, int& exitCode) {
-    struct Options {
-        std::string wav;
-        std::string assets;
-    };
-    auto options = std::make_shared<Options>();
-    CLI::App* sounds = cli.add_subcommand("sounds", "Render every sound, print its length, peak and RMS");
-    sounds->add_option("--wav", options->wav, "Also write each clip as a WAV file into this folder");
-    sounds->add_option("--assets", options->assets, "The game's assets folder");
-    sounds->callback([options, &exitCode] {
-        auto assets = FindAssetsFolder(options->assets);
-        if (!assets) {
-            std::fprintf(stderr, "plumazo: %s\n", assets.error().c_str());
-            exitCode = 2;
-            return;
-        }
-        exitCode = RunSoundsReport({.soundsFolder = *assets / "sounds", .wavFolder = options->wav}, stdout, stderr);
-    });
+void AddLevelsCommand(CLI::App& cli, int& exitCode) {
+    auto* levels = cli.add_subcommand("levels", "Tools for the level catalogues");
+    levels->require_subcommand(1);
+    auto* check = levels->add_subcommand("check", "Report every fault of the level catalogues; exit 1 when any");
+    auto variant = std::make_shared<int>(-1);
+    auto assets = std::make_shared<std::string>();
+    check->add_option("--variant", *variant, "Check this game variant only, 0 or 1")->check(CLI::Range(0, 1));
+    check->add_option("--assets", *assets, "The game's assets folder (else found as the game finds it)");
+    check->callback([&exitCode, variant, assets] { exitCode = RunLevelsCheck(*assets, *variant); });
 }
 
 }  // namespace
@@ -38,5 +24,6 @@ void AddSoundsCommand(CLI::App& cli, int& exitCode) {
 void AddToolCommands(CLI::App& cli, int& exitCode) {
     // Each tool adds its subcommand here with a callback that sets exitCode.
     AddSaveCommand(cli, exitCode);
+    AddLevelsCommand(cli, exitCode);
     AddSoundsCommand(cli, exitCode);
 }
