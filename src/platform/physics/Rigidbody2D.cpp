@@ -86,6 +86,30 @@ void Rigidbody2D::SetGravityScale(float scale) {
     if (body_) body_->SetGravityScale(scale);
 }
 
+void Rigidbody2D::SetLinearDrag(float perSecond) {
+    if (!Checked("SetLinearDrag", Finite(perSecond))) return;
+    def_.linearDrag = std::max(perSecond, 0.0f);
+    if (body_) body_->SetLinearDamping(def_.linearDrag);
+}
+
+void Rigidbody2D::SetAngularDrag(float perSecond) {
+    if (!Checked("SetAngularDrag", Finite(perSecond))) return;
+    def_.angularDrag = std::max(perSecond, 0.0f);
+    if (body_) body_->SetAngularDamping(def_.angularDrag);
+}
+
+void Rigidbody2D::SetFixedRotation(bool fixed) {
+    def_.fixedRotation = fixed;
+    if (!body_) return;
+    body_->SetFixedRotation(fixed);  // Box2D resets the mass data here
+    RefreshMass();
+}
+
+void Rigidbody2D::SetContinuous(bool continuous) {
+    def_.continuous = continuous;
+    if (body_) body_->SetBullet(continuous);
+}
+
 void Rigidbody2D::SetMaterial(const PhysicsMaterial2D* material) {
     def_.material = material;
     if (!body_) return;

@@ -226,3 +226,37 @@ TEST(Rigidbody2DTest, ASpeckOfAColliderFarFromTheOriginStillHasUsableMass) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Rigidbody2DTest, AContinuousShotDoesNotPassThroughAThinMovingBlock) {
+    for (bool continuous : {false, true}) {
+        PhysicsTestWorld w({0, 0});
+        engine::GameObject* plank = w.Object("plank", {3, 0});
+        auto* plankBody = plank->AddComponent<engine::Rigidbody2D>();
+        engine::BoxCollider2DDef thin;
+        thin.size = {0.1f, 3};
+        plank->AddComponent<engine::BoxCollider2D>(thin);
+        engine::Rigidbody2D* shot = w.Ball("shot", {0, 0}, 0.2f);
+        shot->SetContinuous(continuous);
+        shot->SetVelocity({90, 0});
+        w.Step(10);
+        // Hit, the plank flies off ahead of the shot; missed, the shot is past a plank at rest.
+        if (continuous) EXPECT_LT(shot->Position().x, plankBody->Position().x);
+        else EXPECT_GT(shot->Position().x, plankBody->Position().x) << "the discrete case tunnels, which is why the flag exists";
+    }
+}
+
+TEST(Rigidbody2DTest, FixedRotationKeepsTheAuthoredMass) {
+    PhysicsTestWorld w({0, 0});
+    engine::Rigidbody2DDef def;
+    def.mass = 2.0f;
+    engine::Rigidbody2D* rb = w.Ball("ball", {0, 0}, 0.5f, def);
+    rb->SetFixedRotation(true);
+    rb->AddTorque(100, engine::ForceMode2D::Impulse);
+    rb->AddForce({4, 0}, engine::ForceMode2D::Impulse);
+    EXPECT_EQ(rb->AngularVelocity(), 0.0f);
+    EXPECT_NEAR(rb->Velocity().x, 2.0f, 1e-4f);
+}
+
+}  // namespace
