@@ -74,6 +74,26 @@ Vector2 Collider2D::WorldCentre() const {
     return {p.x, p.y};
 }
 
+Vector2 Collider2D::InteriorPoint() const {
+    if (fixtures_.empty()) {
+        const Vector3 p = transform().Position();
+        return {p.x, p.y};
+    }
+    const b2Fixture& f = *fixtures_.front();
+    const b2Body& body = *f.GetBody();
+    // Every piece is convex, so its own centre lies inside it (and inside the collider).
+    switch (f.GetType()) {
+        case b2Shape::e_circle: return FromB2(body.GetWorldPoint(static_cast<const b2CircleShape*>(f.GetShape())->m_p));
+        case b2Shape::e_polygon:
+            return FromB2(body.GetWorldPoint(static_cast<const b2PolygonShape*>(f.GetShape())->m_centroid));
+        case b2Shape::e_edge: {
+            const auto* edge = static_cast<const b2EdgeShape*>(f.GetShape());
+            return FromB2(body.GetWorldPoint(0.5f * (edge->m_vertex1 + edge->m_vertex2)));
+        }
+        default: return FromB2(body.GetPosition());
+    }
+}
+
 // Joining and leaving the world ---------------------------------------------------------------
 
 void Collider2D::Attach() {

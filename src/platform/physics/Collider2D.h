@@ -55,6 +55,9 @@ public:
     bool OverlapPoint(Vector2 point) const;
     // The world position of the shape's centre (the offset point).
     Vector2 WorldCentre() const;
+    // A world point inside the shape (on the line, for edges), where a press would hit it; the
+    // transform's position while it is out of the world.
+    Vector2 InteriorPoint() const;
 
     // For the physics world.
     const std::vector<b2Fixture*>& Fixtures() const { return fixtures_; }

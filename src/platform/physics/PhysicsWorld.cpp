@@ -277,6 +277,22 @@ void PhysicsWorld::DeliverTo(Collider2D& self, Collider2D& other, const ContactE
 
 // Pointer presses ------------------------------------------------------------------------------
 
+std::optional<Vector2> PhysicsWorld::ScreenPointOf(GameObject& object) const {
+    const Collider2D* target = nullptr;
+    for (const auto& c : object.Components())
+        if (auto* collider = dynamic_cast<const Collider2D*>(c.get()); collider && collider->InWorld() && !target)
+            target = collider;
+    if (!target) return std::nullopt;
+    const Vector2 inside = target->InteriorPoint();
+    std::optional<Vector2> screen;
+    engine_.ForEachService([&](Service& s) {
+        auto* locator = dynamic_cast<ScreenLocator*>(&s);
+        if (screen || !locator || locator == this) return;
+        screen = locator->WorldToScreen({inside.x, inside.y, object.transform().Position().z});
+    });
+    return screen;
+}
+
 void PhysicsWorld::DeliverPointerPress() {
     std::optional<Vector3> world;
     const Vector2 screen = engine_.GetInput().PointerPosition();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Object.h"
+#include "platform/core/ScreenLocator.h"
 #include "platform/core/Service.h"
 #include "platform/core/Vector2.h"
 #include "platform/physics/CollisionMatrix.h"
@@ -62,7 +63,10 @@ inline constexpr std::uint32_t kAllLayers = ~std::uint32_t{0};
 //
 // The project settings (a Physics2DSettings asset) are applied on the first frame. Frame thread
 // only, like the rest of the engine.
-class PhysicsWorld : public Service {
+//
+// As a ScreenLocator it tells the headless script where to press an object that is only a
+// collider: a point inside its first collider, through the camera of another locator.
+class PhysicsWorld : public Service, public ScreenLocator {
 public:
     explicit PhysicsWorld(Engine& engine, const PhysicsWorldDef& def = {});
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -75,6 +79,7 @@ public:
     static PhysicsWorld* Of(const Engine& engine);
 
     void OnFrameStart(const Time& time) override;
+    std::optional<Vector2> ScreenPointOf(GameObject& object) const override;
     void OnFixedStep(const Time& time) override;
 
     SimulationMode2D Mode() const { return mode_; }
