@@ -83,7 +83,10 @@ void Rigidbody2D::SetMass(float kg) {
 void Rigidbody2D::SetGravityScale(float scale) {
     if (!Checked("SetGravityScale", Finite(scale))) return;
     def_.gravityScale = scale;
-    if (body_) body_->SetGravityScale(scale);
+    if (!body_) return;
+    body_->SetGravityScale(scale);
+    // A resting body must feel its new weight (or lack of it) at once.
+    if (body_->IsEnabled() && def_.type == BodyType2D::Dynamic) body_->SetAwake(true);
 }
 
 void Rigidbody2D::SetLinearDrag(float perSecond) {
