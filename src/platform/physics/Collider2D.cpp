@@ -110,8 +110,8 @@ void Collider2D::Attach() {
         const Transform& t = transform();
         b2BodyDef def;
         def.type = b2_staticBody;
-        def.position = ToB2({t.Position().x, t.Position().y});
-        def.angle = t.EulerAngles().z * mathf::kDeg2Rad;
+        if (!PlaceBody(def, {t.Position().x, t.Position().y}, t.EulerAngles().z))
+            ReportShapeProblem("its transform is not a finite number; placed at the origin");
         ownBody_ = world_->World().CreateBody(&def);
         host = ownBody_;
         world_->AddStaticCollider(*this);
@@ -212,7 +212,10 @@ void Collider2D::WakeOverlapping() {
 
 void Collider2D::PullTransform() {
     const Transform& t = transform();
-    ownBody_->SetTransform(ToB2({t.Position().x, t.Position().y}), t.EulerAngles().z * mathf::kDeg2Rad);
+    const Vector2 p{t.Position().x, t.Position().y};
+    const float degrees = t.EulerAngles().z;
+    if (!Finite(p) || !Finite(degrees)) return ReportShapeProblem("its transform is not a finite number; it stays put");
+    ownBody_->SetTransform(ToB2(p), degrees * mathf::kDeg2Rad);
     if (AbsoluteScale(t) != scale_) Rescale();
     else WakeOverlapping();
 }

@@ -205,8 +205,7 @@ b2Body* Rigidbody2D::EnsureBody() {
     const Transform& t = transform();
     b2BodyDef def;
     def.type = BodyTypeOf(def_.type);
-    def.position = engine::ToB2({t.Position().x, t.Position().y});
-    def.angle = t.EulerAngles().z * mathf::kDeg2Rad;
+    Checked("its transform", PlaceBody(def, {t.Position().x, t.Position().y}, t.EulerAngles().z));
     def.gravityScale = def_.gravityScale;
     def.linearDamping = def_.linearDrag;
     def.angularDamping = def_.angularDrag;

@@ -212,6 +212,18 @@ TEST(Rigidbody2DTest, NotANumberIsReportedAndIgnoredInsteadOfTakingBoxTwoDDown) 
     engine::ResetReportedErrors();
 }
 
+TEST(Rigidbody2DTest, ABodyAndAStaticColliderBornAtANotANumberPlaceAreReportedAndPlacedAtTheOrigin) {
+    PhysicsTestWorld w;
+    engine::ResetReportedErrors();
+    const float nan = std::nanf("");
+    engine::Rigidbody2D* rb = w.Ball("ball", {nan, 0});
+    w.Wall("wall", {0, nan}, {1, 1});
+    w.Step(1);
+    EXPECT_TRUE(std::isfinite(rb->Position().x));
+    EXPECT_GE(engine::ReportedErrorCount(), 2);
+    engine::ResetReportedErrors();
+}
+
 TEST(Rigidbody2DTest, ASpeckOfAColliderFarFromTheOriginStillHasUsableMass) {
     PhysicsTestWorld w({0, 0});
     engine::GameObject* o = w.Object("bomb", {0, 0});
