@@ -14,9 +14,10 @@
 namespace engine {
 namespace {
 
-Vector2 AbsoluteScale(const Transform& t) {
+// Signed: a mirrored object mirrors its polygon and edge points and its offset.
+Vector2 ScaleOf(const Transform& t) {
     const Vector3 s = t.LossyScale();
-    return Abs(Vector2{s.x, s.y});
+    return {s.x, s.y};
 }
 
 }  // namespace
@@ -116,7 +117,7 @@ void Collider2D::Attach() {
         host = ownBody_;
         world_->AddStaticCollider(*this);
     }
-    scale_ = AbsoluteScale(transform());
+    scale_ = ScaleOf(transform());
 
     struct Sink final : ShapeSink {
         Collider2D& self;
@@ -134,7 +135,7 @@ void Collider2D::Attach() {
             self.fixtures_.push_back(body.CreateFixture(&def));
         }
     } sink(*this, *host, EffectiveMaterial());
-    BuildShapes(sink, Scaled(def_.offset, Vector2{transform().LossyScale().x, transform().LossyScale().y}), scale_);
+    BuildShapes(sink, Scaled(def_.offset, scale_), scale_);
     // An unusable outline (reported by the shape) leaves nothing behind, not an empty body.
     if (fixtures_.empty()) {
         Detach();
@@ -173,8 +174,7 @@ void Collider2D::ShapeChanged() {
         if (world_ && IsActiveAndEnabled()) Attach();
         return;
     }
-    const Vector3 lossy = transform().LossyScale();
-    if (!ReshapeInPlace(fixtures_, Scaled(def_.offset, {lossy.x, lossy.y}), scale_)) {
+    if (!ReshapeInPlace(fixtures_, Scaled(def_.offset, scale_), scale_)) {
         Rebuild();
         return;
     }
@@ -216,13 +216,13 @@ void Collider2D::PullTransform() {
     const float degrees = t.EulerAngles().z;
     if (!Finite(p) || !Finite(degrees)) return ReportShapeProblem("its transform is not a finite number; it stays put");
     ownBody_->SetTransform(ToB2(p), degrees * mathf::kDeg2Rad);
-    if (AbsoluteScale(t) != scale_) Rescale();
+    if (ScaleOf(t) != scale_) Rescale();
     else WakeOverlapping();
 }
 
 void Collider2D::Rescale() {
     // Like a size change: a scale tween must not end and restart the contacts every frame.
-    scale_ = AbsoluteScale(transform());
+    scale_ = ScaleOf(transform());
     ShapeChanged();
 }
 

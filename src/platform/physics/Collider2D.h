@@ -74,7 +74,8 @@ public:
 protected:
     explicit Collider2D(const Collider2DDef& def) : def_(def) {}
 
-    // Adds the shapes for `scale`, the absolute lossy scale; `offset` is already scaled.
+    // Adds the shapes for `scale`, the lossy scale (negative where the object is mirrored: points
+    // mirror, sizes take its magnitude); `offset` is already scaled.
     virtual void BuildShapes(ShapeSink& sink, Vector2 offset, Vector2 scale) const = 0;
     // Rewrites the live shapes after a size change; false when they must be rebuilt.
     virtual bool ReshapeInPlace(const std::vector<b2Fixture*>& fixtures, Vector2 offset, Vector2 scale) const {
@@ -111,7 +112,7 @@ private:
     PhysicsWorld* world_ = nullptr;
     Rigidbody2D* rigidbody_ = nullptr;
     b2Body* ownBody_ = nullptr;  // the static body of a collider without a Rigidbody2D
-    Vector2 scale_{1.0f, 1.0f};  // the scale its shapes were built for
+    Vector2 scale_{1.0f, 1.0f};  // the (signed) scale its shapes were built for
     std::vector<b2Fixture*> fixtures_;
 };
 

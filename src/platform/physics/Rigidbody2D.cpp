@@ -216,7 +216,7 @@ b2Body* Rigidbody2D::EnsureBody() {
     body_ = world_->World().CreateBody(&def);
     world_->AddBody(*this);
     const Vector3 s = t.LossyScale();
-    lastScale_ = Abs(Vector2{s.x, s.y});
+    lastScale_ = {s.x, s.y};
     // Colliders that woke before this body made static bodies of their own; they move here.
     colliders_.clear();
     gameObject().GetComponents(colliders_);
@@ -279,7 +279,7 @@ void Rigidbody2D::Release() {
 void Rigidbody2D::PullTransform() {
     Transform& t = transform();
     const Vector3 s = t.LossyScale();
-    const Vector2 scale = Abs(Vector2{s.x, s.y});
+    const Vector2 scale{s.x, s.y};
     if (scale != lastScale_) {
         lastScale_ = scale;
         colliders_.clear();

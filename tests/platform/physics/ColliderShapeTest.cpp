@@ -169,3 +169,22 @@ TEST(ColliderResizeTest, AScaleTweenResizesTheShapesWithoutEndingTheirContacts) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ColliderResizeTest, AMirroredObjectMirrorsItsPolygonAndOffset) {
+    PhysicsTestWorld w({0, 0});
+    engine::GameObject* o = w.Object("arrow", {0, 0});
+    o->transform().SetLocalScale({-2, 1, 1});
+    engine::PolygonCollider2DDef def = Polygon({{0, -0.5f}, {1, 0}, {0, 0.5f}});  // points right
+    def.offset = {1, 0};
+    o->AddComponent<engine::PolygonCollider2D>(def);
+    w.Step(1);
+    EXPECT_NE(w.world.OverlapPoint({-3.5f, 0}), nullptr);  // (1 + 0.75) * -2
+    EXPECT_EQ(w.world.OverlapPoint({3.5f, 0}), nullptr);
+    o->transform().SetLocalScale({2, 1, 1});
+    w.Step(1);
+    EXPECT_NE(w.world.OverlapPoint({3.5f, 0}), nullptr);
+}
+
+}  // namespace
