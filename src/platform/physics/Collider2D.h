@@ -23,9 +23,10 @@ struct Collider2DDef {
     const PhysicsMaterial2D* material = nullptr;  // none: the body's, else the default
 };
 
-// A shape of an object in the physics world. It belongs to the Rigidbody2D on its own object
-// when there is one; otherwise it is static and follows its transform (set the transform to
-// move it). Sizes are in the object's frame and scale with the transform's lossy scale.
+// A shape of an object in the physics world. It belongs to the nearest Rigidbody2D on its own
+// object or an ancestor (a compound body: its callbacks go to the collider's object and to the
+// body's); without one it is static and follows its transform (set the transform to move it).
+// Sizes are in the object's frame and scale with the transform's lossy scale.
 //
 // It takes part in the world while it is enabled on an active object; disabling it ends its
 // contacts (the partners get their exit). Size setters may be called at any time outside the
@@ -104,6 +105,16 @@ private:
     void PullTransform();
     // The transform's scale changed: resize the shapes.
     void Rescale();
+    // A collider on a child of a body's object: where it sits on that body.
+    struct Pose {
+        Vector2 origin;  // metres, in the body's frame
+        float degrees;
+    };
+    Rigidbody2D* FindBody() const;
+    Pose PoseOnBody() const;
+    // Its transform changed: rebuild if it moved on its body (not just with it).
+    void FollowBody();
+    void StopFollowing();
     void ForgetFixture(b2Fixture* fixture);
     void FinishShapeChange();
     void WakeOverlapping();
@@ -113,6 +124,8 @@ private:
     Rigidbody2D* rigidbody_ = nullptr;
     b2Body* ownBody_ = nullptr;  // the static body of a collider without a Rigidbody2D
     Vector2 scale_{1.0f, 1.0f};  // the (signed) scale its shapes were built for
+    Pose pose_{};
+    bool followsBody_ = false;  // on a child of the body's object
     std::vector<b2Fixture*> fixtures_;
 };
 

@@ -114,6 +114,9 @@ public:
     void RemoveBody(Rigidbody2D& body);
     void AddStaticCollider(Collider2D& collider);
     void RemoveStaticCollider(Collider2D& collider);
+    // Colliders on children of a body's object, checked before each step for moving on it.
+    void AddChildCollider(Collider2D& collider);
+    void RemoveChildCollider(Collider2D& collider);
     void AddEffector(PointEffector2D& effector);
     void RemoveEffector(PointEffector2D& effector);
     // A joint that waits for its bodies to exist; retried before every step.
@@ -139,6 +142,7 @@ private:
     void ApplyEffectors();
     void Deliver();
     void DeliverTo(Collider2D& self, Collider2D& other, const ContactEvent& e, bool sideA);
+    void DeliverToObject(GameObject& object, Collider2D& self, Collider2D& other, const ContactEvent& e, bool sideA);
     void RefilterAll();
 
     Engine& engine_;
@@ -154,6 +158,8 @@ private:
     int stepCount_ = 0;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> statics_;
+    std::vector<Collider2D*> children_;
+    std::vector<Collider2D*> moved_;  // scratch: children to rebuild
     std::vector<PointEffector2D*> effectors_;
     std::vector<FrictionJoint2D*> pendingJoints_;
     std::vector<Behaviour*> receivers_;  // scratch of one delivery

@@ -217,11 +217,11 @@ b2Body* Rigidbody2D::EnsureBody() {
     world_->AddBody(*this);
     const Vector3 s = t.LossyScale();
     lastScale_ = {s.x, s.y};
-    // Colliders that woke before this body made static bodies of their own; they move here.
+    // Colliders that woke before this body (static, or on an outer body) move here.
     colliders_.clear();
-    gameObject().GetComponents(colliders_);
+    gameObject().GetComponentsInChildren(colliders_);
     for (Collider2D* c : colliders_)
-        if (c->ownBody_) c->Rebuild();
+        if (c->InWorld() && c->rigidbody_ != this && c->FindBody() == this) c->Rebuild();
     RefreshMass();
     return body_;
 }
@@ -266,9 +266,12 @@ void Rigidbody2D::Release() {
     if (!body_) return;
     // Its colliders go with the body; they must not reach back for it later.
     colliders_.clear();
-    gameObject().GetComponents(colliders_);
-    for (Collider2D* c : colliders_)
-        if (c->rigidbody_ == this) c->rigidbody_ = nullptr;
+    gameObject().GetComponentsInChildren(colliders_, true);
+    for (Collider2D* c : colliders_) {
+        if (c->rigidbody_ != this) continue;
+        c->StopFollowing();
+        c->rigidbody_ = nullptr;
+    }
     world_->RemoveBody(*this);
     world_->World().DestroyBody(body_);
     body_ = nullptr;
