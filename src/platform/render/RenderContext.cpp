@@ -14,26 +14,25 @@ void RenderContext::WorldQuad(SDL_Texture* texture, const Vector3 corners[4], co
     WorldQuad(texture, corners, uv, colors);
 }
 
+bool RenderContext::Project(const Vector3* world, Vector2* screen, int count) const {
+    for (int i = 0; i < count; ++i) {
+        const Vector3 c = view.ToCamera(world[i]);
+        if (c.z < view.nearClip) return false;
+        screen[i] = view.Project(c).XY();
+    }
+    return true;
+}
+
 void RenderContext::WorldQuad(SDL_Texture* texture, const Vector3 corners[4], const Vector2 uv[4],
                               const Color colors[4]) const {
     Vector2 screen[4];
-    for (int i = 0; i < 4; ++i) {
-        const Vector3 c = view.ToCamera(corners[i]);
-        if (c.z < view.nearClip) return;
-        screen[i] = view.Project(c).XY();
-    }
-    batch->Quad(texture, screen, uv, colors);
+    if (Project(corners, screen, 4)) batch->Quad(texture, screen, uv, colors);
 }
 
 void RenderContext::WorldTriangle(SDL_Texture* texture, const Vector3 corners[3], const Vector2 uv[3],
                                   Color color) const {
     Vector2 screen[3];
-    for (int i = 0; i < 3; ++i) {
-        const Vector3 c = view.ToCamera(corners[i]);
-        if (c.z < view.nearClip) return;
-        screen[i] = view.Project(c).XY();
-    }
-    batch->Triangle(texture, screen, uv, color);
+    if (Project(corners, screen, 3)) batch->Triangle(texture, screen, uv, color);
 }
 
 SDL_Texture* RenderContext::White() const { return sprites ? sprites->White()->Texture() : nullptr; }

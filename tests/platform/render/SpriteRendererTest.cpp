@@ -6,27 +6,15 @@
 #include "platform/render/SpriteAnimation.h"
 #include "platform/render/SpriteAnimator.h"
 #include "platform/render/SpriteRenderer.h"
-#include "support/RenderTestBed.h"
+#include "WorldViewTest.h"
 
 namespace {
 
 using engine::Color;
 
-// A camera 10 units in front of the plane with a 90° view: 20 units of height on 720 pixels,
-// so one world unit is 36 pixels and the origin is the centre of the screen.
-class SpriteRendererTest : public testing::Test {
+class SpriteRendererTest : public WorldViewTest {
 protected:
-    RenderTestBed bed;
-    const Color sky = Color::Hex(0x102030);
-
-    void SetUp() override {
-        engine::GameObject* o = bed.GetEngine().CreateObject("Camera");
-        o->transform().SetPosition({0, 0, -10});
-        engine::CameraDef def;
-        def.fieldOfView = 90.0f;
-        def.background = sky;
-        o->AddComponent<engine::Camera>(def);
-    }
+    SpriteRendererTest() : WorldViewTest(Color::Hex(0x102030)) {}
 
     engine::SpriteRenderer* Add(const char* sprite, engine::Vector3 at, int order = 0) {
         engine::GameObject* o = bed.GetEngine().CreateObject(sprite);
@@ -35,10 +23,6 @@ protected:
         def.sprite = bed.Sprite(sprite);
         def.sortingOrder = order;
         return o->AddComponent<engine::SpriteRenderer>(def);
-    }
-    Color At(float x, float y) {
-        auto p = bed.Render().WorldToScreen({x, y, 0});
-        return bed.Pixel(static_cast<int>(p->x), static_cast<int>(p->y));
     }
 };
 
