@@ -55,6 +55,14 @@ TEST(SliderTest, HandlersRunOnChangesOnlyAndTheFillAndHandleFollow) {
     auto* slider = o->AddComponent<engine::Slider>(def);
     std::vector<float> seen;
     slider->AddListener([&](float v) { seen.push_back(v); });
+    engine::GameObject* owner = bed.GetEngine().CreateObject("Options");
+    int ownedCalls = 0;
+    slider->AddListener(*owner, [&](float) { ++ownedCalls; });
+    slider->SetValue(0.9f);
+    bed.GetEngine().Destroy(owner);
+    bed.Frame();
+    EXPECT_EQ(ownedCalls, 1);  // the handler went with its owner
+    seen.clear();
     slider->SetValue(0.5f);
     slider->SetValue(0.5f);
     slider->SetValueWithoutNotify(0.2f);
