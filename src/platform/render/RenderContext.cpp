@@ -15,12 +15,19 @@ void RenderContext::WorldQuad(SDL_Texture* texture, const Vector3 corners[4], co
 }
 
 bool RenderContext::Project(const Vector3* world, Vector2* screen, int count) const {
+    bool left = true, right = true, above = true, below = true;
+    const float width = view.halfWidth * 2.0f, height = view.halfHeight * 2.0f;
     for (int i = 0; i < count; ++i) {
         const Vector3 c = view.ToCamera(world[i]);
         if (c.z < view.nearClip) return false;
         screen[i] = view.Project(c).XY();
+        left = left && screen[i].x < 0.0f;
+        right = right && screen[i].x > width;
+        above = above && screen[i].y < 0.0f;
+        below = below && screen[i].y > height;
     }
-    return true;
+    // Wholly off screen: nothing for the renderer to do, which saves it the clipping.
+    return !(left || right || above || below);
 }
 
 void RenderContext::WorldQuad(SDL_Texture* texture, const Vector3 corners[4], const Vector2 uv[4],

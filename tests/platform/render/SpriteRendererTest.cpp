@@ -95,6 +95,10 @@ TEST_F(SpriteRendererTest, FlippingMirrorsAboutThePivotAndSpritesAreBatchedByTex
     for (int i = 0; i < 10; ++i) Add("red", {static_cast<float>(i) - 5, 5, 0});
     bed.Frame();
     EXPECT_EQ(bed.Render().LastDrawCalls(), 2);  // one for the ten reds, one for the blue
+    // What lies wholly off screen is not handed to the renderer at all.
+    blue->transform().SetPosition({0, 40, 0});
+    bed.Frame();
+    EXPECT_EQ(bed.Render().LastDrawCalls(), 1);
 }
 
 TEST_F(SpriteRendererTest, AnAnimatorShowsItsFramesOnScaledTimeFromAnyStartingPoint) {
