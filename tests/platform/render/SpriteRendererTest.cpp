@@ -85,6 +85,33 @@ TEST_F(SpriteRendererTest, ColourTintsAndFadesAndADisabledRendererDrawsNothing) 
     EXPECT_TRUE(Near(At(0, 0), Color(1, 0, 0)));
 }
 
+TEST_F(SpriteRendererTest, MaterialsLiftAndSwayTheirSprites) {
+    engine::Material& grass = bed.Render().GetMaterial("grass");
+    auto* tuft = Add("red", {0, 0, 0});
+    tuft->SetMaterial(&grass);
+    grass.SetFloat(engine::Material::kHeightOffset, 2.0f);
+    bed.Frame();
+    EXPECT_TRUE(Near(At(0, 0), sky));
+    EXPECT_TRUE(Near(At(0, 2), Color(1, 0, 0)));
+    // The top edge swings sideways with the time value; the bottom edge stays put.
+    grass.SetFloat(engine::Material::kHeightOffset, 0.0f);
+    grass.SetFloat(engine::Material::kSwayAmount, 1.0f);
+    grass.SetFloat(engine::Material::kSwaySpeed, 1.0f);
+    const int time = grass.PropertyId("Time");
+    float swing = 0.0f;
+    for (float t : {0.0f, 0.25f, 0.5f, 0.75f}) {
+        grass.SetFloat(time, t);
+        bed.Frame();
+        EXPECT_TRUE(Near(At(0, -0.45f), Color(1, 0, 0))) << t;
+        // How far right the top row reaches tells where the swing is.
+        float reach = 0.0f;
+        for (float x = 0.0f; x < 2.0f; x += 0.05f)
+            if (Near(At(x, 0.45f), Color(1, 0, 0))) reach = x;
+        if (t == 0.0f) swing = reach;
+        else EXPECT_NE(reach, swing) << t;
+    }
+}
+
 TEST_F(SpriteRendererTest, FlippingMirrorsAboutThePivotAndSpritesAreBatchedByTexture) {
     auto* blue = Add("footed", {0, 0, 0});
     blue->SetFlipY(true);  // the foot becomes the head: the picture hangs below the pivot
