@@ -139,6 +139,15 @@ TEST(ButtonTest, HandlersAreAddedAndRemovedAndDieWithTheirOwner) {
     EXPECT_EQ(button->ListenerCount(), 0);
 }
 
+TEST(ButtonTest, AButtonAddedBeforeItsImageStillTintsIt) {
+    UITestBed bed;
+    engine::GameObject* o = bed.Box("Play", {960, 540}, {300, 100});
+    auto* button = o->AddComponent<engine::Button>();
+    auto* image = o->AddComponent<engine::Image>();
+    button->SetInteractable(false);
+    EXPECT_LT(image->Tint().a, 1.0f);
+}
+
 TEST(ButtonTest, ThePressTintShowsWhileHeld) {
     UITestBed bed;
     engine::Image* image = bed.ImageBox("Play", {960, 540}, {300, 100});
