@@ -11,14 +11,16 @@
 namespace engine {
 namespace {
 
-constexpr float kGravity = 9.81f;  // world units (metres) per second², as the physics uses
+constexpr float kGravity = 9.81f;          // world units (metres) per second², as the physics uses
+constexpr float kPrewarmStep = 1.0f / 30;  // seconds per step of a prewarm: smooth enough, cheap at play time
+constexpr int kMaxParticles = 100000;
 
 }  // namespace
 
 ParticleSystem::ParticleSystem(const ParticleSystemDef& def) : def_(def) {
     def_.duration = std::max(def_.duration, 1e-3f);
-    def_.maxParticles = std::max(def_.maxParticles, 0);
-    particles_.reserve(static_cast<size_t>(def_.maxParticles));
+    def_.maxParticles = std::clamp(def_.maxParticles, 0, kMaxParticles);
+    particles_.resize(static_cast<size_t>(def_.maxParticles));
     SetSortingOrder(def.sortingOrder);
     SetMaterial(def.material);
 }
@@ -33,50 +35,71 @@ void ParticleSystem::OnEnable() {
     if (def_.playOnEnable) Play();
 }
 
+void ParticleSystem::OnDisable() {
+    // A hidden effect must not reappear half-played when its pool shows it again.
+    Stop();
+    Clear();
+    Drawable::OnDisable();
+}
+
 void ParticleSystem::Play() {
-    if (playing_) return;
     playing_ = true;
     cycleTime_ = 0.0f;
     rateDebt_ = 0.0f;
+    if (def_.prewarm && def_.looping)
+        for (float t = 0.0f; t < def_.duration; t += kPrewarmStep) Run(kPrewarmStep);
 }
 
 void ParticleSystem::Stop() { playing_ = false; }
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() { count_ = 0; }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count && particles_.size() < particles_.capacity(); ++i) Spawn();
+    for (int i = 0; i < count && count_ < Capacity(); ++i) Spawn();
+}
+
+Vector3 ParticleSystem::StartOffset(float scale) {
+    if (def_.shapeBox.x != 0.0f || def_.shapeBox.y != 0.0f)
+        return {random_.Range(-0.5f, 0.5f) * def_.shapeBox.x * scale, random_.Range(-0.5f, 0.5f) * def_.shapeBox.y * scale,
+                0.0f};
+    if (def_.shapeRadius <= 0.0f) return {};
+    const float a = random_.Range(0.0f, 2.0f * mathf::kPi);
+    const float r = def_.shapeRadius * scale * std::sqrt(random_.Value());  // uniform over the disc
+    return {std::cos(a) * r, std::sin(a) * r, 0.0f};
 }
 
 void ParticleSystem::Spawn() {
     const Transform& t = transform();
-    // A direction within the cone around the object's up (its rotation about z).
+    const float turn = t.EulerAngles().z;
+    // The object's scale grows the whole effect (a bigger character's bigger explosion).
+    const float scale = std::abs(t.LossyScale().x);
+    const float cycle = cycleTime_ / def_.duration;
+    // A direction within the cone around the object's up.
     const float half = std::clamp(def_.coneAngle, 0.0f, 360.0f) * 0.5f;
-    const float angle = (90.0f + t.EulerAngles().z + random_.Range(-half, half)) * mathf::kDeg2Rad;
+    const float angle = (90.0f + turn + random_.Range(-half, half)) * mathf::kDeg2Rad;
     const Vector3 direction{std::cos(angle), std::sin(angle), 0.0f};
-    Vector3 start = t.Position();
-    if (def_.shapeRadius > 0.0f) {
-        const float a = random_.Range(0.0f, 2.0f * mathf::kPi);
-        const float r = def_.shapeRadius * std::sqrt(random_.Value());  // uniform over the disc
-        start += Vector3{std::cos(a) * r, std::sin(a) * r, 0.0f};
-    }
-    Particle p;
-    p.position = start;
-    p.velocity = direction * def_.startSpeed.Evaluate(random_);
+    const Vector3 offset = StartOffset(scale);
+    const float c = std::cos(turn * mathf::kDeg2Rad), s = std::sin(turn * mathf::kDeg2Rad);
+    Particle& p = particles_[static_cast<size_t>(count_++)];
+    p.position = t.Position() + Vector3{offset.x * c - offset.y * s, offset.x * s + offset.y * c, 0.0f};
+    p.velocity = direction * (def_.startSpeed.Evaluate(cycle, random_) * scale);
     p.age = 0.0f;
-    p.lifetime = std::max(def_.startLifetime.Evaluate(random_), 1e-3f);
-    p.size = def_.startSize.Evaluate(random_);
-    p.rotation = def_.startRotation.Evaluate(random_);
-    p.color = def_.startColor.Evaluate(random_);
-    particles_.push_back(p);
+    p.lifetime = std::max(def_.startLifetime.Evaluate(cycle, random_), 1e-3f);
+    p.size = def_.startSize.Evaluate(cycle, random_) * scale;
+    p.rotation = def_.startRotation.Evaluate(cycle, random_) + turn;
+    p.angularVelocity = def_.startAngularVelocity.Evaluate(cycle, random_);
+    p.color = def_.startColor.Evaluate(cycle, random_);
 }
 
 void ParticleSystem::Simulate(float deltaTime, float unscaledDeltaTime) {
     const float dt = def_.unscaledTime ? unscaledDeltaTime : deltaTime;
-    if (dt <= 0.0f) return;
+    if (dt > 0.0f) Run(dt);
+}
+
+void ParticleSystem::Run(float dt) {
     Advance(dt);
-    if (!playing_) return;
     float remaining = dt;
+    // A long frame may cross the end of a cycle (or several): each part emits what falls in it.
     while (playing_ && remaining > 0.0f) {
         const float step = std::min(remaining, def_.duration - cycleTime_);
         EmitDue(cycleTime_, cycleTime_ + step);
@@ -90,7 +113,7 @@ void ParticleSystem::Simulate(float deltaTime, float unscaledDeltaTime) {
 }
 
 void ParticleSystem::EmitDue(float from, float to) {
-    // A burst belongs to [from, to); the one at the very end of a cycle goes with its last step.
+    // A burst belongs to [from, to); one at the very end of a cycle goes with its last step.
     const bool last = to >= def_.duration;
     for (const ParticleBurst& b : def_.bursts)
         if (b.time >= from && (b.time < to || (last && b.time >= to - 1e-6f))) Emit(b.count);
@@ -104,38 +127,44 @@ void ParticleSystem::EmitDue(float from, float to) {
 
 void ParticleSystem::Advance(float dt) {
     const Vector3 gravity{0.0f, -kGravity * def_.gravityModifier * dt, 0.0f};
-    for (size_t i = 0; i < particles_.size();) {
-        Particle& p = particles_[i];
+    for (int i = 0; i < count_;) {
+        Particle& p = particles_[static_cast<size_t>(i)];
         p.age += dt;
         if (p.age >= p.lifetime) {
             // Order among particles does not matter, so the last one fills the hole.
-            p = particles_.back();
-            particles_.pop_back();
+            p = particles_[static_cast<size_t>(--count_)];
             continue;
         }
         p.velocity += gravity;
         p.position += p.velocity * dt;
+        p.rotation += p.angularVelocity * dt;
         ++i;
     }
 }
 
 void ParticleSystem::Draw(RenderContext& context) {
     const float fade = Fade();
-    if (particles_.empty() || fade <= 0.0f) return;
+    if (count_ == 0 || fade <= 0.0f) return;
     const Sprite* sprite = def_.sprite && def_.sprite->Texture() ? def_.sprite : nullptr;
     SDL_Texture* texture = sprite ? sprite->Texture() : context.White();
     Vector2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     if (sprite) SpriteUV(*sprite, false, false, uv);
-    for (const Particle& p : particles_) {
+    // A sprite keeps its proportions: the size is its height, as for a square.
+    const float aspect = sprite && sprite->PixelHeight() > 0
+                             ? static_cast<float>(sprite->PixelWidth()) / static_cast<float>(sprite->PixelHeight())
+                             : 1.0f;
+    for (int i = 0; i < count_; ++i) {
+        const Particle& p = particles_[static_cast<size_t>(i)];
         const float t = p.age / p.lifetime;
         Color color = p.color;
-        if (def_.colorOverLifetime) color = color * Color::Lerp(def_.colorStart, def_.colorEnd, t);
+        if (def_.colorOverLifetime) color = color * def_.lifetimeColor.Evaluate(t);
         color.a *= fade;
         float size = p.size;
-        if (def_.sizeOverLifetime) size *= mathf::Lerp(def_.sizeStart, def_.sizeEnd, t);
+        if (def_.sizeOverLifetime) size *= def_.lifetimeSize.Evaluate(t);
         if (color.a <= 0.0f || size <= 0.0f) continue;
         const float a = p.rotation * mathf::kDeg2Rad, h = size * 0.5f;
-        const Vector3 right{std::cos(a) * h, std::sin(a) * h, 0.0f}, up{-right.y, right.x, 0.0f};
+        const Vector3 right{std::cos(a) * h * aspect, std::sin(a) * h * aspect, 0.0f};
+        const Vector3 up{-std::sin(a) * h, std::cos(a) * h, 0.0f};
         const Vector3 corners[4] = {p.position - right - up, p.position + right - up, p.position + right + up,
                                     p.position - right + up};
         context.WorldQuad(texture, corners, uv, color);
