@@ -1,0 +1,207 @@
+#include "platform/render/SplineShape.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/RenderContext.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SplineShapeProfile.h"
+#include "platform/render/StripBuilder.h"
+
+namespace engine {
+namespace {
+
+// A fill picture far smaller than its shape would cut the fill into a flood of pieces; past this
+// many tiles under one triangle the rest are left out (and the look says the profile is wrong).
+constexpr int kMaxTilesPerTriangle = 4096;
+// A triangle clipped by a rectangle has at most 7 corners.
+using Clipped = std::array<Vector2, 8>;
+
+// Keeps the part of `in` on the kept side of one rectangle edge (Sutherland-Hodgman).
+template <class Inside, class Cut>
+int ClipEdge(const Clipped& in, int n, Clipped& out, Inside inside, Cut cut) {
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        const Vector2 a = in[static_cast<size_t>(i)], b = in[static_cast<size_t>((i + 1) % n)];
+        const bool ia = inside(a), ib = inside(b);
+        if (ia && m < 8) out[static_cast<size_t>(m++)] = a;
+        if (ia != ib && m < 8) out[static_cast<size_t>(m++)] = cut(a, b);
+    }
+    return m;
+}
+
+int ClipToRect(Clipped& poly, int n, Vector2 lo, Vector2 hi) {
+    Clipped tmp;
+    auto atX = [](Vector2 a, Vector2 b, float x) { return Vector2{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
+    auto atY = [](Vector2 a, Vector2 b, float y) { return Vector2{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
+    n = ClipEdge(poly, n, tmp, [&](Vector2 p) { return p.x >= lo.x; }, [&](Vector2 a, Vector2 b) { return atX(a, b, lo.x); });
+    n = ClipEdge(tmp, n, poly, [&](Vector2 p) { return p.x <= hi.x; }, [&](Vector2 a, Vector2 b) { return atX(a, b, hi.x); });
+    n = ClipEdge(poly, n, tmp, [&](Vector2 p) { return p.y >= lo.y; }, [&](Vector2 a, Vector2 b) { return atY(a, b, lo.y); });
+    n = ClipEdge(tmp, n, poly, [&](Vector2 p) { return p.y <= hi.y; }, [&](Vector2 a, Vector2 b) { return atY(a, b, hi.y); });
+    return n;
+}
+
+Vector3 At(const Transform& t, Vector2 p) { return t.TransformPoint({p.x, p.y, 0.0f}); }
+
+}  // namespace
+
+SplineShape::SplineShape(const SplineShapeDef& def) : profile_(def.profile), detail_(std::clamp(def.detail, 1, 64)) {
+    SetSortingOrder(def.sortingOrder);
+    SetMaterial(def.material);
+}
+
+void SplineShape::SetProfile(const SplineShapeProfile* profile) { profile_ = profile; }
+
+bool SplineShape::Stale() const { return builtVersion_ != spline_.Version() || builtProfile_ != profile_; }
+
+int SplineShape::EdgeQuadCount() const {
+    int quads = 0;
+    for (const EdgeRun& run : edgeRuns_) quads += std::max(run.count - 1, 0);
+    return quads;
+}
+
+void SplineShape::Regenerate() {
+    spline_.Tessellate(detail_, outline_, &segmentOf_);
+    BuildFill();
+    BuildEdges();
+    builtVersion_ = spline_.Version();
+    builtProfile_ = profile_;
+    ++regenerations_;
+}
+
+void SplineShape::UvRect(const Sprite* sprite) {
+    uvMin_ = {0.0f, 0.0f};
+    uvMax_ = {1.0f, 1.0f};
+    if (!sprite || !sprite->Texture()) return;
+    Vector2 uv[4];
+    SpriteUV(*sprite, false, false, uv);
+    uvMin_ = {uv[0].x, uv[2].y};
+    uvMax_ = {uv[1].x, uv[0].y};
+}
+
+void SplineShape::BuildFill() {
+    fill_.clear();
+    triangles_.clear();
+    if (outline_.size() < 3) return;
+    const Sprite* picture = profile_ ? profile_->fill : nullptr;
+    tile_ = picture ? picture->Size() * profile_->fillScale : Vector2{};
+    UvRect(picture);
+    triangulator_.Triangulate(outline_, triangles_);
+    for (size_t i = 0; i + 2 < triangles_.size(); i += 3) {
+        const Vector2 corners[3] = {outline_[static_cast<size_t>(triangles_[i])],
+                                    outline_[static_cast<size_t>(triangles_[i + 1])],
+                                    outline_[static_cast<size_t>(triangles_[i + 2])]};
+        AddFillTriangle(corners);
+    }
+}
+
+void SplineShape::AddFillTriangle(const Vector2 corners[3]) {
+    if (tile_.x <= 0.0f || tile_.y <= 0.0f) {
+        for (int k = 0; k < 3; ++k) fill_.push_back({corners[k], {0.5f, 0.5f}});
+        return;
+    }
+    // The tiles sit on a grid fixed to the shape's frame, so neighbouring shapes line up.
+    const float minX = std::min({corners[0].x, corners[1].x, corners[2].x});
+    const float maxX = std::max({corners[0].x, corners[1].x, corners[2].x});
+    const float minY = std::min({corners[0].y, corners[1].y, corners[2].y});
+    const float maxY = std::max({corners[0].y, corners[1].y, corners[2].y});
+    const int x0 = static_cast<int>(std::floor(minX / tile_.x)), x1 = static_cast<int>(std::floor(maxX / tile_.x));
+    const int y0 = static_cast<int>(std::floor(minY / tile_.y)), y1 = static_cast<int>(std::floor(maxY / tile_.y));
+    int tiles = 0;
+    for (int ty = y0; ty <= y1; ++ty) {
+        for (int tx = x0; tx <= x1 && tiles < kMaxTilesPerTriangle; ++tx, ++tiles) {
+            const Vector2 lo{static_cast<float>(tx) * tile_.x, static_cast<float>(ty) * tile_.y};
+            const Vector2 hi = lo + tile_;
+            Clipped piece{corners[0], corners[1], corners[2]};
+            const int n = ClipToRect(piece, 3, lo, hi);
+            auto vertex = [&](Vector2 p) {
+                const float s = (p.x - lo.x) / tile_.x, t = (p.y - lo.y) / tile_.y;  // 0..1 within the tile, t up
+                return FillVertex{p, {uvMin_.x + s * (uvMax_.x - uvMin_.x), uvMax_.y - t * (uvMax_.y - uvMin_.y)}};
+            };
+            for (int k = 1; k + 1 < n; ++k) {
+                fill_.push_back(vertex(piece[0]));
+                fill_.push_back(vertex(piece[static_cast<size_t>(k)]));
+                fill_.push_back(vertex(piece[static_cast<size_t>(k + 1)]));
+            }
+        }
+    }
+}
+
+void SplineShape::BuildEdges() {
+    edgeSteps_.clear();
+    edgeRuns_.clear();
+    const int n = static_cast<int>(outline_.size());
+    if (!profile_ || profile_->edges.empty() || n < 3) return;
+    // Each control point's segment is a run of consecutive corners, closed by the next run's first.
+    for (int from = 0; from < n;) {
+        int to = from + 1;
+        while (to < n && segmentOf_[static_cast<size_t>(to)] == segmentOf_[static_cast<size_t>(from)]) ++to;
+        const int index = spline_.GetPoint(segmentOf_[static_cast<size_t>(from)]).spriteIndex;
+        if (index >= 0 && index < static_cast<int>(profile_->edges.size()) && profile_->edges[static_cast<size_t>(index)])
+            BuildEdgeRun(from, to, profile_->edges[static_cast<size_t>(index)]);
+        from = to;
+    }
+}
+
+void SplineShape::BuildEdgeRun(int from, int to, const Sprite* sprite) {
+    const int n = static_cast<int>(outline_.size());
+    auto corner = [&](int k) { return outline_[static_cast<size_t>(((k % n) + n) % n)]; };
+    // Outwards is to the right of the direction of travel on an anticlockwise outline.
+    const float outwards = PolygonTriangulator::SignedArea2(outline_) >= 0.0f ? -1.0f : 1.0f;
+    const Vector2 size = sprite->Size() * profile_->edgeScale;
+    const float inner = size.y * profile_->edgePivot, outer = size.y - inner;
+    EdgeRun run{static_cast<int>(edgeSteps_.size()), 0, sprite, 0.0f};
+    float distance = 0.0f;
+    for (int k = from; k <= to; ++k) {
+        const Vector3 prev{corner(k - 1)}, at{corner(k)}, next{corner(k + 1)};
+        const Vector2 normal = StripBuilder::JoinNormal(&prev, at, &next).XY() * outwards;
+        if (k > from) distance += Vector2::Distance(corner(k - 1), at.XY());
+        edgeSteps_.push_back({at.XY() - normal * inner, at.XY() + normal * outer, distance});
+        ++run.count;
+    }
+    // A whole number of copies per segment, so the picture never ends cut off at a control point.
+    const float repeats = size.x > 0.0f ? std::max(1.0f, std::round(distance / size.x)) : 1.0f;
+    run.uPerUnit = distance > 0.0f ? repeats / distance : 0.0f;
+    edgeRuns_.push_back(run);
+}
+
+void SplineShape::Draw(RenderContext& context) {
+    if (Stale()) Regenerate();
+    const float fade = Fade();
+    if (fade <= 0.0f) return;
+    DrawFill(context, fade);
+    DrawEdges(context, fade);
+}
+
+void SplineShape::DrawFill(RenderContext& context, float fade) const {
+    if (fill_.empty()) return;
+    const Sprite* picture = profile_ ? profile_->fill : nullptr;
+    SDL_Texture* texture = picture && picture->Texture() ? picture->Texture() : context.White();
+    Color color = profile_ ? profile_->fillColor : Color::White();
+    color.a *= fade;
+    if (color.a <= 0.0f) return;
+    const Transform& t = transform();
+    for (size_t i = 0; i + 2 < fill_.size(); i += 3) {
+        const FillVertex &a = fill_[i], &b = fill_[i + 1], &c = fill_[i + 2];
+        // A triangle is a quad whose last two corners coincide.
+        const Vector3 corners[4] = {At(t, a.position), At(t, b.position), At(t, c.position), At(t, c.position)};
+        const Vector2 uv[4] = {a.uv, b.uv, c.uv, c.uv};
+        context.WorldQuad(texture, corners, uv, color);
+    }
+}
+
+void SplineShape::DrawEdges(RenderContext& context, float fade) const {
+    const Transform& t = transform();
+    const Color color = Color::White().WithAlpha(fade);
+    for (const EdgeRun& run : edgeRuns_) {
+        StripBuilder strip(context, run.sprite, run.uPerUnit, 0.0f, true);
+        for (int k = run.first; k < run.first + run.count; ++k) {
+            const EdgeStep& step = edgeSteps_[static_cast<size_t>(k)];
+            strip.Step(At(t, step.inner), At(t, step.outer), step.distance, color);
+        }
+    }
+}
+
+}  // namespace engine
