@@ -29,7 +29,7 @@ Sidecar ReadSidecar(const std::filesystem::path& picture, const std::string& nam
     auto text = Files::ReadAll(file);
     const nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     if (!j.is_object()) {
-        spdlog::error("sprite {}: {} is not a JSON object; ignored", name, file.filename().string());
+        spdlog::error("sprite \"{}\": {} is not a JSON object; ignored", name, file.filename().string());
         return s;
     }
     try {
@@ -40,7 +40,7 @@ Sidecar ReadSidecar(const std::filesystem::path& picture, const std::string& nam
             s.hasRect = true;
         }
     } catch (const nlohmann::json::exception& e) {
-        spdlog::error("sprite {}: {}: {}; ignored", name, file.filename().string(), e.what());
+        spdlog::error("sprite \"{}\": {}: {}; ignored", name, file.filename().string(), e.what());
         return Sidecar{};
     }
     return s;

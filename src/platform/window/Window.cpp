@@ -151,6 +151,15 @@ void Window::FillRect(float x, float y, float w, float h, Color c) {
 
 void Window::Present() { SDL_RenderPresent(renderer_); }
 
+std::optional<Color> Window::PixelAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return std::nullopt;
+    Uint32 pixel = 0;
+    const SDL_Rect one{x, y, 1, 1};
+    if (SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0) return std::nullopt;
+    auto channel = [pixel](int shift) { return static_cast<float>((pixel >> shift) & 0xFFu) / 255.0f; };
+    return Color{channel(16), channel(8), channel(0), channel(24)};
+}
+
 Status Window::SaveScreenshot(const std::filesystem::path& file) {
     const int w = Width(), h = Height();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/Color.h"
@@ -50,6 +51,9 @@ public:
     void FillRect(float x, float y, float w, float h, Color color);
     // Shows the frame (windowed); the offscreen surface keeps it for screenshots.
     void Present();
+    // The colour of one pixel of the frame drawn so far (probes in tests); empty outside the screen.
+    // Windowed, call it before Present.
+    std::optional<Color> PixelAt(int x, int y) const;
     // Saves the last drawn frame as PNG. Windowed, call it before Present.
     Status SaveScreenshot(const std::filesystem::path& file);
 

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/SpriteRenderer.h"
+#include "support/RenderTestBed.h"
+
+namespace {
+
+using engine::Color;
+
+// A camera 10 units in front of the plane with a 90° view: 20 units of height on 720 pixels,
+// so one world unit is 36 pixels and the origin is the centre of the screen.
+class SpriteRendererTest : public testing::Test {
+protected:
+    RenderTestBed bed;
+    const Color sky = Color::Hex(0x102030);
+
+    void SetUp() override {
+        engine::GameObject* o = bed.GetEngine().CreateObject("Camera");
+        o->transform().SetPosition({0, 0, -10});
+        engine::CameraDef def;
+        def.fieldOfView = 90.0f;
+        def.background = sky;
+        o->AddComponent<engine::Camera>(def);
+    }
+
+    engine::SpriteRenderer* Add(const char* sprite, engine::Vector3 at, int order = 0) {
+        engine::GameObject* o = bed.GetEngine().CreateObject(sprite);
+        o->transform().SetPosition(at);
+        engine::SpriteRendererDef def;
+        def.sprite = bed.Sprite(sprite);
+        def.sortingOrder = order;
+        return o->AddComponent<engine::SpriteRenderer>(def);
+    }
+    Color At(float x, float y) {
+        auto p = bed.Render().WorldToScreen({x, y, 0});
+        return bed.Pixel(static_cast<int>(p->x), static_cast<int>(p->y));
+    }
+};
+
+TEST_F(SpriteRendererTest, ASpriteCoversItsWorldSizeAroundItsPivot) {
+    auto* red = Add("red", {2, 1, 0});  // 100 SVG units: one world unit square, centred
+    auto* blue = Add("footed", {-3, 0, 0});  // 2 x 1, pivot at the bottom centre
+    blue->transform().SetLocalScale({2, 1, 1});
+    bed.Frame();
+    EXPECT_TRUE(Near(At(2, 1), Color(1, 0, 0)));
+    EXPECT_TRUE(Near(At(2.4f, 1.4f), Color(1, 0, 0)));
+    EXPECT_TRUE(Near(At(2.6f, 1), sky));
+    EXPECT_TRUE(Near(At(-3, 0.5f), Color(0, 0, 1)));
+    EXPECT_TRUE(Near(At(-3, -0.2f), sky));  // nothing below the foot
+    EXPECT_TRUE(Near(At(-4.9f, 0.5f), Color(0, 0, 1)));
+
+    const engine::Bounds r = red->GetBounds();
+    EXPECT_NEAR(r.min.x, 1.5f, 1e-4f);
+    EXPECT_NEAR(r.max.y, 1.5f, 1e-4f);
+    const engine::Bounds b = blue->GetBounds();
+    EXPECT_NEAR(b.Size().x, 4.0f, 1e-4f);  // the scenery reads the rendered width
+    EXPECT_NEAR(b.min.y, 0.0f, 1e-4f);
+}
+
+TEST_F(SpriteRendererTest, DrawingOrderIsSortingOrderThenDepthThenCreation) {
+    // Made in the opposite order of the drawing, so creation alone would get it wrong.
+    Add("red", {0, 0, 0}, 2);
+    Add("blue", {0, 0, 0}, 1);
+    // Same order: the nearer (smaller z) is drawn over the farther one.
+    Add("red", {4, 0, -1}, 0);
+    Add("blue", {4, 0, 0}, 0);
+    // Same order and depth: the later one wins.
+    Add("blue", {-4, 0, 0}, 0);
+    Add("red", {-4, 0, 0}, 0);
+    bed.Frame();
+    EXPECT_TRUE(Near(At(0, 0), Color(1, 0, 0)));
+    auto nearRed = bed.Render().WorldToScreen({4, 0, -1});
+    EXPECT_TRUE(Near(bed.Pixel(static_cast<int>(nearRed->x), static_cast<int>(nearRed->y)), Color(1, 0, 0)));
+    EXPECT_TRUE(Near(At(-4, 0), Color(1, 0, 0)));
+}
+
+TEST_F(SpriteRendererTest, ColourTintsAndFadesAndADisabledRendererDrawsNothing) {
+    auto* red = Add("red", {0, 0, 0});
+    red->SetColor(Color(1, 1, 1, 0.5f));
+    bed.Frame();
+    EXPECT_TRUE(Near(At(0, 0), Color::Lerp(sky, Color(1, 0, 0), 0.5f), 0.04f));
+
+    engine::Material& fade = bed.Render().GetMaterial("level");
+    red->SetColor(Color::White());
+    red->SetMaterial(&fade);
+    fade.SetFloat(engine::Material::kFade, 0.0f);
+    bed.Frame();
+    EXPECT_TRUE(Near(At(0, 0), sky));
+
+    fade.SetFloat(engine::Material::kFade, 1.0f);
+    red->SetEnabled(false);
+    bed.Frame();
+    EXPECT_TRUE(Near(At(0, 0), sky));
+    red->SetEnabled(true);
+    bed.Frame();
+    EXPECT_TRUE(Near(At(0, 0), Color(1, 0, 0)));
+}
+
+TEST_F(SpriteRendererTest, FlippingMirrorsAboutThePivotAndSpritesAreBatchedByTexture) {
+    auto* blue = Add("footed", {0, 0, 0});
+    blue->SetFlipY(true);  // the foot becomes the head: the picture hangs below the pivot
+    bed.Frame();
+    EXPECT_TRUE(Near(At(0, -0.5f), Color(0, 0, 1)));
+    EXPECT_TRUE(Near(At(0, 0.5f), sky));
+
+    for (int i = 0; i < 10; ++i) Add("red", {static_cast<float>(i) - 5, 5, 0});
+    bed.Frame();
+    EXPECT_EQ(bed.Render().LastDrawCalls(), 2);  // one for the ten reds, one for the blue
+}
+
+TEST(SpriteLibraryTest, SpritesAreCachedAndBadPicturesGiveNull) {
+    RenderTestBed bed;
+    const engine::Sprite* red = bed.Sprite("red");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(bed.Sprite("red"), red);
+    EXPECT_NEAR(red->Size().x, 1.0f, 1e-3f);
+    EXPECT_EQ(red->PixelWidth(), 128);  // pixels per unit of the default settings
+    EXPECT_EQ(bed.Sprite("footed")->Pivot(), engine::Vector2(0.5f, 0.0f));
+    EXPECT_EQ(bed.Sprite("missing"), nullptr);
+    EXPECT_EQ(bed.Sprite("../sprites/red"), nullptr);  // nothing outside the sprites folder
+    EXPECT_EQ(bed.Sprite("garbage"), nullptr);
+    // A broken sidecar is reported and the picture still loads with the defaults.
+    ASSERT_NE(bed.Sprite("broken"), nullptr);
+    EXPECT_EQ(bed.Sprite("broken")->Pivot(), engine::Vector2(0.5f, 0.5f));
+}
+
+}  // namespace
