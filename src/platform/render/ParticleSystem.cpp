@@ -14,6 +14,7 @@ namespace {
 constexpr float kGravity = 9.81f;          // world units (metres) per second², as the physics uses
 constexpr float kPrewarmStep = 1.0f / 30;  // seconds per step of a prewarm: smooth enough, cheap at play time
 constexpr int kMaxParticles = 100000;
+constexpr float kEndTolerance = 1e-5f;  // seconds
 
 }  // namespace
 
@@ -101,11 +102,15 @@ void ParticleSystem::Run(float dt) {
     float remaining = dt;
     // A long frame may cross the end of a cycle (or several): each part emits what falls in it.
     while (playing_ && remaining > 0.0f) {
-        const float step = std::min(remaining, def_.duration - cycleTime_);
-        EmitDue(cycleTime_, cycleTime_ + step);
+        // Frames of 1/60 s add up to a little under or over a whole cycle; within a hair of its
+        // end counts as the end, so a cycle of n frames emits all it should in those n frames.
+        const float left = def_.duration - cycleTime_;
+        const bool ends = remaining >= left - kEndTolerance;
+        const float step = ends ? left : remaining;
+        EmitDue(cycleTime_, ends ? def_.duration : cycleTime_ + step);
         cycleTime_ += step;
-        remaining -= step;
-        if (cycleTime_ >= def_.duration) {
+        remaining = ends ? std::max(remaining - left, 0.0f) : 0.0f;
+        if (ends) {
             if (!def_.looping) playing_ = false;
             cycleTime_ = 0.0f;
         }
@@ -116,10 +121,10 @@ void ParticleSystem::EmitDue(float from, float to) {
     // A burst belongs to [from, to); one at the very end of a cycle goes with its last step.
     const bool last = to >= def_.duration;
     for (const ParticleBurst& b : def_.bursts)
-        if (b.time >= from && (b.time < to || (last && b.time >= to - 1e-6f))) Emit(b.count);
+        if (b.time >= from && (b.time < to || (last && b.time >= to - kEndTolerance))) Emit(b.count);
     if (def_.rateOverTime > 0.0f) {
         rateDebt_ += def_.rateOverTime * (to - from);
-        const int n = static_cast<int>(rateDebt_);
+        const int n = static_cast<int>(rateDebt_ + kEndTolerance);  // 49.99999 owed is 50
         rateDebt_ -= static_cast<float>(n);
         Emit(n);
     }
