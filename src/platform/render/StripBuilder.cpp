@@ -12,6 +12,7 @@ namespace {
 // More pieces than this between two steps means a texture far too small for the line; clamping
 // keeps a mistaken setting from flooding the frame with quads.
 constexpr int kMaxPiecesPerStep = 256;
+constexpr float kMaxMiter = 2.0f;  // at most twice the half width at a corner
 
 Vector3 PerpendicularOf(Vector3 from, Vector3 to) {
     const float dx = to.x - from.x, dy = to.y - from.y;
@@ -28,7 +29,13 @@ Vector3 StripBuilder::JoinNormal(const Vector3* before, Vector3 at, const Vector
     const Vector3 sum = in + out;
     const float length = std::sqrt(sum.x * sum.x + sum.y * sum.y);
     // Where the line turns right back on itself the two cancel: take either side.
-    return length > 1e-6f ? sum / length : (in.SqrMagnitude() > 0.0f ? in : out);
+    if (length <= 1e-6f) return in.SqrMagnitude() > 0.0f ? in : out;
+    const Vector3 normal = sum / length;
+    // A bend keeps the ribbon's full width on both of its segments when the corner reaches out
+    // by 1 / cos(half the turn); sharp turns are capped so the corner does not spike.
+    const Vector3 side = in.SqrMagnitude() > 0.0f ? in : out;
+    const float cosine = normal.x * side.x + normal.y * side.y;
+    return normal * (1.0f / std::max(cosine, 1.0f / kMaxMiter));
 }
 
 StripBuilder::StripBuilder(RenderContext& context, const Sprite* sprite, float uPerUnit, float uOffset, bool tile)

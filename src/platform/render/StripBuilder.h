@@ -27,8 +27,9 @@ public:
     // One step along the ribbon: its two side points (world), distance from the start (world
     // units, not decreasing) and colour. The first call only starts the ribbon.
     void Step(Vector3 bottom, Vector3 top, float distance, Color color);
-    // The unit normal (in the z-plane) of a ribbon at `at`: the mean of the normals of the
-    // segments from `before` and to `after`; pass null for a missing neighbour at an end.
+    // The side direction (in the z-plane) of a ribbon at `at`, to be scaled by the half width:
+    // the mean of the normals of the segments from `before` and to `after`, lengthened at a bend
+    // (at most twice) so both segments keep their width; null for a missing neighbour at an end.
     static Vector3 JoinNormal(const Vector3* before, Vector3 at, const Vector3* after);
     // Ends the ribbon, so that the next Step starts a new one.
     void Break() { started_ = false; }
