@@ -1,0 +1,125 @@
+// Twenty particle systems of 200 live particles each, simulated and drawn every frame, as a busy
+// level with debris, feathers and rain would have. Reports the heap allocations made per frame
+// once the scene is warm: the pools and batches must make that zero.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GeometryBatch.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderContext.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/window/Window.h"
+
+namespace {
+
+std::atomic<long long> allocations{0};
+
+// Out of line, so the compiler does not pair an inlined new with a free it can see.
+[[gnu::noinline]] void* Take(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void Give(void* p) noexcept { std::free(p); }
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Take(size); }
+void* operator new[](std::size_t size) { return Take(size); }
+void operator delete(void* p) noexcept { Give(p); }
+void operator delete[](void* p) noexcept { Give(p); }
+void operator delete(void* p, std::size_t) noexcept { Give(p); }
+void operator delete[](void* p, std::size_t) noexcept { Give(p); }
+
+namespace {
+
+constexpr int kSystems = 20;
+constexpr int kParticles = 200;
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Steady state: each system emits 200 a second and each particle lives one second.
+std::vector<engine::ParticleSystem*> AddSystems(engine::Engine& e) {
+    std::vector<engine::ParticleSystem*> systems;
+    for (int i = 0; i < kSystems; ++i) {
+        engine::ParticleSystemDef def;
+        def.looping = true;
+        def.prewarm = true;
+        def.rateOverTime = static_cast<float>(kParticles);
+        def.startLifetime = 1.0f;
+        def.maxParticles = kParticles;
+        def.startSpeed = {1.0f, 4.0f};
+        def.startSize = {0.1f, 0.3f};
+        def.startColor = {engine::Color::Hex(0xFFD23F), engine::Color::Hex(0xFF7A1A)};
+        def.gravityModifier = 0.5f;
+        def.colorOverLifetime = true;
+        def.sizeOverLifetime = true;
+        engine::GameObject* o = e.CreateObject("Particles");
+        o->transform().SetPosition({static_cast<float>(i % 5) * 3.0f - 6.0f, static_cast<float>(i / 5) * 2.0f - 3.0f, 0});
+        systems.push_back(o->AddComponent<engine::ParticleSystem>(def));
+    }
+    return systems;
+}
+
+void Report(benchmark::State& state, long long allocated, const char* name) {
+    const double perFrame = static_cast<double>(allocated) / static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = perFrame;
+    state.counters["particles"] = kSystems * kParticles;
+    std::printf("%s: %lld allocations in %lld frames\n", name, allocated, static_cast<long long>(state.iterations()));
+}
+
+// Our own work: simulate and build the triangles (no rasterising).
+void BM_SimulateAndBuild(benchmark::State& state) {
+    engine::Engine e;
+    std::vector<engine::ParticleSystem*> systems = AddSystems(e);
+    engine::GeometryBatch batch;  // without a renderer Flush only empties it
+    engine::RenderContext context;
+    context.batch = &batch;
+    context.view.position = {0, 0, -10};
+    auto frame = [&] {
+        for (engine::ParticleSystem* ps : systems) ps->Simulate(kFrame, kFrame);
+        for (engine::ParticleSystem* ps : systems) ps->Draw(context);
+        batch.Flush();
+    };
+    for (int i = 0; i < 10; ++i) frame();  // warm: the batch grows to the frame's size once
+    const long long before = allocations.load();
+    for (auto _ : state) frame();
+    Report(state, allocations.load() - before, "simulate and build");
+}
+BENCHMARK(BM_SimulateAndBuild)->Unit(benchmark::kMicrosecond);
+
+// The whole frame of the engine on the headless screen, rasterising included.
+void BM_HeadlessFrame(benchmark::State& state) {
+    engine::WindowDef windowDef;
+    windowDef.headless = true;
+    auto window = engine::Window::Create(windowDef);
+    if (!window) {
+        state.SkipWithError("no headless window");
+        return;
+    }
+    std::unique_ptr<engine::Window> screen = std::move(*window);
+    {
+        engine::Engine e;
+        e.AddService<engine::RenderSystem>(*screen, engine::RenderSystemDef{});
+        AddSystems(e);
+        engine::GameObject* cameraObject = e.CreateObject("Main Camera");
+        cameraObject->transform().SetPosition({0, 0, -10});
+        cameraObject->AddComponent<engine::Camera>();
+        for (int i = 0; i < 10; ++i) e.Frame(kFrame);
+        const long long before = allocations.load();
+        for (auto _ : state) e.Frame(kFrame);
+        Report(state, allocations.load() - before, "headless frame");
+    }
+}
+BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
