@@ -4,6 +4,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SplineProfile.h"
 
 namespace content {
 namespace {
@@ -24,6 +25,7 @@ engine::RenderSystemDef RenderDef(const engine::Engine& engine) {
 void Register(engine::Engine& engine, engine::Window& window) {
     auto& render = engine.AddService<engine::RenderSystem>(window, RenderDef(engine));
     engine.GetAssets().RegisterType<engine::RenderSettings>("RenderSettings");
+    engine.GetAssets().RegisterType<engine::SplineProfile>("SplineProfile");
     engine.GetAssets().RegisterResolver<const engine::Sprite>(
         [&render](std::string_view name) { return render.Sprites().Get(name); });
     engine.GetScenes().Register(0, "Placeholder", BuildPlaceholderScene);

@@ -6,7 +6,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SplineProfile.h"
+#include "platform/render/SplineShape.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/render/WorldText.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
@@ -67,6 +73,39 @@ engine::ParticleSystem* BuildWorld(engine::Scene& scene) {
     // Farther away and larger, so it moves slower than the ground when the camera pans.
     WorldSprite(scene, "Hill", SpriteNamed(scene, "placeholder/bird"), {6, 2, 12}, {3, 3, 1}, -10);
     WorldSprite(scene, "Bird", SpriteNamed(scene, "placeholder/bird"), {-3, -1, 0}, {1.5f, 1.5f, 1}, 5);
+
+    // A hill of terrain with a curved top.
+    engine::SplineShapeDef hill;
+    hill.profile = scene.GetEngine().GetAssets().Get<engine::SplineProfile>("placeholder/hill");
+    hill.sortingOrder = 1;
+    hill.points = {{{-9, -3}, engine::ShapeTangentMode::Linear, {}, {}, 0},
+                   {{-5, -3}, engine::ShapeTangentMode::Linear, {}, {}, 0},
+                   {{-3, -1.5f}, engine::ShapeTangentMode::Continuous, {-1, 0, 0}, {1, 0, 0}, 0},
+                   {{-1, -3}, engine::ShapeTangentMode::Linear, {}, {}, 0},
+                   {{-1, -5}, engine::ShapeTangentMode::Linear, {}, {}, 0},
+                   {{-9, -5}, engine::ShapeTangentMode::Linear, {}, {}, 0}};
+    scene.CreateObject("Hill Terrain")->AddComponent<engine::SplineShape>(hill);
+
+    // The flight path the slingshot would predict, and a trail behind the bird.
+    engine::LineRendererDef path;
+    for (int i = 0; i < 20; ++i) {
+        const float t = static_cast<float>(i) * 0.08f;
+        path.positions.push_back({-3.0f + 6.0f * t, -1.0f + 6.0f * t - 4.9f * t * t, 0.0f});
+    }
+    path.startWidth = 0.12f;
+    path.endWidth = 0.04f;
+    path.startColor = engine::Color::White();
+    path.endColor = engine::Color::White().WithAlpha(0.2f);
+    scene.CreateObject("Flight Path")->AddComponent<engine::LineRenderer>(path);
+
+    engine::WorldTextDef popup;
+    popup.text = "5000";
+    popup.fontSize = 0.6f;
+    popup.color = engine::Color::Hex(0xFFFFFF);
+    popup.sortingOrder = 20;
+    engine::GameObject* score = scene.CreateObject("Score Popup");
+    score->transform().SetPosition({0.5f, 1.5f, 0.0f});
+    score->AddComponent<engine::WorldText>(popup);
 
     engine::GameObject* burst = scene.CreateObject("Burst");
     burst->transform().SetPosition({3.0f, -1.0f, 0.0f});

@@ -40,6 +40,16 @@ void GeometryBatch::Quad(SDL_Texture* texture, const Vector2 corners[4], const V
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
+void GeometryBatch::Triangle(SDL_Texture* texture, const Vector2 corners[3], const Vector2 uv[3], Color color) {
+    Use(texture);
+    const int base = static_cast<int>(vertices_.size());
+    const SDL_Color c = Bytes(color);
+    for (int i = 0; i < 3; ++i) {
+        vertices_.push_back({{corners[i].x, corners[i].y}, c, {uv[i].x, uv[i].y}});
+        indices_.push_back(base + i);
+    }
+}
+
 void GeometryBatch::Flush() {
     if (!vertices_.empty() && renderer_) {
         SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),

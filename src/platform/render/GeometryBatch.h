@@ -26,6 +26,8 @@ public:
     void Quad(SDL_Texture* texture, const Vector2 corners[4], const Vector2 uv[4], Color color);
     // A quad with a colour per corner (lines and trails fade along their length).
     void Quad(SDL_Texture* texture, const Vector2 corners[4], const Vector2 uv[4], const Color colors[4]);
+    // A triangle (the fills of shapes).
+    void Triangle(SDL_Texture* texture, const Vector2 corners[3], const Vector2 uv[3], Color color);
     // Draws what is pending. Also done on a texture change and at the end of each pass.
     void Flush();
     // Draw calls made since the counter was last reset (for tests and benchmarks).

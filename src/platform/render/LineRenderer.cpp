@@ -17,10 +17,11 @@ LineRenderer::LineRenderer(const LineRendererDef& def)
       useWorldSpace_(def.useWorldSpace),
       startWidth_(std::max(def.startWidth, 0.0f)),
       endWidth_(std::max(def.endWidth, 0.0f)),
-      color_(def.color),
-      sprite_(def.sprite),
+      startColor_(def.startColor),
+      endColor_(def.endColor),
+      texture_(def.texture),
       textureMode_(def.textureMode),
-      textureLength_(def.textureLength > 0.0f ? def.textureLength : 1.0f) {
+      tileLength_(def.tileLength > 0.0f ? def.tileLength : 1.0f) {
     SetSortingOrder(def.sortingOrder);
     SetMaterial(def.material);
 }
@@ -29,6 +30,11 @@ void LineRenderer::SetPositionCount(int count) { positions_.resize(static_cast<s
 
 void LineRenderer::SetPositions(std::span<const Vector3> positions) {
     positions_.assign(positions.begin(), positions.end());
+}
+
+void LineRenderer::SetColors(Color start, Color end) {
+    startColor_ = start;
+    endColor_ = end;
 }
 
 void LineRenderer::SetWidth(float start, float end) {
@@ -56,20 +62,20 @@ void LineRenderer::Draw(RenderContext& context) {
     for (int i = 1; i < n; ++i) total += Vector3::Distance(World(i - 1), World(i));
     if (total <= 0.0f) return;
 
-    const bool textured = sprite_ && sprite_->Texture();
-    const bool tile = textured && textureMode_ == LineTextureMode::kTile;
-    const float uPerUnit = tile ? 1.0f / textureLength_ : 1.0f / total;
+    const bool textured = texture_ && texture_->Texture();
+    const bool tile = textured && textureMode_ == LineTextureMode::Tile;
+    const float uPerUnit = tile ? 1.0f / tileLength_ : 1.0f / total;
     const Material* material = GetMaterial();
     const float scroll = material ? material->GetVector(Material::kTextureOffset)[0] : 0.0f;
     // The offset moves the picture forwards along the line, so u at a point goes down.
-    StripBuilder strip(context, sprite_, uPerUnit, tile ? -scroll : 0.0f, tile);
+    StripBuilder strip(context, texture_, uPerUnit, tile ? -scroll : 0.0f, tile);
     float distance = 0.0f;
     for (int i = 0; i < n; ++i) {
         const Vector3 p = World(i);
         if (i > 0) distance += Vector3::Distance(World(i - 1), p);
         const float along = distance / total;
         const Vector3 half = Normal(i) * (mathf::Lerp(startWidth_, endWidth_, along) * 0.5f);
-        Color color = color_.Evaluate(along);
+        Color color = Color::Lerp(startColor_, endColor_, along);
         color.a *= fade;
         strip.Step(p - half, p + half, distance, color);
     }

@@ -6,7 +6,6 @@
 #include "platform/core/Color.h"
 #include "platform/core/Vector3.h"
 #include "platform/render/Drawable.h"
-#include "platform/render/Gradient.h"
 #include "platform/render/LineTextureMode.h"
 
 namespace engine {
@@ -18,10 +17,11 @@ struct LineRendererDef {
     bool useWorldSpace = true;       // false: the points are in the object's frame and move with it
     float startWidth = 0.1f;         // world units at the first point, >= 0
     float endWidth = 0.1f;           // world units at the last point, >= 0
-    Gradient color;                  // along the line, 0 at the first point, 1 at the last
-    const Sprite* sprite = nullptr;  // null draws a plain colour
-    LineTextureMode textureMode = LineTextureMode::kStretch;
-    float textureLength = 1.0f;      // kTile: world units one copy of the picture covers, > 0
+    Color startColor = Color::White();  // at the first point, blending to endColor along the length
+    Color endColor = Color::White();
+    const Sprite* texture = nullptr;    // null draws a plain colour
+    LineTextureMode textureMode = LineTextureMode::Stretch;
+    float tileLength = 1.0f;            // Tile: world units one copy of the picture covers, > 0
     int sortingOrder = 0;
     Material* material = nullptr;    // fade; the x of "TextureOffset" scrolls the picture (texture lengths)
 };
@@ -46,10 +46,14 @@ public:
     float StartWidth() const { return startWidth_; }
     float EndWidth() const { return endWidth_; }
     void SetWidth(float start, float end);
-    const Gradient& GetColor() const { return color_; }
-    void SetColor(const Gradient& color) { color_ = color; }
-    const Sprite* GetSprite() const { return sprite_; }
-    void SetSprite(const Sprite* sprite) { sprite_ = sprite; }
+    Color StartColor() const { return startColor_; }
+    Color EndColor() const { return endColor_; }
+    void SetColors(Color start, Color end);
+    // One colour along the whole line (what a fade tweens).
+    Color GetColor() const { return startColor_; }
+    void SetColor(Color color) { SetColors(color, color); }
+    const Sprite* GetTexture() const { return texture_; }
+    void SetTexture(const Sprite* texture) { texture_ = texture; }
 
     void Draw(RenderContext& context) override;
 
@@ -62,10 +66,11 @@ private:
     bool useWorldSpace_;
     float startWidth_;
     float endWidth_;
-    Gradient color_;
-    const Sprite* sprite_;
+    Color startColor_;
+    Color endColor_;
+    const Sprite* texture_;
     LineTextureMode textureMode_;
-    float textureLength_;
+    float tileLength_;
 };
 
 }  // namespace engine

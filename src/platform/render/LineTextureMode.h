@@ -4,8 +4,8 @@ namespace engine {
 
 // How a line's or a trail's picture runs along it.
 enum class LineTextureMode {
-    kStretch = 0,  // once over the whole length
-    kTile = 1,     // repeated every `textureLength` world units (dots of a laser, links of a rope)
+    Stretch = 0,  // once over the whole length
+    Tile = 1,     // repeated every `tileLength` world units (dots of a laser, links of a rope)
 };
 
 }  // namespace engine

@@ -25,6 +25,17 @@ void RenderContext::WorldQuad(SDL_Texture* texture, const Vector3 corners[4], co
     batch->Quad(texture, screen, uv, colors);
 }
 
+void RenderContext::WorldTriangle(SDL_Texture* texture, const Vector3 corners[3], const Vector2 uv[3],
+                                  Color color) const {
+    Vector2 screen[3];
+    for (int i = 0; i < 3; ++i) {
+        const Vector3 c = view.ToCamera(corners[i]);
+        if (c.z < view.nearClip) return;
+        screen[i] = view.Project(c).XY();
+    }
+    batch->Triangle(texture, screen, uv, color);
+}
+
 SDL_Texture* RenderContext::White() const { return sprites ? sprites->White()->Texture() : nullptr; }
 
 void SpriteUV(const Sprite& sprite, bool flipX, bool flipY, Vector2 uv[4]) {

@@ -23,11 +23,14 @@ struct RenderContext {
     Camera::View view;
     SpriteLibrary* sprites = nullptr;
     FontLibrary* fonts = nullptr;
+    float pixelsPerUnit = 128.0f;  // raster density of pictures made at run time (world texts)
 
     // Projects a quad given by its world corners (bottom left, bottom right, top right, top
     // left) and adds it; nothing when a corner is behind the near clip.
     void WorldQuad(SDL_Texture* texture, const Vector3 corners[4], const Vector2 uv[4], Color color) const;
     void WorldQuad(SDL_Texture* texture, const Vector3 corners[4], const Vector2 uv[4], const Color colors[4]) const;
+    // A triangle given by its world corners; nothing when a corner is behind the near clip.
+    void WorldTriangle(SDL_Texture* texture, const Vector3 corners[3], const Vector2 uv[3], Color color) const;
     // The white texture for untextured shapes.
     SDL_Texture* White() const;
 };

@@ -92,6 +92,7 @@ void RenderSystem::OnRender(const Time& time) {
     context.batch = &batch_;
     context.sprites = &sprites_;
     context.fonts = &fonts_;
+    context.pixelsPerUnit = settings_.pixelsPerUnit;
     batch_.Begin(renderer);
     batch_.ResetDrawCalls();
     if (camera) {

@@ -50,12 +50,12 @@ void Spline::RemovePointAt(int index) {
 Vector2 Spline::OutTangent(int index) const {
     const SplinePoint& p = GetPoint(index);
     switch (p.mode) {
-        case ShapeTangentMode::kLinear: return {};
+        case ShapeTangentMode::Linear: return {};
         // A continuous point is smooth whichever tangent was authored: mirror the left one if
         // the right one is missing.
-        case ShapeTangentMode::kContinuous:
+        case ShapeTangentMode::Continuous:
             return p.rightTangent.SqrMagnitude() > 0.0f ? p.rightTangent.XY() : -p.leftTangent.XY();
-        case ShapeTangentMode::kBroken: return p.rightTangent.XY();
+        case ShapeTangentMode::Broken: return p.rightTangent.XY();
     }
     return {};
 }
@@ -63,10 +63,10 @@ Vector2 Spline::OutTangent(int index) const {
 Vector2 Spline::InTangent(int index) const {
     const SplinePoint& p = GetPoint(index);
     switch (p.mode) {
-        case ShapeTangentMode::kLinear: return {};
-        case ShapeTangentMode::kContinuous:
+        case ShapeTangentMode::Linear: return {};
+        case ShapeTangentMode::Continuous:
             return p.rightTangent.SqrMagnitude() > 0.0f ? -p.rightTangent.XY() : p.leftTangent.XY();
-        case ShapeTangentMode::kBroken: return p.leftTangent.XY();
+        case ShapeTangentMode::Broken: return p.leftTangent.XY();
     }
     return {};
 }

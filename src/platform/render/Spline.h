@@ -10,15 +10,15 @@ namespace engine {
 
 // How the outline passes through a control point.
 enum class ShapeTangentMode {
-    kLinear = 0,      // a corner: the tangents are ignored and both sides are straight
-    kContinuous = 1,  // smooth: the left tangent is the mirror of the right one
-    kBroken = 2,      // the left and right tangents are used as they are (a curved corner)
+    Linear = 0,      // a corner: the tangents are ignored and both sides are straight
+    Continuous = 1,  // smooth: the left tangent is the mirror of the right one
+    Broken = 2,      // the left and right tangents are used as they are (a curved corner)
 };
 
 // One control point of a closed outline, in the shape's own frame (world units).
 struct SplinePoint {
     Vector3 position{};
-    ShapeTangentMode mode = ShapeTangentMode::kLinear;
+    ShapeTangentMode mode = ShapeTangentMode::Linear;
     Vector3 leftTangent{};   // towards the previous point, relative to the position
     Vector3 rightTangent{};  // towards the next point, relative to the position
     int spriteIndex = 0;     // the profile's edge picture drawn from this point to the next

@@ -7,7 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/Sprite.h"
-#include "platform/render/SplineShapeProfile.h"
+#include "platform/render/SplineProfile.h"
 #include "platform/render/StripBuilder.h"
 
 namespace engine {
@@ -16,6 +16,7 @@ namespace {
 // A fill picture far smaller than its shape would cut the fill into a flood of pieces; past this
 // many tiles under one triangle the rest are left out (and the look says the profile is wrong).
 constexpr int kMaxTilesPerTriangle = 4096;
+constexpr int kDefaultSamples = 16;  // pieces per curved segment without a profile
 // A triangle clipped by a rectangle has at most 7 corners.
 using Clipped = std::array<Vector2, 8>;
 
@@ -47,14 +48,29 @@ Vector3 At(const Transform& t, Vector2 p) { return t.TransformPoint({p.x, p.y, 0
 
 }  // namespace
 
-SplineShape::SplineShape(const SplineShapeDef& def) : profile_(def.profile), detail_(std::clamp(def.detail, 1, 64)) {
+SplineShape::SplineShape(const SplineShapeDef& def) : profile_(def.profile) {
+    for (const SplinePoint& p : def.points) {
+        const int i = spline_.GetPointCount();
+        spline_.InsertPointAt(i, p.position);
+        spline_.SetTangentMode(i, p.mode);
+        spline_.SetLeftTangent(i, p.leftTangent);
+        spline_.SetRightTangent(i, p.rightTangent);
+        spline_.SetSpriteIndex(i, p.spriteIndex);
+    }
     SetSortingOrder(def.sortingOrder);
     SetMaterial(def.material);
 }
 
-void SplineShape::SetProfile(const SplineShapeProfile* profile) { profile_ = profile; }
+bool SplineShape::IsStale() const { return builtVersion_ != spline_.Version() || builtProfile_ != profile_; }
 
-bool SplineShape::Stale() const { return builtVersion_ != spline_.Version() || builtProfile_ != profile_; }
+Bounds SplineShape::GetBounds() const {
+    const Vector2 origin = transform().Position().XY();
+    if (outline_.empty()) return {origin, origin};
+    const Vector2 first = At(transform(), outline_[0]).XY();
+    Bounds b{first, first};
+    for (const Vector2& p : outline_) b.Encapsulate(At(transform(), p).XY());
+    return b;
+}
 
 int SplineShape::EdgeQuadCount() const {
     int quads = 0;
@@ -63,7 +79,7 @@ int SplineShape::EdgeQuadCount() const {
 }
 
 void SplineShape::Regenerate() {
-    spline_.Tessellate(detail_, outline_, &segmentOf_);
+    spline_.Tessellate(profile_ ? profile_->samplesPerCurve : kDefaultSamples, outline_, &segmentOf_);
     BuildFill();
     BuildEdges();
     builtVersion_ = spline_.Version();
@@ -86,7 +102,12 @@ void SplineShape::BuildFill() {
     triangles_.clear();
     if (outline_.size() < 3) return;
     const Sprite* picture = profile_ ? profile_->fill : nullptr;
-    tile_ = picture ? picture->Size() * profile_->fillScale : Vector2{};
+    tile_ = {};
+    if (picture && picture->Size().x > 0.0f) {
+        // A repeat `fillTile` units across keeps the picture's shape; 0 takes its own size.
+        const float across = profile_->fillTile > 0.0f ? profile_->fillTile : picture->Size().x;
+        tile_ = {across, across * picture->Size().y / picture->Size().x};
+    }
     UvRect(picture);
     triangulator_.Triangulate(outline_, triangles_);
     for (size_t i = 0; i + 2 < triangles_.size(); i += 3) {
@@ -150,8 +171,10 @@ void SplineShape::BuildEdgeRun(int from, int to, const Sprite* sprite) {
     auto corner = [&](int k) { return outline_[static_cast<size_t>(((k % n) + n) % n)]; };
     // Outwards is to the right of the direction of travel on an anticlockwise outline.
     const float outwards = PolygonTriangulator::SignedArea2(outline_) >= 0.0f ? -1.0f : 1.0f;
-    const Vector2 size = sprite->Size() * profile_->edgeScale;
-    const float inner = size.y * profile_->edgePivot, outer = size.y - inner;
+    // `edgeHeight` across (0: the picture's own), repeating at the length that keeps its shape.
+    const float height = profile_->edgeHeight > 0.0f ? profile_->edgeHeight : sprite->Size().y;
+    const float repeat = sprite->Size().y > 0.0f ? sprite->Size().x * height / sprite->Size().y : 0.0f;
+    const float outer = height * 0.5f + profile_->edgeOffset, inner = height - outer;
     EdgeRun run{static_cast<int>(edgeSteps_.size()), 0, sprite, 0.0f};
     float distance = 0.0f;
     for (int k = from; k <= to; ++k) {
@@ -162,33 +185,29 @@ void SplineShape::BuildEdgeRun(int from, int to, const Sprite* sprite) {
         ++run.count;
     }
     // A whole number of copies per segment, so the picture never ends cut off at a control point.
-    const float repeats = size.x > 0.0f ? std::max(1.0f, std::round(distance / size.x)) : 1.0f;
+    const float repeats = repeat > 0.0f ? std::max(1.0f, std::round(distance / repeat)) : 1.0f;
     run.uPerUnit = distance > 0.0f ? repeats / distance : 0.0f;
     edgeRuns_.push_back(run);
 }
 
 void SplineShape::Draw(RenderContext& context) {
-    if (Stale()) Regenerate();
+    if (IsStale()) Regenerate();
     const float fade = Fade();
-    if (fade <= 0.0f) return;
+    if (!profile_ || fade <= 0.0f) return;
     DrawFill(context, fade);
     DrawEdges(context, fade);
 }
 
 void SplineShape::DrawFill(RenderContext& context, float fade) const {
-    if (fill_.empty()) return;
-    const Sprite* picture = profile_ ? profile_->fill : nullptr;
-    SDL_Texture* texture = picture && picture->Texture() ? picture->Texture() : context.White();
-    Color color = profile_ ? profile_->fillColor : Color::White();
-    color.a *= fade;
-    if (color.a <= 0.0f) return;
+    const Sprite* picture = profile_->fill;
+    if (fill_.empty() || !picture || !picture->Texture()) return;
+    const Color color = Color::White().WithAlpha(fade);
     const Transform& t = transform();
     for (size_t i = 0; i + 2 < fill_.size(); i += 3) {
         const FillVertex &a = fill_[i], &b = fill_[i + 1], &c = fill_[i + 2];
-        // A triangle is a quad whose last two corners coincide.
-        const Vector3 corners[4] = {At(t, a.position), At(t, b.position), At(t, c.position), At(t, c.position)};
-        const Vector2 uv[4] = {a.uv, b.uv, c.uv, c.uv};
-        context.WorldQuad(texture, corners, uv, color);
+        const Vector3 corners[3] = {At(t, a.position), At(t, b.position), At(t, c.position)};
+        const Vector2 uv[3] = {a.uv, b.uv, c.uv};
+        context.WorldTriangle(picture->Texture(), corners, uv, color);
     }
 }
 

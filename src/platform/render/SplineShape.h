@@ -5,6 +5,7 @@
 
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
+#include "platform/render/Bounds.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/PolygonTriangulator.h"
 #include "platform/render/Spline.h"
@@ -12,13 +13,13 @@
 namespace engine {
 
 class Sprite;
-class SplineShapeProfile;
+class SplineProfile;
 
 struct SplineShapeDef {
-    const SplineShapeProfile* profile = nullptr;  // null fills with plain white and draws no edges
-    int detail = 16;              // pieces per curved segment, 1..64
+    const SplineProfile* profile = nullptr;  // the look; null draws nothing (the outline is still built)
+    std::vector<SplinePoint> points;         // the first outline, in order
     int sortingOrder = 0;
-    Material* material = nullptr;  // fade
+    Material* material = nullptr;            // fade
 };
 
 // A closed shape filled and edged from a spline: the visible terrain. Game code edits the
@@ -31,16 +32,24 @@ public:
 
     Spline& GetSpline() { return spline_; }
     const Spline& GetSpline() const { return spline_; }
-    const SplineShapeProfile* Profile() const { return profile_; }
-    void SetProfile(const SplineShapeProfile* profile);
+    const SplineProfile* Profile() const { return profile_; }
+    // Takes effect at the next Regenerate (or draw). Editing a profile's fields in place needs a
+    // Regenerate of every shape that uses it.
+    void SetProfile(const SplineProfile* profile) { profile_ = profile; }
 
     // Rebuilds the geometry from the spline and the profile now.
     void Regenerate();
+    // The spline or the profile changed since the last regeneration.
+    bool IsStale() const;
+    // The world rectangle of the outline as last built (edges not included); empty at the
+    // object's position without one.
+    Bounds GetBounds() const;
 
     // What the last regeneration built, in the shape's frame (world units).
     // The outline's corners, in the spline's order (either winding).
     const std::vector<Vector2>& Outline() const { return outline_; }
-    // Fill triangles, three corners each, split along the tile grid.
+    // Fill triangles, three corners each, split along the tile grid (built without a fill
+    // picture too, with no tiling).
     struct FillVertex {
         Vector2 position;
         Vector2 uv;
@@ -62,7 +71,6 @@ private:
         const Sprite* sprite;
         float uPerUnit;
     };
-    bool Stale() const;
     void UvRect(const Sprite* sprite);
     void BuildFill();
     void AddFillTriangle(const Vector2 corners[3]);
@@ -72,10 +80,9 @@ private:
     void DrawEdges(RenderContext& context, float fade) const;
 
     Spline spline_;
-    const SplineShapeProfile* profile_;
-    int detail_;
+    const SplineProfile* profile_;
     std::uint64_t builtVersion_ = ~std::uint64_t{0};
-    const SplineShapeProfile* builtProfile_ = nullptr;
+    const SplineProfile* builtProfile_ = nullptr;
     int regenerations_ = 0;
 
     std::vector<Vector2> outline_;

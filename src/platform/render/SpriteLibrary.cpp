@@ -51,6 +51,11 @@ Sidecar ReadSidecar(const std::filesystem::path& picture, const std::string& nam
 SDL_Surface* Decode(const std::string& bytes, bool svg, const RenderSettingsDef& settings) {
     auto open = [&] { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); };
     if (!svg) return IMG_Load_RW(open(), 1);
+    // The SVG reader leaks a little on text that is no SVG at all; such a file is refused first.
+    if (bytes.find("<svg") == std::string::npos) {
+        SDL_SetError("not an SVG document");
+        return nullptr;
+    }
     SDL_RWops* rw = open();
     SDL_Surface* natural = IMG_LoadSVG_RW(rw);
     SDL_RWclose(rw);

@@ -23,10 +23,11 @@ TrailRenderer::TrailRenderer(const TrailRendererDef& def)
       minVertexDistance_(def.minVertexDistance > 0.0f ? def.minVertexDistance : 0.1f),
       startWidth_(std::max(def.startWidth, 0.0f)),
       endWidth_(std::max(def.endWidth, 0.0f)),
-      color_(def.color),
+      startColor_(def.startColor),
+      endColor_(def.endColor),
       emitting_(def.emitting),
       unscaledTime_(def.unscaledTime),
-      sprite_(def.sprite) {
+      texture_(def.texture) {
     SetSortingOrder(def.sortingOrder);
     SetMaterial(def.material);
 }
@@ -98,7 +99,7 @@ void TrailRenderer::Draw(RenderContext& context) {
     // The picture stretches from the oldest point (u 0) to the head (u 1).
     float total = 0.0f;
     for (int i = 1; i < n; ++i) total += Vector3::Distance(position(i - 1), position(i));
-    StripBuilder stretched(context, sprite_, total > 0.0f ? 1.0f / total : 0.0f, 0.0f, false);
+    StripBuilder stretched(context, texture_, total > 0.0f ? 1.0f / total : 0.0f, 0.0f, false);
     float distance = 0.0f;
     for (int i = 0; i < n; ++i) {
         const Vector3 p = position(i);
@@ -107,7 +108,7 @@ void TrailRenderer::Draw(RenderContext& context) {
         const Vector3 normal = StripBuilder::JoinNormal(i > 0 ? &before : nullptr, p, i + 1 < n ? &after : nullptr);
         const float life = std::clamp(age(i) / time_, 0.0f, 1.0f);
         const Vector3 half = normal * (mathf::Lerp(startWidth_, endWidth_, life) * 0.5f);
-        Color color = color_.Evaluate(life);
+        Color color = Color::Lerp(startColor_, endColor_, life);
         color.a *= fade;
         stretched.Step(p - half, p + half, distance, color);
     }

@@ -5,7 +5,6 @@
 #include "platform/core/Color.h"
 #include "platform/core/Vector3.h"
 #include "platform/render/Drawable.h"
-#include "platform/render/Gradient.h"
 
 namespace engine {
 
@@ -16,12 +15,13 @@ struct TrailRendererDef {
     float minVertexDistance = 0.1f;  // world units the object moves before a new point is laid, > 0
     float startWidth = 0.3f;         // world units at the object, >= 0
     float endWidth = 0.0f;           // world units at the oldest point, >= 0
-    // Over a point's age (0 at the object, 1 when it expires); multiplies the sprite.
-    Gradient color = Gradient::Between(Color::White(), Color::White().WithAlpha(0.0f));
+    // At the object and at a point about to expire, blended by the point's age; multiplies the texture.
+    Color startColor = Color::White();
+    Color endColor = Color::White().WithAlpha(0.0f);
     bool emitting = true;            // lays new points as the object moves
     int maxPoints = 256;             // the ring of points, allocated once, 2..10000; the oldest give way
     bool unscaledTime = false;       // ages on unscaled time
-    const Sprite* sprite = nullptr;  // stretched along the trail; null draws a plain colour
+    const Sprite* texture = nullptr;  // stretched along the trail; null draws a plain colour
     int sortingOrder = 0;
     Material* material = nullptr;    // fade
 };
@@ -48,8 +48,15 @@ public:
     float StartWidth() const { return startWidth_; }
     float EndWidth() const { return endWidth_; }
     void SetWidth(float start, float end);
-    const Gradient& GetColor() const { return color_; }
-    void SetColor(const Gradient& color) { color_ = color; }
+    Color StartColor() const { return startColor_; }
+    Color EndColor() const { return endColor_; }
+    void SetColors(Color start, Color end) {
+        startColor_ = start;
+        endColor_ = end;
+    }
+    // The colour at the object (what a tint tweens).
+    Color GetColor() const { return startColor_; }
+    void SetColor(Color color) { startColor_ = color; }
 
     void Simulate(float deltaTime, float unscaledDeltaTime) override;
     void Draw(RenderContext& context) override;
@@ -77,10 +84,11 @@ private:
     float minVertexDistance_;
     float startWidth_;
     float endWidth_;
-    Gradient color_;
+    Color startColor_;
+    Color endColor_;
     bool emitting_;
     bool unscaledTime_;
-    const Sprite* sprite_;
+    const Sprite* texture_;
     double offSince_ = -1.0;  // the clock when it was switched off; -1 while on
 };
 

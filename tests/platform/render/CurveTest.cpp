@@ -84,7 +84,7 @@ TEST_P(MinMaxCurveLoadTest, ReadsEachFormAndNamesTheFieldOfABadOne) {
     }
     EXPECT_EQ(value.mode, GetParam().mode);
     engine::Random random(1);
-    const float v = value.mode == engine::MinMaxCurve::Mode::kRandomBetweenTwoConstants ? value.min
+    const float v = value.mode == engine::MinMaxCurve::Mode::RandomBetweenTwoConstants ? value.min
                                                                                          : value.Evaluate(0.5f, random);
     EXPECT_NEAR(v, GetParam().atHalf, 1e-5f);
 }
@@ -92,11 +92,11 @@ TEST_P(MinMaxCurveLoadTest, ReadsEachFormAndNamesTheFieldOfABadOne) {
 using Mode = engine::MinMaxCurve::Mode;
 INSTANTIATE_TEST_SUITE_P(
     Forms, MinMaxCurveLoadTest,
-    testing::Values(LoadCase{R"({"constant": 0.4})", Mode::kConstant, 0.4f, 0},
-                    LoadCase{R"({"min": 0.2, "max": 0.5})", Mode::kRandomBetweenTwoConstants, 0.2f, 0},
-                    LoadCase{R"({"curve": [[0, 0], [1, 2]], "multiplier": 3})", Mode::kCurve, 3.0f, 0},
-                    LoadCase{R"({"curve": []})", Mode::kConstant, 7.0f, 1},
-                    LoadCase{R"({"curve": [[0.5, 1], [0.2, 2]]})", Mode::kConstant, 7.0f, 1},
-                    LoadCase{R"({"size": 3})", Mode::kConstant, 7.0f, 1}));
+    testing::Values(LoadCase{R"({"constant": 0.4})", Mode::Constant, 0.4f, 0},
+                    LoadCase{R"({"min": 0.2, "max": 0.5})", Mode::RandomBetweenTwoConstants, 0.2f, 0},
+                    LoadCase{R"({"curve": [[0, 0], [1, 2]], "multiplier": 3})", Mode::Curve, 3.0f, 0},
+                    LoadCase{R"({"curve": []})", Mode::Constant, 7.0f, 1},
+                    LoadCase{R"({"curve": [[0.5, 1], [0.2, 2]]})", Mode::Constant, 7.0f, 1},
+                    LoadCase{R"({"size": 3})", Mode::Constant, 7.0f, 1}));
 
 }  // namespace

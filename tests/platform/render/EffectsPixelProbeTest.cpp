@@ -9,7 +9,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SplineShape.h"
-#include "platform/render/SplineShapeProfile.h"
+#include "platform/render/SplineProfile.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/WorldText.h"
 #include "support/RenderTestBed.h"
@@ -23,7 +23,7 @@ const Color kRed(1, 0, 0), kBlue(0, 0, 1), kGreen(0, 1, 0);
 
 // The effect renderers drawn by the real render service on a headless screen. The camera is 10
 // units in front of the plane with a 90° view: one world unit is 36 pixels, the origin at the
-// centre. "halves" is a one-unit picture, red on its left half and blue on its right.
+// centre. "redblue" is a one-unit picture, red on its left half and blue on its right.
 class EffectsPixelProbeTest : public testing::Test {
 protected:
     RenderTestBed bed;
@@ -81,16 +81,16 @@ TEST_F(EffectsPixelProbeTest, ALineCoversItsWidthAndItsTextureScrollsWithTheMate
     engine::LineRendererDef plain;
     plain.positions = {{-4, -3, 0}, {0, -3, 0}, {4, -1, 0}};
     plain.startWidth = plain.endWidth = 0.5f;
-    plain.color = engine::Gradient::Constant(kGreen);
+    plain.startColor = plain.endColor = kGreen;
     Add<engine::LineRenderer>("Line", {}, plain);
 
     engine::Material& laser = bed.Render().GetMaterial("Laser");
     engine::LineRendererDef dotted;
     dotted.positions = {{-4, -5, 0}, {4, -5, 0}};
     dotted.startWidth = dotted.endWidth = 0.5f;
-    dotted.sprite = bed.Sprite("halves");
-    dotted.textureMode = engine::LineTextureMode::kTile;
-    dotted.textureLength = 1.0f;
+    dotted.texture = bed.Sprite("redblue");
+    dotted.textureMode = engine::LineTextureMode::Tile;
+    dotted.tileLength = 1.0f;
     dotted.material = &laser;
     Add<engine::LineRenderer>("Laser", {}, dotted);
     bed.Frame();
@@ -110,11 +110,13 @@ TEST_F(EffectsPixelProbeTest, ALineCoversItsWidthAndItsTextureScrollsWithTheMate
 }
 
 TEST_F(EffectsPixelProbeTest, ASplineShapeIsFilledWithTiledPicturesAndEdgedOutwards) {
-    engine::SplineShapeProfile profile;
-    profile.fill = bed.Sprite("halves");
-    profile.edges = {bed.Sprite("blue")};  // 2 x 1 units, drawn at half size: 0.5 high, centred on the outline
-    profile.edgeScale = 0.5f;
-    auto* shape = Add<engine::SplineShape>("Terrain", {1, -1, 0}, engine::SplineShapeDef{&profile});
+    engine::SplineProfile profile;
+    profile.fill = bed.Sprite("redblue");
+    profile.edges = {bed.Sprite("blue")};  // 2 x 1 units, drawn 0.5 high, centred on the outline
+    profile.edgeHeight = 0.5f;
+    engine::SplineShapeDef def;
+    def.profile = &profile;
+    auto* shape = Add<engine::SplineShape>("Terrain", {1, -1, 0}, def);
     auto& spline = shape->GetSpline();
     const Vector3 corners[] = {{0, 0, 0}, {6, 0, 0}, {6, 4, 0}, {0, 4, 0}};
     for (int i = 0; i < 4; ++i) spline.InsertPointAt(i, corners[i]);
@@ -141,7 +143,7 @@ TEST_F(EffectsPixelProbeTest, ATrailFollowsItsObject) {
     engine::TrailRendererDef def;
     def.time = 1.0f;
     def.startWidth = def.endWidth = 0.5f;
-    def.color = engine::Gradient::Constant(kGreen);
+    def.startColor = def.endColor = kGreen;
     auto* trail = Add<engine::TrailRenderer>("Bird", {-5, 4, 0}, def);
     for (int i = 0; i < 20; ++i) {
         trail->transform().Translate({0.5f, 0, 0});

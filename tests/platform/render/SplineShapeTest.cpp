@@ -4,16 +4,19 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/GeometryBatch.h"
 #include "platform/render/PolygonTriangulator.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SplineShape.h"
-#include "platform/render/SplineShapeProfile.h"
+#include "support/RenderTestBed.h"
+#include "platform/render/SplineProfile.h"
 
 namespace {
 
+using engine::Color;
 using engine::ShapeTangentMode;
 using engine::SplineShape;
 using engine::Vector2;
@@ -45,7 +48,7 @@ protected:
     void SetUp() override { shape = e.CreateObject("Terrain")->AddComponent<SplineShape>(); }
 
     // Points in order, all of one tangent mode, with tangents along the outline's direction.
-    void Build(const std::vector<Vector2>& points, ShapeTangentMode mode = ShapeTangentMode::kLinear, float tangent = 0.0f) {
+    void Build(const std::vector<Vector2>& points, ShapeTangentMode mode = ShapeTangentMode::Linear, float tangent = 0.0f) {
         auto& spline = shape->GetSpline();
         spline.Clear();
         const int n = static_cast<int>(points.size());
@@ -68,7 +71,7 @@ TEST_F(SplineShapeTest, LinearPointsMakeTheirPolygon) {
 }
 
 TEST_F(SplineShapeTest, ContinuousTangentsCurveEverySegmentAndPassThroughThePoints) {
-    Build(kSquare, ShapeTangentMode::kContinuous, 1.0f);
+    Build(kSquare, ShapeTangentMode::Continuous, 1.0f);
     const auto& outline = shape->Outline();
     ASSERT_EQ(outline.size(), kSquare.size() * 16);  // the default detail per segment
     for (size_t i = 0; i < kSquare.size(); ++i) EXPECT_EQ(outline[i * 16], kSquare[i]);
@@ -84,7 +87,7 @@ TEST_F(SplineShapeTest, BrokenKeepsEachTangentAndContinuousMirrorsTheMissingOne)
     for (int i = 0; i < 4; ++i) spline.InsertPointAt(i, Vector3(kSquare[static_cast<size_t>(i)]));
     // Point 1 (bottom right) has only a left tangent, pointing down and right.
     spline.SetLeftTangent(1, {1, -2, 0});
-    spline.SetTangentMode(1, ShapeTangentMode::kBroken);
+    spline.SetTangentMode(1, ShapeTangentMode::Broken);
     shape->Regenerate();
     const std::vector<Vector2> broken = shape->Outline();
     auto insideRightSide = [](const std::vector<Vector2>& outline) {
@@ -98,14 +101,14 @@ TEST_F(SplineShapeTest, BrokenKeepsEachTangentAndContinuousMirrorsTheMissingOne)
     EXPECT_FALSE(insideRightSide(broken));  // the right side has no tangent: straight
     EXPECT_EQ(broken.size(), 16u + 3u);
     // Continuous mirrors the left tangent to the right, (-1, 2): the right side now bows inwards.
-    spline.SetTangentMode(1, ShapeTangentMode::kContinuous);
+    spline.SetTangentMode(1, ShapeTangentMode::Continuous);
     shape->Regenerate();
     EXPECT_TRUE(insideRightSide(shape->Outline()));
     EXPECT_EQ(shape->Outline().size(), 16u + 16u + 2u);
 }
 
 TEST_F(SplineShapeTest, TheOutlineClosesFromTheLastPointToTheFirst) {
-    Build({{0, 0}, {6, 0}, {3, 5}}, ShapeTangentMode::kContinuous, 1.0f);
+    Build({{0, 0}, {6, 0}, {3, 5}}, ShapeTangentMode::Continuous, 1.0f);
     const auto& outline = shape->Outline();
     // The last segment's corners run from the last point back towards the first.
     EXPECT_EQ(outline[32], Vector2(3, 5));
@@ -125,7 +128,7 @@ class SplineFillTest : public SplineShapeTest, public testing::WithParamInterfac
 
 TEST_P(SplineFillTest, FillTrianglesCoverTheOutlineExactlyOnce) {
     engine::Sprite fill = Picture(GetParam().tile, GetParam().tile);
-    engine::SplineShapeProfile profile;
+    engine::SplineProfile profile;
     if (GetParam().tile > 0.0f) profile.fill = &fill;
     shape->SetProfile(&profile);
     Build(GetParam().points, GetParam().mode, GetParam().tangent);
@@ -142,19 +145,19 @@ TEST_P(SplineFillTest, FillTrianglesCoverTheOutlineExactlyOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, SplineFillTest,
-    testing::Values(FillCase{"Square", kSquare, ShapeTangentMode::kLinear, 0.0f, 0.0f},
-                    FillCase{"SquareTiled", kSquare, ShapeTangentMode::kLinear, 0.0f, 1.5f},
-                    FillCase{"Concave", {{0, 0}, {6, 0}, {6, 2}, {2, 2}, {2, 6}, {0, 6}}, ShapeTangentMode::kLinear, 0, 0.7f},
-                    FillCase{"Clockwise", {{0, 4}, {4, 4}, {4, 0}, {0, 0}}, ShapeTangentMode::kLinear, 0.0f, 1.0f},
-                    FillCase{"Curved", kSquare, ShapeTangentMode::kContinuous, 1.5f, 1.0f},
+    testing::Values(FillCase{"Square", kSquare, ShapeTangentMode::Linear, 0.0f, 0.0f},
+                    FillCase{"SquareTiled", kSquare, ShapeTangentMode::Linear, 0.0f, 1.5f},
+                    FillCase{"Concave", {{0, 0}, {6, 0}, {6, 2}, {2, 2}, {2, 6}, {0, 6}}, ShapeTangentMode::Linear, 0, 0.7f},
+                    FillCase{"Clockwise", {{0, 4}, {4, 4}, {4, 0}, {0, 0}}, ShapeTangentMode::Linear, 0.0f, 1.0f},
+                    FillCase{"Curved", kSquare, ShapeTangentMode::Continuous, 1.5f, 1.0f},
                     FillCase{"Terrain", {{-10, -5}, {10, -5}, {10, 1}, {5, 2.5f}, {0, 0.5f}, {-6, 3}, {-10, 1}},
-                             ShapeTangentMode::kContinuous, 1.0f, 2.0f},
-                    FillCase{"CollinearCorners", {{0, 0}, {2, 0}, {4, 0}, {4, 4}, {0, 4}}, ShapeTangentMode::kLinear, 0, 0}),
+                             ShapeTangentMode::Continuous, 1.0f, 2.0f},
+                    FillCase{"CollinearCorners", {{0, 0}, {2, 0}, {4, 0}, {4, 4}, {0, 4}}, ShapeTangentMode::Linear, 0, 0}),
     [](const testing::TestParamInfo<FillCase>& info) { return info.param.name; });
 
 TEST_F(SplineShapeTest, EachSegmentDrawsTheEdgePictureOfItsPointIndex) {
     engine::Sprite grass = Picture(1.0f, 0.5f);
-    engine::SplineShapeProfile profile;
+    engine::SplineProfile profile;
     profile.edges = {&grass, nullptr};
     shape->SetProfile(&profile);
     Build(kSquare);
@@ -195,6 +198,119 @@ TEST(PolygonTriangulatorTest, ASelfCrossingOutlineStillEnds) {
     triangulator.Triangulate(bowtie, triangles);
     EXPECT_LE(triangles.size(), 6u);
     EXPECT_EQ(triangles.size() % 3, 0u);
+}
+
+// The same shapes on the real render service: where their pixels land.
+class SplineShapePixelTest : public testing::Test {
+protected:
+    RenderTestBed bed;
+    engine::SplineProfile profile;
+    engine::SplineShape* shape = nullptr;
+    const Color sky = Color::Black();
+
+    void SetUp() override {
+        engine::GameObject* o = bed.GetEngine().CreateObject("Camera");
+        o->transform().SetPosition({0, 0, -10});
+        engine::CameraDef def;
+        def.fieldOfView = 90.0f;
+        def.background = sky;
+        o->AddComponent<engine::Camera>(def);
+        profile.fill = bed.Sprite("red");
+        profile.fillTile = 1.0f;
+        shape = bed.GetEngine().CreateObject("Terrain")->AddComponent<engine::SplineShape>();
+        shape->SetProfile(&profile);
+    }
+    void Points(std::initializer_list<Vector3> points) {
+        shape->GetSpline().Clear();
+        for (Vector3 p : points) shape->GetSpline().InsertPointAt(shape->GetSpline().GetPointCount(), p);
+    }
+    Color At(float x, float y) {
+        auto p = bed.Render().WorldToScreen({x, y, 0});
+        return bed.Pixel(static_cast<int>(p->x), static_cast<int>(p->y));
+    }
+};
+
+TEST_F(SplineShapePixelTest, AConcaveOutlineIsFilledInsideOnly) {
+    // An L: the notch at the top right stays empty.
+    Points({{-4, -2}, {4, -2}, {4, 0}, {0, 0}, {0, 3}, {-4, 3}});
+    bed.Frame();
+    EXPECT_FALSE(shape->IsStale());
+    EXPECT_TRUE(Near(At(-2, 2), Color(1, 0, 0)));
+    EXPECT_TRUE(Near(At(3, -1), Color(1, 0, 0)));
+    EXPECT_TRUE(Near(At(2, 1.5f), sky));
+    EXPECT_TRUE(Near(At(-5, 0), sky));
+    // The same outline given clockwise fills the same.
+    Points({{-4, 3}, {0, 3}, {0, 0}, {4, 0}, {4, -2}, {-4, -2}});
+    bed.Frame();
+    EXPECT_TRUE(Near(At(-2, 2), Color(1, 0, 0)));
+    EXPECT_TRUE(Near(At(2, 1.5f), sky));
+}
+
+TEST_F(SplineShapePixelTest, TangentModesBendTheOutline) {
+    Points({{-4, -2}, {4, -2}, {4, 2}, {-4, 2}});
+    shape->GetSpline().SetRightTangent(1, {3, 0, 0});
+    bed.Frame();
+    EXPECT_TRUE(Near(At(4.6f, -0.5f), sky));  // a linear point ignores its tangents
+    shape->GetSpline().SetTangentMode(1, ShapeTangentMode::Continuous);
+    EXPECT_TRUE(shape->IsStale());
+    bed.Frame();
+    EXPECT_TRUE(Near(At(4.6f, -0.5f), Color(1, 0, 0)));  // the side bulges out to x = 5.1
+    EXPECT_TRUE(Near(At(5.5f, 0), sky));
+    EXPECT_GT(shape->Outline().size(), 4u);
+}
+
+TEST_F(SplineShapePixelTest, TheFillIsTiledInWorldUnitsAndEdgesFollowTheOutline) {
+    profile.fill = bed.Sprite("halves");  // the left half of each repeat is white
+    profile.fillTile = 2.0f;
+    profile.edges = {bed.Sprite("blue"), nullptr};
+    profile.edgeHeight = 0.6f;
+    Points({{-6, -3}, {6, -3}, {6, 2}, {-6, 2}});
+    shape->GetSpline().SetSpriteIndex(0, 1);  // the bottom has no picture
+    shape->GetSpline().SetSpriteIndex(1, 1);
+    shape->GetSpline().SetSpriteIndex(3, 5);  // no such edge: none drawn
+    shape->Regenerate();
+    bed.Frame();
+    EXPECT_TRUE(Near(At(0.5f, 0), Color::White()));
+    EXPECT_TRUE(Near(At(1.5f, 0), sky));
+    EXPECT_TRUE(Near(At(-1.5f, 0), Color::White()));
+    EXPECT_TRUE(Near(At(-3.5f, -1), Color::White()));
+    // Only the top carries the blue edge, centred on the outline.
+    EXPECT_TRUE(Near(At(0.2f, 2.2f), Color(0, 0, 1)));
+    EXPECT_TRUE(Near(At(1.2f, 1.8f), Color(0, 0, 1)));
+    EXPECT_TRUE(Near(At(0.2f, 2.5f), sky));
+    EXPECT_FALSE(Near(At(0.2f, -3.2f), Color(0, 0, 1)));
+    EXPECT_FALSE(Near(At(-6.2f, 0.5f), Color(0, 0, 1)));
+    const engine::Bounds b = shape->GetBounds();
+    EXPECT_NEAR(b.Size().x, 12.0f, 1e-4f);
+}
+
+TEST_F(SplineShapePixelTest, TheTopOfAnEdgePictureFacesOutwardWhicheverWayThePointsGo) {
+    profile.edges = {bed.Sprite("tophalf")};  // white above its middle, clear below
+    profile.edgeHeight = 1.0f;
+    for (bool clockwise : {false, true}) {
+        if (clockwise) Points({{-4, -2}, {-4, 2}, {4, 2}, {4, -2}});
+        else Points({{-4, -2}, {4, -2}, {4, 2}, {-4, 2}});
+        bed.Frame();
+        EXPECT_TRUE(Near(At(0, 2.25f), Color::White())) << clockwise;
+        EXPECT_TRUE(Near(At(0, 1.75f), Color(1, 0, 0))) << clockwise;
+        EXPECT_TRUE(Near(At(4.25f, 0), Color::White())) << clockwise;
+        EXPECT_TRUE(Near(At(0, -2.25f), Color::White())) << clockwise;
+    }
+}
+
+TEST_F(SplineShapePixelTest, ClearedPointsOrNoProfileDrawNothingAndMovingTheObjectMovesTheShape) {
+    Points({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}});
+    shape->transform().SetPosition({3, 0, 0});
+    bed.Frame();
+    EXPECT_TRUE(Near(At(3, 0), Color(1, 0, 0)));
+    EXPECT_TRUE(Near(At(0, 0), sky));
+    shape->GetSpline().Clear();
+    bed.Frame();
+    EXPECT_TRUE(Near(At(3, 0), sky));
+    Points({{-1, -1}, {1, -1}, {1, 1}});
+    shape->SetProfile(nullptr);
+    bed.Frame();
+    EXPECT_TRUE(Near(At(3.5f, -0.5f), sky));
 }
 
 }  // namespace
