@@ -167,9 +167,15 @@ void ParticleSystem::Draw(RenderContext& context) {
         float size = p.size;
         if (def_.sizeOverLifetime) size *= def_.lifetimeSize.Evaluate(t);
         if (color.a <= 0.0f || size <= 0.0f) continue;
-        const float a = p.rotation * mathf::kDeg2Rad, h = size * 0.5f;
-        const Vector3 right{std::cos(a) * h * aspect, std::sin(a) * h * aspect, 0.0f};
-        const Vector3 up{-std::sin(a) * h, std::cos(a) * h, 0.0f};
+        // Most effects never turn their particles: spare them the sine and cosine.
+        const float h = size * 0.5f;
+        float c = 1.0f, s = 0.0f;
+        if (p.rotation != 0.0f) {
+            c = std::cos(p.rotation * mathf::kDeg2Rad);
+            s = std::sin(p.rotation * mathf::kDeg2Rad);
+        }
+        const Vector3 right{c * h * aspect, s * h * aspect, 0.0f};
+        const Vector3 up{-s * h, c * h, 0.0f};
         const Vector3 corners[4] = {p.position - right - up, p.position + right - up, p.position + right + up,
                                     p.position - right + up};
         context.WorldQuad(texture, corners, uv, color);
