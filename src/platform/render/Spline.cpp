@@ -17,29 +17,19 @@ void Spline::InsertPointAt(int index, Vector3 position) {
     ++version_;
 }
 
-void Spline::SetPosition(int index, Vector3 position) {
-    At(index).position = position;
-    ++version_;
-}
+void Spline::SetPosition(int index, Vector3 position) { Change(index).position = position; }
 
-void Spline::SetTangentMode(int index, ShapeTangentMode mode) {
-    At(index).mode = mode;
-    ++version_;
-}
+void Spline::SetTangentMode(int index, ShapeTangentMode mode) { Change(index).mode = mode; }
 
-void Spline::SetLeftTangent(int index, Vector3 tangent) {
-    At(index).leftTangent = tangent;
-    ++version_;
-}
+void Spline::SetLeftTangent(int index, Vector3 tangent) { Change(index).leftTangent = tangent; }
 
-void Spline::SetRightTangent(int index, Vector3 tangent) {
-    At(index).rightTangent = tangent;
-    ++version_;
-}
+void Spline::SetRightTangent(int index, Vector3 tangent) { Change(index).rightTangent = tangent; }
 
-void Spline::SetSpriteIndex(int index, int spriteIndex) {
-    At(index).spriteIndex = spriteIndex;
+void Spline::SetSpriteIndex(int index, int spriteIndex) { Change(index).spriteIndex = spriteIndex; }
+
+SplinePoint& Spline::Change(int index) {
     ++version_;
+    return points_[static_cast<size_t>(index)];
 }
 
 void Spline::RemovePointAt(int index) {

@@ -54,7 +54,8 @@ public:
     std::uint64_t Version() const { return version_; }
 
 private:
-    SplinePoint& At(int index) { return points_[static_cast<size_t>(index)]; }
+    // The point to edit, counting the edit.
+    SplinePoint& Change(int index);
     // The tangents actually used at a point, after its mode.
     Vector2 OutTangent(int index) const;
     Vector2 InTangent(int index) const;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
-#include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
@@ -29,24 +28,14 @@ protected:
     RenderTestBed bed;
     const Color sky = Color::Hex(0x102030);
 
-    void SetUp() override {
-        engine::GameObject* o = bed.GetEngine().CreateObject("Camera");
-        o->transform().SetPosition({0, 0, -10});
-        engine::CameraDef def;
-        def.fieldOfView = 90.0f;
-        def.background = sky;
-        o->AddComponent<engine::Camera>(def);
-    }
+    void SetUp() override { bed.AddPlaneCamera(sky); }
     template <class T, class Def>
     T* Add(const char* name, Vector3 at, const Def& def) {
         engine::GameObject* o = bed.GetEngine().CreateObject(name);
         o->transform().SetPosition(at);
         return o->template AddComponent<T>(def);
     }
-    Color At(float x, float y) {
-        auto p = bed.Render().WorldToScreen({x, y, 0});
-        return bed.Pixel(static_cast<int>(p->x), static_cast<int>(p->y));
-    }
+    Color At(float x, float y) { return bed.WorldPixel(x, y); }
     // Keeps a look at the frame for whoever runs the test by hand with PLUMAZO_SHOTS=folder.
     void Shot(const std::string& name) {
         if (const char* folder = std::getenv("PLUMAZO_SHOTS")) (void)bed.GetWindow().SaveScreenshot(std::string(folder) + "/" + name + ".png");

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
-#include "platform/render/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/GeometryBatch.h"
 #include "platform/render/PolygonTriangulator.h"
@@ -209,12 +208,7 @@ protected:
     const Color sky = Color::Black();
 
     void SetUp() override {
-        engine::GameObject* o = bed.GetEngine().CreateObject("Camera");
-        o->transform().SetPosition({0, 0, -10});
-        engine::CameraDef def;
-        def.fieldOfView = 90.0f;
-        def.background = sky;
-        o->AddComponent<engine::Camera>(def);
+        bed.AddPlaneCamera(sky);
         profile.fill = bed.Sprite("red");
         profile.fillTile = 1.0f;
         shape = bed.GetEngine().CreateObject("Terrain")->AddComponent<engine::SplineShape>();
@@ -224,10 +218,7 @@ protected:
         shape->GetSpline().Clear();
         for (Vector3 p : points) shape->GetSpline().InsertPointAt(shape->GetSpline().GetPointCount(), p);
     }
-    Color At(float x, float y) {
-        auto p = bed.Render().WorldToScreen({x, y, 0});
-        return bed.Pixel(static_cast<int>(p->x), static_cast<int>(p->y));
-    }
+    Color At(float x, float y) { return bed.WorldPixel(x, y); }
 };
 
 TEST_F(SplineShapePixelTest, AConcaveOutlineIsFilledInsideOnly) {
