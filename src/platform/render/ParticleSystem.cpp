@@ -56,7 +56,18 @@ void ParticleSystem::Stop() { playing_ = false; }
 void ParticleSystem::Clear() { count_ = 0; }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count && count_ < Capacity(); ++i) Spawn();
+    if (count <= 0 || count_ >= Capacity()) return;
+    // The emitter's placement is read once for the whole emission.
+    const Transform& t = transform();
+    Emitter from;
+    from.position = t.Position();
+    from.turn = t.EulerAngles().z;
+    from.cos = std::cos(from.turn * mathf::kDeg2Rad);
+    from.sin = std::sin(from.turn * mathf::kDeg2Rad);
+    // The object's scale grows the whole effect (a bigger character's bigger explosion).
+    from.scale = std::abs(t.LossyScale().x);
+    from.cycle = cycleTime_ / def_.duration;
+    for (int i = 0; i < count && count_ < Capacity(); ++i) Spawn(from);
 }
 
 Vector3 ParticleSystem::StartOffset(float scale) {
@@ -69,25 +80,21 @@ Vector3 ParticleSystem::StartOffset(float scale) {
     return {std::cos(a) * r, std::sin(a) * r, 0.0f};
 }
 
-void ParticleSystem::Spawn() {
-    const Transform& t = transform();
-    const float turn = t.EulerAngles().z;
-    // The object's scale grows the whole effect (a bigger character's bigger explosion).
-    const float scale = std::abs(t.LossyScale().x);
-    const float cycle = cycleTime_ / def_.duration;
+void ParticleSystem::Spawn(const Emitter& from) {
+    const float scale = from.scale, cycle = from.cycle;
     // A direction within the cone around the object's up.
     const float half = std::clamp(def_.coneAngle, 0.0f, 360.0f) * 0.5f;
-    const float angle = (90.0f + turn + random_.Range(-half, half)) * mathf::kDeg2Rad;
+    const float angle = (90.0f + from.turn + random_.Range(-half, half)) * mathf::kDeg2Rad;
     const Vector3 direction{std::cos(angle), std::sin(angle), 0.0f};
     const Vector3 offset = StartOffset(scale);
-    const float c = std::cos(turn * mathf::kDeg2Rad), s = std::sin(turn * mathf::kDeg2Rad);
     Particle& p = particles_[static_cast<size_t>(count_++)];
-    p.position = t.Position() + Vector3{offset.x * c - offset.y * s, offset.x * s + offset.y * c, 0.0f};
+    p.position = from.position + Vector3{offset.x * from.cos - offset.y * from.sin,
+                                         offset.x * from.sin + offset.y * from.cos, 0.0f};
     p.velocity = direction * (def_.startSpeed.Evaluate(cycle, random_) * scale);
     p.age = 0.0f;
     p.lifetime = std::max(def_.startLifetime.Evaluate(cycle, random_), 1e-3f);
     p.size = def_.startSize.Evaluate(cycle, random_) * scale;
-    p.rotation = def_.startRotation.Evaluate(cycle, random_) + turn;
+    p.rotation = def_.startRotation.Evaluate(cycle, random_) + from.turn;
     p.angularVelocity = def_.startAngularVelocity.Evaluate(cycle, random_);
     p.color = def_.startColor.Evaluate(cycle, random_);
 }

@@ -120,7 +120,14 @@ private:
     void Run(float dt);
     void Advance(float dt);
     void EmitDue(float from, float to);
-    void Spawn();
+    // Where an emission comes from: the object's placement and the cycle, read once per emission.
+    struct Emitter {
+        Vector3 position;
+        float turn, cos, sin;  // degrees about z, and its cosine and sine
+        float scale;
+        float cycle;           // 0..1 of the cycle
+    };
+    void Spawn(const Emitter& from);
     Vector3 StartOffset(float scale);
 
     ParticleSystemDef def_;
