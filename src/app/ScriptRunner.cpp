@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/ScreenLocator.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/window/Window.h"
 
 namespace {
@@ -41,9 +42,21 @@ int ScriptRunner::Run() {
         while (Frame()) {}
         return code_;
     }
-    for (const ScriptStep& step : steps_)
-        if (Execute(step) == Flow::Stop || ended_) break;
+    for (size_t i = 0; i < steps_.size(); ++i) {
+        DrawFramesOfStep(i);
+        if (Execute(steps_[i]) == Flow::Stop || ended_) break;
+    }
     return code_;
+}
+
+void ScriptRunner::DrawFramesOfStep(size_t index) {
+    // Drawing in software is most of a headless frame's cost, and only a screenshot looks at it:
+    // frames are drawn during the step before a screenshot (and the screenshot's own), so the
+    // picture is the last frame drawn, exactly as a player would have seen it.
+    auto* render = engine_.GetService<engine::RenderSystem>();
+    if (!render) return;
+    auto isShot = [&](size_t i) { return i < steps_.size() && steps_[i].kind == ScriptStep::Kind::Screenshot; };
+    render->SetDrawing(isShot(index) || isShot(index + 1));
 }
 
 bool ScriptRunner::Frame() {

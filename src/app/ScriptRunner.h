@@ -28,6 +28,7 @@ public:
 private:
     enum class Flow { Continue, Stop };
     Flow Execute(const ScriptStep& step);
+    void DrawFramesOfStep(size_t index);
     bool Frame();  // false once the run must end (max seconds or quit)
     bool Frames(float seconds);
     Flow Fail(const ScriptStep& step, int code, const std::string& what);

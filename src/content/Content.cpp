@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SplineProfile.h"
+#include "platform/render/SpriteAnimation.h"
 
 namespace content {
 namespace {
@@ -13,6 +14,8 @@ engine::RenderSystemDef RenderDef(const engine::Engine& engine) {
     const auto& assets = engine.Def().assetsDir;
     engine::RenderSystemDef def;
     def.spritesFolder = assets / "sprites";
+    // Headless, only the frames before a screenshot are drawn (the script runner says which).
+    def.drawEveryFrame = !engine.Def().headless;
     def.fontFolders = {assets / "fonts", PLUMAZO_FONT_DIR};
     // Problems in the file are reported when the data folder loads it as an asset.
     std::vector<engine::AssetError> ignored;
@@ -26,6 +29,7 @@ void Register(engine::Engine& engine, engine::Window& window) {
     auto& render = engine.AddService<engine::RenderSystem>(window, RenderDef(engine));
     engine.GetAssets().RegisterType<engine::RenderSettings>("RenderSettings");
     engine.GetAssets().RegisterType<engine::SplineProfile>("SplineProfile");
+    engine.GetAssets().RegisterType<engine::SpriteAnimation>("SpriteAnimation");
     engine.GetAssets().RegisterResolver<const engine::Sprite>(
         [&render](std::string_view name) { return render.Sprites().Get(name); });
     engine.GetScenes().Register(0, "Placeholder", BuildPlaceholderScene);

@@ -17,6 +17,8 @@ public:
     // Lower draws first.
     virtual int OverlayOrder() const = 0;
     virtual void DrawOverlay(RenderContext& context, int screenWidth, int screenHeight) = 0;
+    // Places its elements for the screen without drawing (a frame that is not drawn).
+    virtual void LayoutOverlay(int screenWidth, int screenHeight) = 0;
     // The pixel at the centre of an object drawn by this overlay; empty when it is not one of its.
     virtual std::optional<Vector2> ScreenPointOf(GameObject& object) = 0;
 };

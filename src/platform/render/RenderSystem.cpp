@@ -10,6 +10,7 @@
 #include "platform/render/Drawable.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/RenderContext.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/window/Window.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ RenderSystem::RenderSystem(Window& window, const RenderSystemDef& def)
       settings_(def.settings),
       sprites_(window.Renderer(), def.spritesFolder, def.settings),
       fonts_(def.settings.font, def.fontFolders) {
+    drawing_ = def.drawEveryFrame;
     drawables_.reserve(1024);
     order_.reserve(1024);
 }
@@ -80,11 +82,21 @@ void RenderSystem::SortDrawables() {
 }
 
 void RenderSystem::OnRender(const Time& time) {
-    SDL_Renderer* renderer = window_.Renderer();
     const int w = window_.Width(), h = window_.Height();
     for (Camera* c : cameras_) c->SetScreenSize(w, h);
     for (Drawable* d : drawables_) d->Simulate(time.deltaTime, time.unscaledDeltaTime);
+    std::sort(overlays_.begin(), overlays_.end(),
+              [](const Overlay* a, const Overlay* b) { return a->OverlayOrder() < b->OverlayOrder(); });
+    if (drawing_) {
+        DrawFrame();
+        return;
+    }
+    for (Overlay* o : overlays_) o->LayoutOverlay(w, h);  // game code reads element positions
+}
 
+void RenderSystem::DrawFrame() {
+    SDL_Renderer* renderer = window_.Renderer();
+    const int w = window_.Width(), h = window_.Height();
     Camera* camera = MainCamera();
     window_.Clear(camera ? camera->Background() : Color::Hex(0x202020));
     RenderContext context;
@@ -101,8 +113,6 @@ void RenderSystem::OnRender(const Time& time) {
         for (const Entry& e : order_) e.drawable->Draw(context);
         batch_.Flush();
     }
-    std::sort(overlays_.begin(), overlays_.end(),
-              [](const Overlay* a, const Overlay* b) { return a->OverlayOrder() < b->OverlayOrder(); });
     for (Overlay* o : overlays_) o->DrawOverlay(context, w, h);
     batch_.Flush();
     lastDrawCalls_ = batch_.DrawCalls();
@@ -125,6 +135,12 @@ std::optional<Vector3> RenderSystem::ScreenToWorld(Vector2 screen, float depth) 
 std::optional<Vector2> RenderSystem::ScreenPointOf(GameObject& object) const {
     for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
         if (auto p = (*it)->ScreenPointOf(object)) return p;
+    // Only what this service draws; an object that is only a collider is the physics' to answer.
+    if (auto* sprite = object.GetComponent<SpriteRenderer>(); sprite && sprite->GetSprite()) {
+        const Bounds b = sprite->GetBounds();
+        return WorldToScreen({b.Center().x, b.Center().y, object.transform().Position().z});
+    }
+    if (!object.GetComponent<Drawable>()) return std::nullopt;
     return WorldToScreen(object.transform().Position());
 }
 

@@ -27,6 +27,9 @@ struct RenderSystemDef {
     std::filesystem::path spritesFolder;             // assets/sprites
     std::vector<std::filesystem::path> fontFolders;  // where the settings' font is looked for, in order
     RenderSettingsDef settings;
+    // False lets a headless run skip the pixel work of frames nobody looks at; whoever wants
+    // a picture switches drawing on for the frames before it (SetDrawing).
+    bool drawEveryFrame = true;
 };
 
 // Draws the frame: every drawable through the main camera, in drawing order (sorting order,
@@ -66,7 +69,11 @@ public:
     // Draw calls of the last frame (the batching at work).
     int LastDrawCalls() const { return lastDrawCalls_; }
 
+    // Simulates what moves by itself and lays out the interface every frame; draws when drawing
+    // is on. Skipping a draw changes nothing else, so a frame drawn later looks exactly as it would have.
     void OnRender(const Time& time) override;
+    bool Drawing() const { return drawing_; }
+    void SetDrawing(bool on) { drawing_ = on; }
 
     std::optional<Vector2> WorldToScreen(Vector3 world) const override;
     std::optional<Vector3> ScreenToWorld(Vector2 screen, float depth = 0.0f) const override;
@@ -80,6 +87,7 @@ private:
         Drawable* drawable;
     };
     void SortDrawables();
+    void DrawFrame();
 
     Window& window_;
     RenderSettingsDef settings_;
@@ -92,6 +100,7 @@ private:
     std::vector<Entry> order_;
     std::vector<Overlay*> overlays_;
     int lastDrawCalls_ = 0;
+    bool drawing_ = true;
 };
 
 }  // namespace engine

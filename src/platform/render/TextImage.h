@@ -19,8 +19,12 @@ public:
     TextImage(const TextImage&) = delete;
     TextImage& operator=(const TextImage&) = delete;
 
+    // How the lines of a text of several lines line up with each other.
+    enum class LineAlign { Left, Center, Right };
+
     // Brings the texture up to date; true when there is something to draw. Lines break at '\n'.
-    bool Update(SDL_Renderer* renderer, FontLibrary& fonts, std::string_view text, int pixelSize);
+    bool Update(SDL_Renderer* renderer, FontLibrary& fonts, std::string_view text, int pixelSize,
+                LineAlign align = LineAlign::Center);
     SDL_Texture* Texture() const { return texture_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -34,6 +38,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::string text_;
     int pixelSize_ = 0;
+    LineAlign align_ = LineAlign::Center;
     int width_ = 0, height_ = 0;
     int rasterisations_ = 0;
 };

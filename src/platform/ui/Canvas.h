@@ -50,6 +50,7 @@ public:
 
     int OverlayOrder() const override { return def_.sortingOrder; }
     void DrawOverlay(RenderContext& context, int screenWidth, int screenHeight) override;
+    void LayoutOverlay(int screenWidth, int screenHeight) override { Refresh(screenWidth, screenHeight); }
     std::optional<Vector2> ScreenPointOf(GameObject& object) override;
 
 protected:

@@ -13,7 +13,10 @@ void Text::DrawUI(UIDrawContext& context, float groupAlpha) {
     if (color.a <= 0.0f || text_.empty() || !context.render->fonts) return;
     // Rasterised at the size it shows on screen, so it is sharp whatever the window.
     const int pixelSize = static_cast<int>(std::lround(fontSize_ * context.scale));
-    if (!image_.Update(context.render->renderer, *context.render->fonts, text_, pixelSize)) return;
+    const auto lines = align_ == TextAlign::Left    ? TextImage::LineAlign::Left
+                       : align_ == TextAlign::Right ? TextImage::LineAlign::Right
+                                                    : TextImage::LineAlign::Center;
+    if (!image_.Update(context.render->renderer, *context.render->fonts, text_, pixelSize, lines)) return;
     const float w = static_cast<float>(image_.Width()) / context.scale;
     const float h = static_cast<float>(image_.Height()) / context.scale;
     const RectTransform& rect = *Rect();

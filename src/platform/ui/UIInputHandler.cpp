@@ -45,14 +45,15 @@ RectTransform* UIInputHandler::HitTest(Vector2 pixel, bool& interactable) const 
 void UIInputHandler::Update() {
     const Input& input = gameObject().GetScene().GetEngine().GetInput();
     bool interactable = true;
-    over_ = HitTest(input.PointerPosition(), interactable);
-    if (input.PointerPressed() && over_ && interactable) Press(*over_);
+    RectTransform* over = HitTest(input.PointerPosition(), interactable);
+    over_ = over;
+    if (input.PointerPressed() && over && interactable) Press(*over);
     if (Slider* s = dragging_.Get(); s && input.PointerHeld()) Drag(*s, input.PointerPosition());
     if (input.PointerReleased()) {
         Button* b = pressed_.Get();
         // A click needs the release on the same button it was pressed on, as a finger that
         // slides off a button cancels it.
-        const bool sameButton = b && over_ && interactable && InAncestors<Button>(*over_) == b;
+        const bool sameButton = b && over && interactable && InAncestors<Button>(*over) == b;
         Release();
         if (sameButton && b->Interactable() && b->IsActiveAndEnabled()) Click(*b);
     }
@@ -85,7 +86,7 @@ void UIInputHandler::Release() {
 
 void UIInputHandler::OnDisable() {
     Release();
-    over_ = nullptr;
+    over_.Reset();
 }
 
 }  // namespace engine

@@ -21,9 +21,9 @@ public:
     static constexpr int kExecutionOrder = -1000;
 
     // The pointer is over a raycast target of an interface element this frame.
-    bool IsPointerOverUI() const { return IsActiveAndEnabled() && over_ != nullptr; }
+    bool IsPointerOverUI() const { return IsActiveAndEnabled() && over_.Get() != nullptr; }
     // The element under the pointer this frame, or null.
-    RectTransform* Hovered() const { return IsActiveAndEnabled() ? over_ : nullptr; }
+    RectTransform* Hovered() const { return IsActiveAndEnabled() ? over_.Get() : nullptr; }
 
 protected:
     void Update() override;
@@ -37,7 +37,7 @@ private:
     void Click(Button& button);
     void Release();
 
-    RectTransform* over_ = nullptr;
+    Ref<RectTransform> over_;
     Ref<Button> pressed_;
     Ref<Slider> dragging_;
 };

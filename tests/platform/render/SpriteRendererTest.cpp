@@ -3,6 +3,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "platform/render/SpriteAnimation.h"
+#include "platform/render/SpriteAnimator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/RenderTestBed.h"
 
@@ -109,6 +111,31 @@ TEST_F(SpriteRendererTest, FlippingMirrorsAboutThePivotAndSpritesAreBatchedByTex
     for (int i = 0; i < 10; ++i) Add("red", {static_cast<float>(i) - 5, 5, 0});
     bed.Frame();
     EXPECT_EQ(bed.Render().LastDrawCalls(), 2);  // one for the ten reds, one for the blue
+}
+
+TEST_F(SpriteRendererTest, AnAnimatorShowsItsFramesOnScaledTimeFromAnyStartingPoint) {
+    engine::SpriteAnimation blink;
+    blink.frames = {bed.Sprite("red"), bed.Sprite("blue"), bed.Sprite("footed")};
+    blink.framesPerSecond = 10.0f;  // 0.3 s around
+    auto* renderer = Add("red", {0, 0, 0});
+    engine::SpriteAnimatorDef def;
+    def.animation = &blink;
+    auto* animator = renderer->gameObject().AddComponent<engine::SpriteAnimator>(def);
+    bed.Frame();
+    EXPECT_EQ(renderer->GetSprite(), bed.Sprite("red"));
+    for (int i = 0; i < 6; ++i) bed.Frame();  // 0.1 s on
+    EXPECT_EQ(renderer->GetSprite(), bed.Sprite("blue"));
+    animator->Play(0.7f);  // 0.21 s in: the third frame
+    EXPECT_EQ(renderer->GetSprite(), bed.Sprite("footed"));
+    for (int i = 0; i < 6; ++i) bed.Frame();  // past the end: round again
+    EXPECT_EQ(renderer->GetSprite(), bed.Sprite("red"));
+    bed.GetEngine().GetTime().SetTimeScale(0.0f);
+    for (int i = 0; i < 30; ++i) bed.Frame();
+    EXPECT_EQ(renderer->GetSprite(), bed.Sprite("red"));  // a pause holds the frame
+    bed.GetEngine().GetTime().SetTimeScale(1.0f);
+    blink.loop = false;
+    for (int i = 0; i < 60; ++i) bed.Frame();
+    EXPECT_EQ(renderer->GetSprite(), bed.Sprite("footed"));  // once through, then the last frame stays
 }
 
 TEST(SpriteLibraryTest, SpritesAreCachedAndBadPicturesGiveNull) {
