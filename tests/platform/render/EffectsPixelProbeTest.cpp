@@ -66,6 +66,24 @@ TEST_F(EffectsPixelProbeTest, ABurstDrawsWhereItWasPlayedWithTheSpriteItWasGiven
     EXPECT_TRUE(Near(At(-6, 3), Color(0, 0, 0)));
 }
 
+TEST_F(EffectsPixelProbeTest, TheEmittersTurnAimsTheParticlesAndItsScaleGrowsThem) {
+    engine::ParticleSystemDef def;
+    def.bursts = {{0.0f, 1}};
+    def.coneAngle = 0.0f;  // straight along the object's up
+    def.startSpeed = 3.0f;
+    def.startSize = 0.5f;
+    def.startLifetime = 10.0f;
+    def.startColor = kGreen;
+    auto* burst = Add<engine::ParticleSystem>("Explosion", {0, 0, 0}, def);
+    burst->transform().SetEulerAngles({0, 0, 90});  // up is now -x
+    burst->transform().SetLocalScale({2, 2, 1});    // a bigger character's bigger effect
+    for (int i = 0; i < 30; ++i) bed.Frame();  // half a second at 6 units/s
+    EXPECT_TRUE(Near(At(-3.0f, 0), kGreen));
+    EXPECT_TRUE(Near(At(-3.0f, 0.4f), kGreen));  // one unit across: twice its start size
+    EXPECT_TRUE(Near(At(-3.0f, 0.6f), sky));
+    EXPECT_TRUE(Near(At(0, 3.0f), sky));
+}
+
 TEST_F(EffectsPixelProbeTest, ALineCoversItsWidthAndItsTextureScrollsWithTheMaterial) {
     engine::LineRendererDef plain;
     plain.positions = {{-4, -3, 0}, {0, -3, 0}, {4, -1, 0}};
