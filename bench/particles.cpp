@@ -4,11 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -19,27 +16,7 @@
 #include "platform/render/RenderContext.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/window/Window.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-// Out of line, so the compiler does not pair an inlined new with a free it can see.
-[[gnu::noinline]] void* Take(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void Give(void* p) noexcept { std::free(p); }
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Take(size); }
-void* operator new[](std::size_t size) { return Take(size); }
-void operator delete(void* p) noexcept { Give(p); }
-void operator delete[](void* p) noexcept { Give(p); }
-void operator delete(void* p, std::size_t) noexcept { Give(p); }
-void operator delete[](void* p, std::size_t) noexcept { Give(p); }
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -91,9 +68,9 @@ void BM_SimulateAndBuild(benchmark::State& state) {
         batch.Flush();
     };
     for (int i = 0; i < 10; ++i) frame();  // warm: the batch grows to the frame's size once
-    const long long before = allocations.load();
+    const long long before = bench::allocations.load();
     for (auto _ : state) frame();
-    Report(state, allocations.load() - before, "simulate and build");
+    Report(state, bench::allocations.load() - before, "simulate and build");
 }
 BENCHMARK(BM_SimulateAndBuild)->Unit(benchmark::kMicrosecond);
 
@@ -115,9 +92,9 @@ void BM_HeadlessFrame(benchmark::State& state) {
         cameraObject->transform().SetPosition({0, 0, -10});
         cameraObject->AddComponent<engine::Camera>();
         for (int i = 0; i < 10; ++i) e.Frame(kFrame);
-        const long long before = allocations.load();
+        const long long before = bench::allocations.load();
         for (auto _ : state) e.Frame(kFrame);
-        Report(state, allocations.load() - before, "headless frame");
+        Report(state, bench::allocations.load() - before, "headless frame");
     }
 }
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
