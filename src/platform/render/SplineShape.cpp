@@ -14,35 +14,26 @@ namespace engine {
 namespace {
 
 // A fill picture far smaller than its shape would cut the fill into a flood of pieces; past this
-// many tiles under one triangle the rest are left out (and the look says the profile is wrong).
-constexpr int kMaxTilesPerTriangle = 4096;
+// many tiles the rest are left out (and the look says the profile is wrong).
+constexpr int kMaxFillTiles = 65536;
 constexpr int kDefaultSamples = 16;  // pieces per curved segment without a profile
-// A triangle clipped by a rectangle has at most 7 corners.
-using Clipped = std::array<Vector2, 8>;
 
-// Keeps the part of `in` on the kept side of one rectangle edge (Sutherland-Hodgman).
+// Keeps the part of a polygon on one side of a line x = c or y = c (Sutherland-Hodgman). A
+// concave polygon cut into several parts comes out as one outline joined along the line by
+// edges that enclose no area, which the triangulator passes over.
 template <class Inside, class Cut>
-int ClipEdge(const Clipped& in, int n, Clipped& out, Inside inside, Cut cut) {
-    int m = 0;
-    for (int i = 0; i < n; ++i) {
-        const Vector2 a = in[static_cast<size_t>(i)], b = in[static_cast<size_t>((i + 1) % n)];
+void ClipSide(const std::vector<Vector2>& in, std::vector<Vector2>& out, Inside inside, Cut cut) {
+    out.clear();
+    for (size_t i = 0, n = in.size(); i < n; ++i) {
+        const Vector2 a = in[i], b = in[(i + 1) % n];
         const bool ia = inside(a), ib = inside(b);
-        if (ia && m < 8) out[static_cast<size_t>(m++)] = a;
-        if (ia != ib && m < 8) out[static_cast<size_t>(m++)] = cut(a, b);
+        if (ia) out.push_back(a);
+        if (ia != ib) out.push_back(cut(a, b));
     }
-    return m;
 }
 
-int ClipToRect(Clipped& poly, int n, Vector2 lo, Vector2 hi) {
-    Clipped tmp;
-    auto atX = [](Vector2 a, Vector2 b, float x) { return Vector2{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
-    auto atY = [](Vector2 a, Vector2 b, float y) { return Vector2{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
-    n = ClipEdge(poly, n, tmp, [&](Vector2 p) { return p.x >= lo.x; }, [&](Vector2 a, Vector2 b) { return atX(a, b, lo.x); });
-    n = ClipEdge(tmp, n, poly, [&](Vector2 p) { return p.x <= hi.x; }, [&](Vector2 a, Vector2 b) { return atX(a, b, hi.x); });
-    n = ClipEdge(poly, n, tmp, [&](Vector2 p) { return p.y >= lo.y; }, [&](Vector2 a, Vector2 b) { return atY(a, b, lo.y); });
-    n = ClipEdge(tmp, n, poly, [&](Vector2 p) { return p.y <= hi.y; }, [&](Vector2 a, Vector2 b) { return atY(a, b, hi.y); });
-    return n;
-}
+Vector2 AtX(Vector2 a, Vector2 b, float x) { return {x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; }
+Vector2 AtY(Vector2 a, Vector2 b, float y) { return {a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; }
 
 Vector3 At(const Transform& t, Vector2 p) { return t.TransformPoint({p.x, p.y, 0.0f}); }
 
@@ -99,7 +90,6 @@ void SplineShape::UvRect(const Sprite* sprite) {
 
 void SplineShape::BuildFill() {
     fill_.clear();
-    triangles_.clear();
     if (outline_.size() < 3) return;
     const Sprite* picture = profile_ ? profile_->fill : nullptr;
     tile_ = {};
@@ -109,45 +99,46 @@ void SplineShape::BuildFill() {
         tile_ = {across, across * picture->Size().y / picture->Size().x};
     }
     UvRect(picture);
-    triangulator_.Triangulate(outline_, triangles_);
-    for (size_t i = 0; i + 2 < triangles_.size(); i += 3) {
-        const Vector2 corners[3] = {outline_[static_cast<size_t>(triangles_[i])],
-                                    outline_[static_cast<size_t>(triangles_[i + 1])],
-                                    outline_[static_cast<size_t>(triangles_[i + 2])]};
-        AddFillTriangle(corners);
+    if (tile_.x <= 0.0f || tile_.y <= 0.0f) return AddPiece(outline_, {}, {});
+    // The tiles sit on a grid fixed to the shape's frame, so neighbouring shapes line up. The
+    // outline is cut into rows of tiles, each row into tiles: a tile wholly inside is two
+    // triangles, and only the tiles on the outline need triangulating.
+    Bounds box{outline_[0], outline_[0]};
+    for (const Vector2& p : outline_) box.Encapsulate(p);
+    const int x0 = static_cast<int>(std::floor(box.min.x / tile_.x)), x1 = static_cast<int>(std::floor(box.max.x / tile_.x));
+    const int y0 = static_cast<int>(std::floor(box.min.y / tile_.y)), y1 = static_cast<int>(std::floor(box.max.y / tile_.y));
+    int tiles = 0;
+    for (int ty = y0; ty <= y1; ++ty) {
+        const float bottom = static_cast<float>(ty) * tile_.y, top = bottom + tile_.y;
+        ClipSide(outline_, scratch_, [&](Vector2 p) { return p.y >= bottom; }, [&](Vector2 a, Vector2 b) { return AtY(a, b, bottom); });
+        ClipSide(scratch_, row_, [&](Vector2 p) { return p.y <= top; }, [&](Vector2 a, Vector2 b) { return AtY(a, b, top); });
+        if (row_.size() < 3) continue;
+        for (int tx = x0; tx <= x1 && tiles < kMaxFillTiles; ++tx, ++tiles) {
+            const float left = static_cast<float>(tx) * tile_.x, right = left + tile_.x;
+            ClipSide(row_, scratch_, [&](Vector2 p) { return p.x >= left; }, [&](Vector2 a, Vector2 b) { return AtX(a, b, left); });
+            ClipSide(scratch_, piece_, [&](Vector2 p) { return p.x <= right; }, [&](Vector2 a, Vector2 b) { return AtX(a, b, right); });
+            AddPiece(piece_, {left, bottom}, {right, top});
+        }
     }
 }
 
-void SplineShape::AddFillTriangle(const Vector2 corners[3]) {
-    if (tile_.x <= 0.0f || tile_.y <= 0.0f) {
-        for (int k = 0; k < 3; ++k) fill_.push_back({corners[k], {0.5f, 0.5f}});
+void SplineShape::AddPiece(const std::vector<Vector2>& piece, Vector2 lo, Vector2 hi) {
+    if (piece.size() < 3) return;
+    const bool tiled = hi.x > lo.x && hi.y > lo.y;
+    auto vertex = [&](Vector2 p) {
+        if (!tiled) return FillVertex{p, {0.5f, 0.5f}};
+        const float s = (p.x - lo.x) / tile_.x, t = (p.y - lo.y) / tile_.y;  // 0..1 within the tile, t up
+        return FillVertex{p, {uvMin_.x + s * (uvMax_.x - uvMin_.x), uvMax_.y - t * (uvMax_.y - uvMin_.y)}};
+    };
+    const float area = std::fabs(PolygonTriangulator::SignedArea2(piece)) * 0.5f;
+    if (area <= 1e-9f) return;
+    if (tiled && area >= (hi.x - lo.x) * (hi.y - lo.y) * (1.0f - 1e-5f)) {
+        for (Vector2 p : {lo, Vector2{hi.x, lo.y}, hi, lo, hi, Vector2{lo.x, hi.y}}) fill_.push_back(vertex(p));
         return;
     }
-    // The tiles sit on a grid fixed to the shape's frame, so neighbouring shapes line up.
-    const float minX = std::min({corners[0].x, corners[1].x, corners[2].x});
-    const float maxX = std::max({corners[0].x, corners[1].x, corners[2].x});
-    const float minY = std::min({corners[0].y, corners[1].y, corners[2].y});
-    const float maxY = std::max({corners[0].y, corners[1].y, corners[2].y});
-    const int x0 = static_cast<int>(std::floor(minX / tile_.x)), x1 = static_cast<int>(std::floor(maxX / tile_.x));
-    const int y0 = static_cast<int>(std::floor(minY / tile_.y)), y1 = static_cast<int>(std::floor(maxY / tile_.y));
-    int tiles = 0;
-    for (int ty = y0; ty <= y1; ++ty) {
-        for (int tx = x0; tx <= x1 && tiles < kMaxTilesPerTriangle; ++tx, ++tiles) {
-            const Vector2 lo{static_cast<float>(tx) * tile_.x, static_cast<float>(ty) * tile_.y};
-            const Vector2 hi = lo + tile_;
-            Clipped piece{corners[0], corners[1], corners[2]};
-            const int n = ClipToRect(piece, 3, lo, hi);
-            auto vertex = [&](Vector2 p) {
-                const float s = (p.x - lo.x) / tile_.x, t = (p.y - lo.y) / tile_.y;  // 0..1 within the tile, t up
-                return FillVertex{p, {uvMin_.x + s * (uvMax_.x - uvMin_.x), uvMax_.y - t * (uvMax_.y - uvMin_.y)}};
-            };
-            for (int k = 1; k + 1 < n; ++k) {
-                fill_.push_back(vertex(piece[0]));
-                fill_.push_back(vertex(piece[static_cast<size_t>(k)]));
-                fill_.push_back(vertex(piece[static_cast<size_t>(k + 1)]));
-            }
-        }
-    }
+    triangles_.clear();
+    triangulator_.Triangulate(piece, triangles_);
+    for (int index : triangles_) fill_.push_back(vertex(piece[static_cast<size_t>(index)]));
 }
 
 void SplineShape::BuildEdges() {

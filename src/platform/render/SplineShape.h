@@ -73,7 +73,8 @@ private:
     };
     void UvRect(const Sprite* sprite);
     void BuildFill();
-    void AddFillTriangle(const Vector2 corners[3]);
+    // Adds the fill triangles of one piece of the inside, the tile lo..hi (lo == hi: untiled).
+    void AddPiece(const std::vector<Vector2>& piece, Vector2 lo, Vector2 hi);
     void BuildEdges();
     void BuildEdgeRun(int from, int to, const Sprite* sprite);
     void DrawFill(RenderContext& context, float fade) const;
@@ -90,6 +91,7 @@ private:
     Vector2 tile_{};                  // world size of one fill tile; zero: untiled
     Vector2 uvMin_{}, uvMax_{1, 1};   // the fill picture's rectangle in its texture (v down)
     std::vector<int> triangles_;
+    std::vector<Vector2> row_, piece_, scratch_;  // the outline cut to a row of tiles and to a tile
     std::vector<FillVertex> fill_;
     std::vector<EdgeStep> edgeSteps_;
     std::vector<EdgeRun> edgeRuns_;

@@ -151,6 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
                     FillCase{"Curved", kSquare, ShapeTangentMode::Continuous, 1.5f, 1.0f},
                     FillCase{"Terrain", {{-10, -5}, {10, -5}, {10, 1}, {5, 2.5f}, {0, 0.5f}, {-6, 3}, {-10, 1}},
                              ShapeTangentMode::Continuous, 1.0f, 2.0f},
+                    // One tile holds both arms of a U: the cut leaves two parts in it.
+                    FillCase{"TwoPartsInOneTile", {{0, 0}, {2, 0}, {2, 3}, {1.5f, 3}, {1.5f, 1}, {0.5f, 1}, {0.5f, 3}, {0, 3}},
+                             ShapeTangentMode::Linear, 0, 2.0f},
                     FillCase{"CollinearCorners", {{0, 0}, {2, 0}, {4, 0}, {4, 4}, {0, 4}}, ShapeTangentMode::Linear, 0, 0}),
     [](const testing::TestParamInfo<FillCase>& info) { return info.param.name; });
 
