@@ -10,19 +10,19 @@
 #include <memory>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/Sprite.h"
 #include "platform/render/SplineProfile.h"
 #include "platform/render/SplineShape.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/WorldText.h"
 #include "platform/window/Window.h"
-#include "AllocationCounter.h"
 
 namespace {
 
@@ -48,7 +48,10 @@ struct Level {
             for (int i = 0; i < 15; ++i) {  // a wavy top over a flat bottom
                 const float x = -12.0f + static_cast<float>(i) * 24.0f / 14.0f;
                 def.points.push_back({{x, 1.0f + std::sin(x * 0.7f + static_cast<float>(s))},
-                                      engine::ShapeTangentMode::Continuous, {-0.5f, 0, 0}, {0.5f, 0, 0}, 0});
+                                      engine::ShapeTangentMode::Continuous,
+                                      {-0.5f, 0, 0},
+                                      {0.5f, 0, 0},
+                                      0});
             }
             def.points.push_back({{12, -6}, engine::ShapeTangentMode::Linear, {}, {}, 0});
             def.points.push_back({{-12, -6}, engine::ShapeTangentMode::Linear, {}, {}, 0});
@@ -85,7 +88,8 @@ struct Level {
         laser->SetPositions(path);
         laserMaterial->SetVector(engine::Material::kTextureOffset, engine::Vector2{time, 0.0f});
         for (size_t i = 0; i < trails.size(); ++i)
-            trails[i]->transform().SetPosition({std::fmod(time * 8.0f, 24.0f) - 12.0f, static_cast<float>(i) - 3.0f, 0});
+            trails[i]->transform().SetPosition(
+                {std::fmod(time * 8.0f, 24.0f) - 12.0f, static_cast<float>(i) - 3.0f, 0});
         const float phase = std::fmod(time, 1.0f);
         for (engine::WorldText* popup : popups) {
             popup->SetText("5000");
@@ -122,8 +126,7 @@ void BM_EffectsFrame(benchmark::State& state) {
             e.Frame(kFrame);
         }
         const long long allocated = bench::allocations.load() - before;
-        state.counters["allocs_per_frame"] =
-            static_cast<double>(allocated) / static_cast<double>(state.iterations());
+        state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
         std::printf("effects frame: %lld allocations in %lld frames\n", allocated,
                     static_cast<long long>(state.iterations()));
     }

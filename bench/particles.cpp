@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
@@ -16,7 +17,6 @@
 #include "platform/render/RenderContext.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/window/Window.h"
-#include "AllocationCounter.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ std::vector<engine::ParticleSystem*> AddSystems(engine::Engine& e) {
         def.colorOverLifetime = true;
         def.sizeOverLifetime = true;
         engine::GameObject* o = e.CreateObject("Particles");
-        o->transform().SetPosition({static_cast<float>(i % 5) * 3.0f - 6.0f, static_cast<float>(i / 5) * 2.0f - 3.0f, 0});
+        o->transform().SetPosition(
+            {static_cast<float>(i % 5) * 3.0f - 6.0f, static_cast<float>(i / 5) * 2.0f - 3.0f, 0});
         systems.push_back(o->AddComponent<engine::ParticleSystem>(def));
     }
     return systems;

@@ -42,8 +42,10 @@ protected:
 
 private:
     static constexpr T Mix(const T& a, const T& b, float f) {
-        if constexpr (std::is_same_v<T, Color>) return Color::Lerp(a, b, f);
-        else return a + (b - a) * f;
+        if constexpr (std::is_same_v<T, Color>)
+            return Color::Lerp(a, b, f);
+        else
+            return a + (b - a) * f;
     }
 
     std::array<Key, kMaxKeys> keys_{};

@@ -13,17 +13,17 @@ namespace engine {
 class Sprite;
 
 struct LineRendererDef {
-    std::vector<Vector3> positions;  // the points, in order; world units
-    bool useWorldSpace = true;       // false: the points are in the object's frame and move with it
-    float startWidth = 0.1f;         // world units at the first point, >= 0
-    float endWidth = 0.1f;           // world units at the last point, >= 0
+    std::vector<Vector3> positions;     // the points, in order; world units
+    bool useWorldSpace = true;          // false: the points are in the object's frame and move with it
+    float startWidth = 0.1f;            // world units at the first point, >= 0
+    float endWidth = 0.1f;              // world units at the last point, >= 0
     Color startColor = Color::White();  // at the first point, blending to endColor along the length
     Color endColor = Color::White();
-    const Sprite* texture = nullptr;    // null draws a plain colour
+    const Sprite* texture = nullptr;  // null draws a plain colour
     LineTextureMode textureMode = LineTextureMode::Stretch;
-    float tileLength = 1.0f;            // Tile: world units one copy of the picture covers, > 0
+    float tileLength = 1.0f;  // Tile: world units one copy of the picture covers, > 0
     int sortingOrder = 0;
-    Material* material = nullptr;    // fade; the x of "TextureOffset" scrolls the picture (texture lengths)
+    Material* material = nullptr;  // fade; the x of "TextureOffset" scrolls the picture (texture lengths)
 };
 
 // A polyline with a width, drawn as a ribbon facing the camera's plane: the slingshot's aiming

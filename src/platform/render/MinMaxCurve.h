@@ -14,10 +14,10 @@ struct MinMaxCurve {
     enum class Mode { Constant, RandomBetweenTwoConstants, Curve };
 
     Mode mode = Mode::Constant;
-    float min = 0.0f;        // the constant, or the lower end of the range
-    float max = 0.0f;        // the upper end of the range
-    Curve curve;             // Curve only
-    float multiplier = 1.0f; // Curve only: the curve's values are multiplied by it
+    float min = 0.0f;         // the constant, or the lower end of the range
+    float max = 0.0f;         // the upper end of the range
+    Curve curve;              // Curve only
+    float multiplier = 1.0f;  // Curve only: the curve's values are multiplied by it
 
     constexpr MinMaxCurve() = default;
     constexpr MinMaxCurve(float constant) : min(constant), max(constant) {}  // NOLINT: a constant reads naturally
@@ -28,9 +28,12 @@ struct MinMaxCurve {
     // only for a range.
     float Evaluate(float cycleTime, Random& random) const {
         switch (mode) {
-            case Mode::RandomBetweenTwoConstants: return random.Range(min, max);
-            case Mode::Curve: return curve.Evaluate(cycleTime) * multiplier;
-            case Mode::Constant: break;
+            case Mode::RandomBetweenTwoConstants:
+                return random.Range(min, max);
+            case Mode::Curve:
+                return curve.Evaluate(cycleTime) * multiplier;
+            case Mode::Constant:
+                break;
         }
         return min;
     }

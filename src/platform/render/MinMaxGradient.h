@@ -24,9 +24,12 @@ struct MinMaxGradient {
     // The colour for a particle emitted at `cycleTime` (0..1 of the cycle).
     Color Evaluate(float cycleTime, Random& random) const {
         switch (mode) {
-            case Mode::RandomBetweenTwoColors: return Color::Lerp(min, max, random.Value());
-            case Mode::Gradient: return gradient.Evaluate(cycleTime);
-            case Mode::Color: break;
+            case Mode::RandomBetweenTwoColors:
+                return Color::Lerp(min, max, random.Value());
+            case Mode::Gradient:
+                return gradient.Evaluate(cycleTime);
+            case Mode::Color:
+                break;
         }
         return min;
     }

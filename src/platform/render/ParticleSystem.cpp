@@ -72,8 +72,8 @@ void ParticleSystem::Emit(int count) {
 
 Vector3 ParticleSystem::StartOffset(float scale) {
     if (def_.shapeBox.x != 0.0f || def_.shapeBox.y != 0.0f)
-        return {random_.Range(-0.5f, 0.5f) * def_.shapeBox.x * scale, random_.Range(-0.5f, 0.5f) * def_.shapeBox.y * scale,
-                0.0f};
+        return {random_.Range(-0.5f, 0.5f) * def_.shapeBox.x * scale,
+                random_.Range(-0.5f, 0.5f) * def_.shapeBox.y * scale, 0.0f};
     if (def_.shapeRadius <= 0.0f) return {};
     const float a = random_.Range(0.0f, 2.0f * mathf::kPi);
     const float r = def_.shapeRadius * scale * std::sqrt(random_.Value());  // uniform over the disc
@@ -88,8 +88,8 @@ void ParticleSystem::Spawn(const Emitter& from) {
     const Vector3 direction{std::cos(angle), std::sin(angle), 0.0f};
     const Vector3 offset = StartOffset(scale);
     Particle& p = particles_[static_cast<size_t>(count_++)];
-    p.position = from.position + Vector3{offset.x * from.cos - offset.y * from.sin,
-                                         offset.x * from.sin + offset.y * from.cos, 0.0f};
+    p.position = from.position +
+                 Vector3{offset.x * from.cos - offset.y * from.sin, offset.x * from.sin + offset.y * from.cos, 0.0f};
     p.velocity = direction * (def_.startSpeed.Evaluate(cycle, random_) * scale);
     p.age = 0.0f;
     p.lifetime = std::max(def_.startLifetime.Evaluate(cycle, random_), 1e-3f);

@@ -41,9 +41,9 @@ struct ParticleSystemDef {
     float gravityModifier = 0.0f;             // multiples of 9.81 world units / s² pulling down
 
     // Where particles start and where they head, in the object's frame (turned and scaled with it).
-    float coneAngle = 360.0f;   // degrees of the spread of directions, centred on the object's up; 360 all round
-    float shapeRadius = 0.0f;   // world units: particles start within this disc around the object
-    Vector2 shapeBox{};         // world units: when not zero, they start within this box instead (rain, snow)
+    float coneAngle = 360.0f;  // degrees of the spread of directions, centred on the object's up; 360 all round
+    float shapeRadius = 0.0f;  // world units: particles start within this disc around the object
+    Vector2 shapeBox{};        // world units: when not zero, they start within this box instead (rain, snow)
 
     // Over each particle's life (its age / lifetime, 0..1) its colour and size are multiplied by these.
     bool colorOverLifetime = false;
@@ -56,7 +56,7 @@ struct ParticleSystemDef {
     bool unscaledTime = false;       // runs on unscaled time (effects in a paused menu)
     std::uint64_t seed = 0;          // of the system's own random draws; 0 takes one from the creation order
     int sortingOrder = 0;
-    Material* material = nullptr;    // fade
+    Material* material = nullptr;  // fade
 };
 
 // Particles in world space: once emitted they fly on their own, whatever their emitter does, so
@@ -125,7 +125,7 @@ private:
         Vector3 position;
         float turn, cos, sin;  // degrees about z, and its cosine and sine
         float scale;
-        float cycle;           // 0..1 of the cycle
+        float cycle;  // 0..1 of the cycle
     };
     void Spawn(const Emitter& from);
     Vector3 StartOffset(float scale);

@@ -44,7 +44,8 @@ void PolygonTriangulator::Triangulate(std::span<const Vector2> polygon, std::vec
     for (int i = 0; i < n; ++i)
         if (ring_.empty() || polygon[static_cast<size_t>(i)] != polygon[static_cast<size_t>(ring_.back())])
             ring_.push_back(i);
-    while (ring_.size() > 1 && polygon[static_cast<size_t>(ring_.front())] == polygon[static_cast<size_t>(ring_.back())])
+    while (ring_.size() > 1 &&
+           polygon[static_cast<size_t>(ring_.front())] == polygon[static_cast<size_t>(ring_.back())])
         ring_.pop_back();
     if (SignedArea2(polygon) < 0.0f) std::reverse(ring_.begin(), ring_.end());
 

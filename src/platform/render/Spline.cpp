@@ -40,12 +40,14 @@ void Spline::RemovePointAt(int index) {
 Vector2 Spline::OutTangent(int index) const {
     const SplinePoint& p = GetPoint(index);
     switch (p.mode) {
-        case ShapeTangentMode::Linear: return {};
+        case ShapeTangentMode::Linear:
+            return {};
         // A continuous point is smooth whichever tangent was authored: mirror the left one if
         // the right one is missing.
         case ShapeTangentMode::Continuous:
             return p.rightTangent.SqrMagnitude() > 0.0f ? p.rightTangent.XY() : -p.leftTangent.XY();
-        case ShapeTangentMode::Broken: return p.rightTangent.XY();
+        case ShapeTangentMode::Broken:
+            return p.rightTangent.XY();
     }
     return {};
 }
@@ -53,10 +55,12 @@ Vector2 Spline::OutTangent(int index) const {
 Vector2 Spline::InTangent(int index) const {
     const SplinePoint& p = GetPoint(index);
     switch (p.mode) {
-        case ShapeTangentMode::Linear: return {};
+        case ShapeTangentMode::Linear:
+            return {};
         case ShapeTangentMode::Continuous:
             return p.rightTangent.SqrMagnitude() > 0.0f ? -p.rightTangent.XY() : p.leftTangent.XY();
-        case ShapeTangentMode::Broken: return p.leftTangent.XY();
+        case ShapeTangentMode::Broken:
+            return p.leftTangent.XY();
     }
     return {};
 }

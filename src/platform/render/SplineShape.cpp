@@ -6,8 +6,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/render/RenderContext.h"
-#include "platform/render/Sprite.h"
 #include "platform/render/SplineProfile.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/StripBuilder.h"
 
 namespace engine {
@@ -105,18 +105,28 @@ void SplineShape::BuildFill() {
     // triangles, and only the tiles on the outline need triangulating.
     Bounds box{outline_[0], outline_[0]};
     for (const Vector2& p : outline_) box.Encapsulate(p);
-    const int x0 = static_cast<int>(std::floor(box.min.x / tile_.x)), x1 = static_cast<int>(std::floor(box.max.x / tile_.x));
-    const int y0 = static_cast<int>(std::floor(box.min.y / tile_.y)), y1 = static_cast<int>(std::floor(box.max.y / tile_.y));
+    const int x0 = static_cast<int>(std::floor(box.min.x / tile_.x)),
+              x1 = static_cast<int>(std::floor(box.max.x / tile_.x));
+    const int y0 = static_cast<int>(std::floor(box.min.y / tile_.y)),
+              y1 = static_cast<int>(std::floor(box.max.y / tile_.y));
     int tiles = 0;
     for (int ty = y0; ty <= y1; ++ty) {
         const float bottom = static_cast<float>(ty) * tile_.y, top = bottom + tile_.y;
-        ClipSide(outline_, scratch_, [&](Vector2 p) { return p.y >= bottom; }, [&](Vector2 a, Vector2 b) { return AtY(a, b, bottom); });
-        ClipSide(scratch_, row_, [&](Vector2 p) { return p.y <= top; }, [&](Vector2 a, Vector2 b) { return AtY(a, b, top); });
+        ClipSide(
+            outline_, scratch_, [&](Vector2 p) { return p.y >= bottom; },
+            [&](Vector2 a, Vector2 b) { return AtY(a, b, bottom); });
+        ClipSide(
+            scratch_, row_, [&](Vector2 p) { return p.y <= top; },
+            [&](Vector2 a, Vector2 b) { return AtY(a, b, top); });
         if (row_.size() < 3) continue;
         for (int tx = x0; tx <= x1 && tiles < kMaxFillTiles; ++tx, ++tiles) {
             const float left = static_cast<float>(tx) * tile_.x, right = left + tile_.x;
-            ClipSide(row_, scratch_, [&](Vector2 p) { return p.x >= left; }, [&](Vector2 a, Vector2 b) { return AtX(a, b, left); });
-            ClipSide(scratch_, piece_, [&](Vector2 p) { return p.x <= right; }, [&](Vector2 a, Vector2 b) { return AtX(a, b, right); });
+            ClipSide(
+                row_, scratch_, [&](Vector2 p) { return p.x >= left; },
+                [&](Vector2 a, Vector2 b) { return AtX(a, b, left); });
+            ClipSide(
+                scratch_, piece_, [&](Vector2 p) { return p.x <= right; },
+                [&](Vector2 a, Vector2 b) { return AtX(a, b, right); });
             AddPiece(piece_, {left, bottom}, {right, top});
         }
     }
@@ -151,7 +161,8 @@ void SplineShape::BuildEdges() {
         int to = from + 1;
         while (to < n && segmentOf_[static_cast<size_t>(to)] == segmentOf_[static_cast<size_t>(from)]) ++to;
         const int index = spline_.GetPoint(segmentOf_[static_cast<size_t>(from)]).spriteIndex;
-        if (index >= 0 && index < static_cast<int>(profile_->edges.size()) && profile_->edges[static_cast<size_t>(index)])
+        if (index >= 0 && index < static_cast<int>(profile_->edges.size()) &&
+            profile_->edges[static_cast<size_t>(index)])
             BuildEdgeRun(from, to, profile_->edges[static_cast<size_t>(index)]);
         from = to;
     }

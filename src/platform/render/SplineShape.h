@@ -19,7 +19,7 @@ struct SplineShapeDef {
     const SplineProfile* profile = nullptr;  // the look; null draws nothing (the outline is still built)
     std::vector<SplinePoint> points;         // the first outline, in order
     int sortingOrder = 0;
-    Material* material = nullptr;            // fade
+    Material* material = nullptr;  // fade
 };
 
 // A closed shape filled and edged from a spline: the visible terrain. Game code edits the
@@ -88,8 +88,8 @@ private:
 
     std::vector<Vector2> outline_;
     std::vector<int> segmentOf_;
-    Vector2 tile_{};                  // world size of one fill tile; zero: untiled
-    Vector2 uvMin_{}, uvMax_{1, 1};   // the fill picture's rectangle in its texture (v down)
+    Vector2 tile_{};                 // world size of one fill tile; zero: untiled
+    Vector2 uvMin_{}, uvMax_{1, 1};  // the fill picture's rectangle in its texture (v down)
     std::vector<int> triangles_;
     std::vector<Vector2> row_, piece_, scratch_;  // the outline cut to a row of tiles and to a tile
     std::vector<FillVertex> fill_;

@@ -18,12 +18,12 @@ struct TrailRendererDef {
     // At the object and at a point about to expire, blended by the point's age; multiplies the texture.
     Color startColor = Color::White();
     Color endColor = Color::White().WithAlpha(0.0f);
-    bool emitting = true;            // lays new points as the object moves
-    int maxPoints = 256;             // the ring of points, allocated once, 2..10000; the oldest give way
-    bool unscaledTime = false;       // ages on unscaled time
+    bool emitting = true;             // lays new points as the object moves
+    int maxPoints = 256;              // the ring of points, allocated once, 2..10000; the oldest give way
+    bool unscaledTime = false;        // ages on unscaled time
     const Sprite* texture = nullptr;  // stretched along the trail; null draws a plain colour
     int sortingOrder = 0;
-    Material* material = nullptr;    // fade
+    Material* material = nullptr;  // fade
 };
 
 // The ribbon an object leaves behind as it moves: a flying character's trail. The object lays a

@@ -84,8 +84,8 @@ TEST_P(MinMaxCurveLoadTest, ReadsEachFormAndNamesTheFieldOfABadOne) {
     }
     EXPECT_EQ(value.mode, GetParam().mode);
     engine::Random random(1);
-    const float v = value.mode == engine::MinMaxCurve::Mode::RandomBetweenTwoConstants ? value.min
-                                                                                         : value.Evaluate(0.5f, random);
+    const float v =
+        value.mode == engine::MinMaxCurve::Mode::RandomBetweenTwoConstants ? value.min : value.Evaluate(0.5f, random);
     EXPECT_NEAR(v, GetParam().atHalf, 1e-5f);
 }
 

@@ -7,8 +7,8 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/SplineShape.h"
 #include "platform/render/SplineProfile.h"
+#include "platform/render/SplineShape.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/WorldText.h"
 #include "support/RenderTestBed.h"
@@ -38,7 +38,8 @@ protected:
     Color At(float x, float y) { return bed.WorldPixel(x, y); }
     // Keeps a look at the frame for whoever runs the test by hand with PLUMAZO_SHOTS=folder.
     void Shot(const std::string& name) {
-        if (const char* folder = std::getenv("PLUMAZO_SHOTS")) (void)bed.GetWindow().SaveScreenshot(std::string(folder) + "/" + name + ".png");
+        if (const char* folder = std::getenv("PLUMAZO_SHOTS"))
+            (void)bed.GetWindow().SaveScreenshot(std::string(folder) + "/" + name + ".png");
     }
 };
 
@@ -77,7 +78,7 @@ TEST_F(EffectsPixelProbeTest, TheEmittersTurnAimsTheParticlesAndItsScaleGrowsThe
     auto* burst = Add<engine::ParticleSystem>("Explosion", {0, 0, 0}, def);
     burst->transform().SetEulerAngles({0, 0, 90});  // up is now -x
     burst->transform().SetLocalScale({2, 2, 1});    // a bigger character's bigger effect
-    for (int i = 0; i < 30; ++i) bed.Frame();  // half a second at 6 units/s
+    for (int i = 0; i < 30; ++i) bed.Frame();       // half a second at 6 units/s
     EXPECT_TRUE(Near(At(-3.0f, 0), kGreen));
     EXPECT_TRUE(Near(At(-3.0f, 0.4f), kGreen));  // one unit across: twice its start size
     EXPECT_TRUE(Near(At(-3.0f, 0.6f), sky));

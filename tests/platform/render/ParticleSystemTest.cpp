@@ -52,19 +52,19 @@ TEST_P(ParticleEmissionTest, EmitsTheBurstsAndTheRate) {
     EXPECT_EQ(ps->ParticleCount(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ParticleEmissionTest,
-    testing::Values(EmissionCase{"BurstAtStart", {{0.0f, 30}}, 0.0f, false, 0.1f, 30},
-                    EmissionCase{"LaterBurstNotYet", {{0.0f, 10}, {0.5f, 5}}, 0.0f, false, 0.4f, 10},
-                    EmissionCase{"LaterBurstDone", {{0.0f, 10}, {0.5f, 5}}, 0.0f, false, 0.6f, 15},
-                    EmissionCase{"BurstAtTheVeryEnd", {{1.0f, 4}}, 0.0f, false, 1.0f, 4},
-                    EmissionCase{"OnceWithoutLooping", {{0.0f, 10}}, 0.0f, false, 3.5f, 10},
-                    EmissionCase{"EveryCycleWhenLooping", {{0.0f, 10}}, 0.0f, true, 2.5f, 30},
-                    EmissionCase{"RateOverOneSecond", {}, 50.0f, false, 1.0f, 50},
-                    EmissionCase{"RateStopsAtTheEnd", {}, 50.0f, false, 2.0f, 50},
-                    EmissionCase{"RateGoesOnWhenLooping", {}, 20.0f, true, 2.0f, 40},
-                    EmissionCase{"PoolIsTheLimit", {{0.0f, 5000}}, 0.0f, false, 0.1f, 1000}),
-    [](const testing::TestParamInfo<EmissionCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, ParticleEmissionTest,
+                         testing::Values(EmissionCase{"BurstAtStart", {{0.0f, 30}}, 0.0f, false, 0.1f, 30},
+                                         EmissionCase{
+                                             "LaterBurstNotYet", {{0.0f, 10}, {0.5f, 5}}, 0.0f, false, 0.4f, 10},
+                                         EmissionCase{"LaterBurstDone", {{0.0f, 10}, {0.5f, 5}}, 0.0f, false, 0.6f, 15},
+                                         EmissionCase{"BurstAtTheVeryEnd", {{1.0f, 4}}, 0.0f, false, 1.0f, 4},
+                                         EmissionCase{"OnceWithoutLooping", {{0.0f, 10}}, 0.0f, false, 3.5f, 10},
+                                         EmissionCase{"EveryCycleWhenLooping", {{0.0f, 10}}, 0.0f, true, 2.5f, 30},
+                                         EmissionCase{"RateOverOneSecond", {}, 50.0f, false, 1.0f, 50},
+                                         EmissionCase{"RateStopsAtTheEnd", {}, 50.0f, false, 2.0f, 50},
+                                         EmissionCase{"RateGoesOnWhenLooping", {}, 20.0f, true, 2.0f, 40},
+                                         EmissionCase{"PoolIsTheLimit", {{0.0f, 5000}}, 0.0f, false, 0.1f, 1000}),
+                         [](const testing::TestParamInfo<EmissionCase>& info) { return info.param.name; });
 
 TEST_F(ParticleSystemTest, ParticlesExpireAfterTheirLifetimeAndThenTheSystemIsDead) {
     ParticleSystemDef def;

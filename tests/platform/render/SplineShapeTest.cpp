@@ -8,10 +8,10 @@
 #include "platform/render/GeometryBatch.h"
 #include "platform/render/PolygonTriangulator.h"
 #include "platform/render/RenderContext.h"
-#include "platform/render/Sprite.h"
-#include "platform/render/SplineShape.h"
-#include "support/RenderTestBed.h"
 #include "platform/render/SplineProfile.h"
+#include "platform/render/SplineShape.h"
+#include "platform/render/Sprite.h"
+#include "support/RenderTestBed.h"
 
 namespace {
 
@@ -21,7 +21,9 @@ using engine::SplineShape;
 using engine::Vector2;
 using engine::Vector3;
 
-float Area(const std::vector<Vector2>& polygon) { return std::fabs(engine::PolygonTriangulator::SignedArea2(polygon)) * 0.5f; }
+float Area(const std::vector<Vector2>& polygon) {
+    return std::fabs(engine::PolygonTriangulator::SignedArea2(polygon)) * 0.5f;
+}
 
 float FillArea(const SplineShape& shape) {
     float sum = 0.0f;
@@ -35,8 +37,8 @@ float FillArea(const SplineShape& shape) {
 
 // Sprites without a texture: only their world size matters to the geometry.
 engine::Sprite Picture(float worldWidth, float worldHeight) {
-    return engine::Sprite("picture", nullptr, 0, 0, static_cast<int>(worldWidth * 100), static_cast<int>(worldHeight * 100),
-                          {0.5f, 0.5f}, 100.0f);
+    return engine::Sprite("picture", nullptr, 0, 0, static_cast<int>(worldWidth * 100),
+                          static_cast<int>(worldHeight * 100), {0.5f, 0.5f}, 100.0f);
 }
 
 class SplineShapeTest : public testing::Test {
@@ -47,13 +49,15 @@ protected:
     void SetUp() override { shape = e.CreateObject("Terrain")->AddComponent<SplineShape>(); }
 
     // Points in order, all of one tangent mode, with tangents along the outline's direction.
-    void Build(const std::vector<Vector2>& points, ShapeTangentMode mode = ShapeTangentMode::Linear, float tangent = 0.0f) {
+    void Build(const std::vector<Vector2>& points, ShapeTangentMode mode = ShapeTangentMode::Linear,
+               float tangent = 0.0f) {
         auto& spline = shape->GetSpline();
         spline.Clear();
         const int n = static_cast<int>(points.size());
         for (int i = 0; i < n; ++i) {
             spline.InsertPointAt(i, {points[static_cast<size_t>(i)].x, points[static_cast<size_t>(i)].y, 0});
-            const Vector2 along = (points[static_cast<size_t>((i + 1) % n)] - points[static_cast<size_t>((i + n - 1) % n)]).Normalized();
+            const Vector2 along =
+                (points[static_cast<size_t>((i + 1) % n)] - points[static_cast<size_t>((i + n - 1) % n)]).Normalized();
             spline.SetTangentMode(i, mode);
             spline.SetRightTangent(i, Vector3(along * tangent));
             spline.SetLeftTangent(i, Vector3(along * -tangent));
@@ -144,17 +148,24 @@ TEST_P(SplineFillTest, FillTrianglesCoverTheOutlineExactlyOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, SplineFillTest,
-    testing::Values(FillCase{"Square", kSquare, ShapeTangentMode::Linear, 0.0f, 0.0f},
-                    FillCase{"SquareTiled", kSquare, ShapeTangentMode::Linear, 0.0f, 1.5f},
-                    FillCase{"Concave", {{0, 0}, {6, 0}, {6, 2}, {2, 2}, {2, 6}, {0, 6}}, ShapeTangentMode::Linear, 0, 0.7f},
-                    FillCase{"Clockwise", {{0, 4}, {4, 4}, {4, 0}, {0, 0}}, ShapeTangentMode::Linear, 0.0f, 1.0f},
-                    FillCase{"Curved", kSquare, ShapeTangentMode::Continuous, 1.5f, 1.0f},
-                    FillCase{"Terrain", {{-10, -5}, {10, -5}, {10, 1}, {5, 2.5f}, {0, 0.5f}, {-6, 3}, {-10, 1}},
-                             ShapeTangentMode::Continuous, 1.0f, 2.0f},
-                    // One tile holds both arms of a U: the cut leaves two parts in it.
-                    FillCase{"TwoPartsInOneTile", {{0, 0}, {2, 0}, {2, 3}, {1.5f, 3}, {1.5f, 1}, {0.5f, 1}, {0.5f, 3}, {0, 3}},
-                             ShapeTangentMode::Linear, 0, 2.0f},
-                    FillCase{"CollinearCorners", {{0, 0}, {2, 0}, {4, 0}, {4, 4}, {0, 4}}, ShapeTangentMode::Linear, 0, 0}),
+    testing::Values(
+        FillCase{"Square", kSquare, ShapeTangentMode::Linear, 0.0f, 0.0f},
+        FillCase{"SquareTiled", kSquare, ShapeTangentMode::Linear, 0.0f, 1.5f},
+        FillCase{"Concave", {{0, 0}, {6, 0}, {6, 2}, {2, 2}, {2, 6}, {0, 6}}, ShapeTangentMode::Linear, 0, 0.7f},
+        FillCase{"Clockwise", {{0, 4}, {4, 4}, {4, 0}, {0, 0}}, ShapeTangentMode::Linear, 0.0f, 1.0f},
+        FillCase{"Curved", kSquare, ShapeTangentMode::Continuous, 1.5f, 1.0f},
+        FillCase{"Terrain",
+                 {{-10, -5}, {10, -5}, {10, 1}, {5, 2.5f}, {0, 0.5f}, {-6, 3}, {-10, 1}},
+                 ShapeTangentMode::Continuous,
+                 1.0f,
+                 2.0f},
+        // One tile holds both arms of a U: the cut leaves two parts in it.
+        FillCase{"TwoPartsInOneTile",
+                 {{0, 0}, {2, 0}, {2, 3}, {1.5f, 3}, {1.5f, 1}, {0.5f, 1}, {0.5f, 3}, {0, 3}},
+                 ShapeTangentMode::Linear,
+                 0,
+                 2.0f},
+        FillCase{"CollinearCorners", {{0, 0}, {2, 0}, {4, 0}, {4, 4}, {0, 4}}, ShapeTangentMode::Linear, 0, 0}),
     [](const testing::TestParamInfo<FillCase>& info) { return info.param.name; });
 
 TEST_F(SplineShapeTest, EachSegmentDrawsTheEdgePictureOfItsPointIndex) {
@@ -282,8 +293,10 @@ TEST_F(SplineShapePixelTest, TheTopOfAnEdgePictureFacesOutwardWhicheverWayThePoi
     profile.edges = {bed.Sprite("tophalf")};  // white above its middle, clear below
     profile.edgeHeight = 1.0f;
     for (bool clockwise : {false, true}) {
-        if (clockwise) Points({{-4, -2}, {-4, 2}, {4, 2}, {4, -2}});
-        else Points({{-4, -2}, {4, -2}, {4, 2}, {-4, 2}});
+        if (clockwise)
+            Points({{-4, -2}, {-4, 2}, {4, 2}, {4, -2}});
+        else
+            Points({{-4, -2}, {4, -2}, {4, 2}, {-4, 2}});
         bed.Frame();
         EXPECT_TRUE(Near(At(0, 2.25f), Color::White())) << clockwise;
         EXPECT_TRUE(Near(At(0, 1.75f), Color(1, 0, 0))) << clockwise;
