@@ -1,6 +1,7 @@
 #include "platform/render/Spline.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace engine {
 
@@ -28,6 +29,7 @@ void Spline::SetRightTangent(int index, Vector3 tangent) { Change(index).rightTa
 void Spline::SetSpriteIndex(int index, int spriteIndex) { Change(index).spriteIndex = spriteIndex; }
 
 SplinePoint& Spline::Change(int index) {
+    assert(index >= 0 && index < GetPointCount());
     ++version_;
     return points_[static_cast<size_t>(index)];
 }

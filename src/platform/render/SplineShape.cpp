@@ -1,8 +1,10 @@
 #include "platform/render/SplineShape.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/render/RenderContext.h"
@@ -13,9 +15,8 @@
 namespace engine {
 namespace {
 
-// A fill picture far smaller than its shape would cut the fill into a flood of pieces; past this
-// many tiles the rest are left out (and the look says the profile is wrong).
-constexpr int kMaxFillTiles = 65536;
+// The most fill tiles one shape is cut into (a level's terrain needs a few hundred).
+constexpr double kMaxFillTiles = 65536;
 constexpr int kDefaultSamples = 16;  // pieces per curved segment without a profile
 
 // Keeps the part of a polygon on one side of a line x = c or y = c (Sutherland-Hodgman). A
@@ -105,11 +106,11 @@ void SplineShape::BuildFill() {
     // triangles, and only the tiles on the outline need triangulating.
     Bounds box{outline_[0], outline_[0]};
     for (const Vector2& p : outline_) box.Encapsulate(p);
+    FitTiles(box);
     const int x0 = static_cast<int>(std::floor(box.min.x / tile_.x)),
               x1 = static_cast<int>(std::floor(box.max.x / tile_.x));
     const int y0 = static_cast<int>(std::floor(box.min.y / tile_.y)),
               y1 = static_cast<int>(std::floor(box.max.y / tile_.y));
-    int tiles = 0;
     for (int ty = y0; ty <= y1; ++ty) {
         const float bottom = static_cast<float>(ty) * tile_.y, top = bottom + tile_.y;
         ClipSide(
@@ -119,7 +120,7 @@ void SplineShape::BuildFill() {
             scratch_, row_, [&](Vector2 p) { return p.y <= top; },
             [&](Vector2 a, Vector2 b) { return AtY(a, b, top); });
         if (row_.size() < 3) continue;
-        for (int tx = x0; tx <= x1 && tiles < kMaxFillTiles; ++tx, ++tiles) {
+        for (int tx = x0; tx <= x1; ++tx) {
             const float left = static_cast<float>(tx) * tile_.x, right = left + tile_.x;
             ClipSide(
                 row_, scratch_, [&](Vector2 p) { return p.x >= left; },
@@ -130,6 +131,20 @@ void SplineShape::BuildFill() {
             AddPiece(piece_, {left, bottom}, {right, top});
         }
     }
+}
+
+void SplineShape::FitTiles(const Bounds& box) {
+    const double columns = std::ceil(static_cast<double>(box.Size().x) / tile_.x) + 1.0;
+    const double rows = std::ceil(static_cast<double>(box.Size().y) / tile_.y) + 1.0;
+    if (columns * rows <= kMaxFillTiles) return;
+    // A picture far too small for its shape (or a shape far too big) would cut the fill into
+    // millions of pieces: draw it with larger tiles, and say so.
+    const float grow = static_cast<float>(std::sqrt(columns * rows / kMaxFillTiles)) + 1.0f;
+    spdlog::error(
+        "spline profile \"{}\": a fill tile of {} x {} units is too small for a shape of {} x {}; drawn {} "
+        "times larger",
+        profile_->Name(), tile_.x, tile_.y, box.Size().x, box.Size().y, grow);
+    tile_ = tile_ * grow;
 }
 
 void SplineShape::AddPiece(const std::vector<Vector2>& piece, Vector2 lo, Vector2 hi) {

@@ -73,6 +73,8 @@ private:
     };
     void UvRect(const Sprite* sprite);
     void BuildFill();
+    // Grows the fill tiles when the shape would need more of them than is sensible.
+    void FitTiles(const Bounds& box);
     // Adds the fill triangles of one piece of the inside, the tile lo..hi (lo == hi: untiled).
     void AddPiece(const std::vector<Vector2>& piece, Vector2 lo, Vector2 hi);
     void BuildEdges();

@@ -26,13 +26,13 @@ float Area(const std::vector<Vector2>& polygon) {
 }
 
 float FillArea(const SplineShape& shape) {
-    float sum = 0.0f;
+    double sum = 0.0;  // tens of thousands of pieces: a float total would drift
     const auto& fill = shape.FillTriangles();
     for (size_t i = 0; i + 2 < fill.size(); i += 3) {
         const Vector2 a = fill[i].position, b = fill[i + 1].position, c = fill[i + 2].position;
-        sum += std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * 0.5f;
+        sum += std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * 0.5;
     }
-    return sum;
+    return static_cast<float>(sum);
 }
 
 // Sprites without a texture: only their world size matters to the geometry.
@@ -167,6 +167,16 @@ INSTANTIATE_TEST_SUITE_P(
                  2.0f},
         FillCase{"CollinearCorners", {{0, 0}, {2, 0}, {4, 0}, {4, 4}, {0, 4}}, ShapeTangentMode::Linear, 0, 0}),
     [](const testing::TestParamInfo<FillCase>& info) { return info.param.name; });
+
+TEST_F(SplineShapeTest, AFillPictureFarTooSmallIsDrawnLargerRatherThanInMillionsOfPieces) {
+    engine::Sprite speck = Picture(0.01f, 0.01f);
+    engine::SplineProfile profile;
+    profile.fill = &speck;
+    shape->SetProfile(&profile);
+    Build({{0, 0}, {500, 0}, {500, 300}, {0, 300}});  // fifteen million tiles at the picture's size
+    EXPECT_NEAR(FillArea(*shape), 150000.0f, 150.0f);
+    EXPECT_LT(shape->FillTriangles().size(), 3u * 2u * 70000u);
+}
 
 TEST_F(SplineShapeTest, EachSegmentDrawsTheEdgePictureOfItsPointIndex) {
     engine::Sprite grass = Picture(1.0f, 0.5f);
