@@ -3,8 +3,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/core/GameObject.h"
-#include "platform/render/Camera.h"
 #include "support/Scenario.h"
 
 RenderTestBed::RenderTestBed(int width, int height) {
@@ -27,20 +25,6 @@ RenderTestBed::RenderTestBed(int width, int height) {
 RenderTestBed::~RenderTestBed() { engine_.reset(); }
 
 engine::Color RenderTestBed::Pixel(int x, int y) const { return window_->PixelAt(x, y).value_or(engine::Color::Clear()); }
-
-void RenderTestBed::AddPlaneCamera(engine::Color background) {
-    engine::GameObject* o = engine_->CreateObject("Camera");
-    o->transform().SetPosition({0, 0, -10});
-    engine::CameraDef def;
-    def.fieldOfView = 90.0f;
-    def.background = background;
-    o->AddComponent<engine::Camera>(def);
-}
-
-engine::Color RenderTestBed::WorldPixel(float x, float y) {
-    auto p = render_->WorldToScreen({x, y, 0});
-    return p ? Pixel(static_cast<int>(p->x), static_cast<int>(p->y)) : engine::Color::Clear();
-}
 
 bool Near(engine::Color a, engine::Color b, float tolerance) {
     return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance &&

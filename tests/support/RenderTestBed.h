@@ -23,11 +23,6 @@ public:
     void Frame() { engine_->Frame(1.0f / 60.0f); }
     // The colour of a pixel of the last frame drawn.
     engine::Color Pixel(int x, int y) const;
-    // A camera 10 units in front of the plane z = 0 with a 90° view: on the default screen one
-    // world unit is 36 pixels and the origin is the centre.
-    void AddPlaneCamera(engine::Color background);
-    // The colour of the pixel that shows the world point (x, y, 0) in the last frame drawn.
-    engine::Color WorldPixel(float x, float y);
 
 private:
     std::unique_ptr<engine::Window> window_;

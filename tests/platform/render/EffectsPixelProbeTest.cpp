@@ -11,7 +11,7 @@
 #include "platform/render/SplineShape.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/WorldText.h"
-#include "support/RenderTestBed.h"
+#include "WorldViewTest.h"
 
 namespace {
 
@@ -23,19 +23,16 @@ const Color kRed(1, 0, 0), kBlue(0, 0, 1), kGreen(0, 1, 0);
 // The effect renderers drawn by the real render service on a headless screen. The camera is 10
 // units in front of the plane with a 90° view: one world unit is 36 pixels, the origin at the
 // centre. "redblue" is a one-unit picture, red on its left half and blue on its right.
-class EffectsPixelProbeTest : public testing::Test {
+class EffectsPixelProbeTest : public WorldViewTest {
 protected:
-    RenderTestBed bed;
-    const Color sky = Color::Hex(0x102030);
+    EffectsPixelProbeTest() : WorldViewTest(Color::Hex(0x102030)) {}
 
-    void SetUp() override { bed.AddPlaneCamera(sky); }
     template <class T, class Def>
     T* Add(const char* name, Vector3 at, const Def& def) {
         engine::GameObject* o = bed.GetEngine().CreateObject(name);
         o->transform().SetPosition(at);
         return o->template AddComponent<T>(def);
     }
-    Color At(float x, float y) { return bed.WorldPixel(x, y); }
     // Keeps a look at the frame for whoever runs the test by hand with PLUMAZO_SHOTS=folder.
     void Shot(const std::string& name) {
         if (const char* folder = std::getenv("PLUMAZO_SHOTS"))

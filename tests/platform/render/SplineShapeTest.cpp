@@ -11,7 +11,7 @@
 #include "platform/render/SplineProfile.h"
 #include "platform/render/SplineShape.h"
 #include "platform/render/Sprite.h"
-#include "support/RenderTestBed.h"
+#include "WorldViewTest.h"
 
 namespace {
 
@@ -224,15 +224,12 @@ TEST(PolygonTriangulatorTest, ASelfCrossingOutlineStillEnds) {
 }
 
 // The same shapes on the real render service: where their pixels land.
-class SplineShapePixelTest : public testing::Test {
+class SplineShapePixelTest : public WorldViewTest {
 protected:
-    RenderTestBed bed;
     engine::SplineProfile profile;
     engine::SplineShape* shape = nullptr;
-    const Color sky = Color::Black();
 
     void SetUp() override {
-        bed.AddPlaneCamera(sky);
         profile.fill = bed.Sprite("red");
         profile.fillTile = 1.0f;
         shape = bed.GetEngine().CreateObject("Terrain")->AddComponent<engine::SplineShape>();
@@ -242,7 +239,6 @@ protected:
         shape->GetSpline().Clear();
         for (Vector3 p : points) shape->GetSpline().InsertPointAt(shape->GetSpline().GetPointCount(), p);
     }
-    Color At(float x, float y) { return bed.WorldPixel(x, y); }
 };
 
 TEST_F(SplineShapePixelTest, AConcaveOutlineIsFilledInsideOnly) {

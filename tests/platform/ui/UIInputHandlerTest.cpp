@@ -66,6 +66,12 @@ TEST_F(HitTestTest, ASwitchedOffHandlerBlocksAllInterfaceInput) {
     EXPECT_FALSE(bed.handler->IsPointerOverUI());
 }
 
+TEST_F(HitTestTest, TwoHandlersAliveAtOnceDeliverOneClick) {
+    bed.GetEngine().CreateObject("Second EventSystem")->AddComponent<engine::UIInputHandler>();
+    bed.Tap(overlap);
+    EXPECT_EQ(frontClicks, 1);
+}
+
 TEST_F(HitTestTest, APanelGroupCanLetThePointerThroughOrRefuseIt) {
     auto* group = front->gameObject().AddComponent<engine::CanvasGroup>();
     group->SetBlocksRaycasts(false);
