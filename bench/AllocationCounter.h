@@ -4,7 +4,10 @@
 // frame allocates nothing. Include it from the one source file of a benchmark program: it
 // replaces the global operators of that program.
 
+#include <benchmark/benchmark.h>
+
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
@@ -19,6 +22,12 @@ inline std::atomic<long long> allocations{0};
     throw std::bad_alloc();
 }
 [[gnu::noinline]] inline void Give(void* p) noexcept { std::free(p); }
+
+// Puts the allocations made over the benchmark's iterations (frames) in its counters and prints them.
+inline void ReportAllocations(benchmark::State& state, long long allocated, const char* name) {
+    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
+    std::printf("%s: %lld allocations in %lld frames\n", name, allocated, static_cast<long long>(state.iterations()));
+}
 
 }  // namespace bench
 

@@ -6,14 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
-#include <memory>
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "HeadlessStage.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderSystem.h"
@@ -22,7 +20,6 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/WorldText.h"
-#include "platform/window/Window.h"
 
 namespace {
 
@@ -100,36 +97,18 @@ struct Level {
 };
 
 void BM_EffectsFrame(benchmark::State& state) {
-    engine::WindowDef windowDef;
-    windowDef.headless = true;
-    auto window = engine::Window::Create(windowDef);
-    if (!window) {
-        state.SkipWithError("no headless window");
-        return;
-    }
-    std::unique_ptr<engine::Window> screen = std::move(*window);
-    {
-        engine::Engine e;
-        auto& render = e.AddService<engine::RenderSystem>(*screen, engine::RenderSystemDef{});
-        engine::GameObject* camera = e.CreateObject("Main Camera");
-        camera->transform().SetPosition({0, 0, -12});
-        camera->AddComponent<engine::Camera>();
-        Level level;
-        level.Build(e, render);
-        for (int i = 0; i < 60; ++i) {  // warm: trails fill their rings, batches reach their size
-            level.Animate();
-            e.Frame(kFrame);
-        }
-        const long long before = bench::allocations.load();
-        for (auto _ : state) {
-            level.Animate();
-            e.Frame(kFrame);
-        }
-        const long long allocated = bench::allocations.load() - before;
-        state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
-        std::printf("effects frame: %lld allocations in %lld frames\n", allocated,
-                    static_cast<long long>(state.iterations()));
-    }
+    bench::HeadlessStage stage(12.0f);
+    if (!stage.Ready()) return state.SkipWithError("no headless window");
+    Level level;
+    level.Build(stage.GetEngine(), stage.Render());
+    auto frame = [&] {
+        level.Animate();
+        stage.GetEngine().Frame(kFrame);
+    };
+    for (int i = 0; i < 60; ++i) frame();  // warm: trails fill their rings, batches reach their size
+    const long long before = bench::allocations.load();
+    for (auto _ : state) frame();
+    bench::ReportAllocations(state, bench::allocations.load() - before, "effects frame");
 }
 BENCHMARK(BM_EffectsFrame)->Unit(benchmark::kMicrosecond);
 

@@ -4,19 +4,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <memory>
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "HeadlessStage.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/Camera.h"
 #include "platform/render/GeometryBatch.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderContext.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/window/Window.h"
 
 namespace {
 
@@ -48,13 +44,6 @@ std::vector<engine::ParticleSystem*> AddSystems(engine::Engine& e) {
     return systems;
 }
 
-void Report(benchmark::State& state, long long allocated, const char* name) {
-    const double perFrame = static_cast<double>(allocated) / static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = perFrame;
-    state.counters["particles"] = kSystems * kParticles;
-    std::printf("%s: %lld allocations in %lld frames\n", name, allocated, static_cast<long long>(state.iterations()));
-}
-
 // Our own work: simulate and build the triangles (no rasterising).
 void BM_SimulateAndBuild(benchmark::State& state) {
     engine::Engine e;
@@ -71,32 +60,23 @@ void BM_SimulateAndBuild(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) frame();  // warm: the batch grows to the frame's size once
     const long long before = bench::allocations.load();
     for (auto _ : state) frame();
-    Report(state, bench::allocations.load() - before, "simulate and build");
+    const long long allocated = bench::allocations.load() - before;  // before the counters allocate
+    state.counters["particles"] = kSystems * kParticles;
+    bench::ReportAllocations(state, allocated, "simulate and build");
 }
 BENCHMARK(BM_SimulateAndBuild)->Unit(benchmark::kMicrosecond);
 
 // The whole frame of the engine on the headless screen, rasterising included.
 void BM_HeadlessFrame(benchmark::State& state) {
-    engine::WindowDef windowDef;
-    windowDef.headless = true;
-    auto window = engine::Window::Create(windowDef);
-    if (!window) {
-        state.SkipWithError("no headless window");
-        return;
-    }
-    std::unique_ptr<engine::Window> screen = std::move(*window);
-    {
-        engine::Engine e;
-        e.AddService<engine::RenderSystem>(*screen, engine::RenderSystemDef{});
-        AddSystems(e);
-        engine::GameObject* cameraObject = e.CreateObject("Main Camera");
-        cameraObject->transform().SetPosition({0, 0, -10});
-        cameraObject->AddComponent<engine::Camera>();
-        for (int i = 0; i < 10; ++i) e.Frame(kFrame);
-        const long long before = bench::allocations.load();
-        for (auto _ : state) e.Frame(kFrame);
-        Report(state, bench::allocations.load() - before, "headless frame");
-    }
+    bench::HeadlessStage stage(10.0f);
+    if (!stage.Ready()) return state.SkipWithError("no headless window");
+    AddSystems(stage.GetEngine());
+    for (int i = 0; i < 10; ++i) stage.GetEngine().Frame(kFrame);
+    const long long before = bench::allocations.load();
+    for (auto _ : state) stage.GetEngine().Frame(kFrame);
+    const long long allocated = bench::allocations.load() - before;  // before the counters allocate
+    state.counters["particles"] = kSystems * kParticles;
+    bench::ReportAllocations(state, allocated, "headless frame");
 }
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
 
