@@ -114,6 +114,19 @@ TEST_F(EffectsPixelProbeTest, ALineCoversItsWidthAndItsTextureScrollsWithTheMate
     EXPECT_TRUE(Near(At(-3.25f, -5), kRed));
 }
 
+TEST_F(EffectsPixelProbeTest, ALineInItsObjectsFrameMovesAndTurnsWithIt) {
+    engine::LineRendererDef def;
+    def.positions = {{0, 0, 0}, {3, 0, 0}};
+    def.useWorldSpace = false;
+    def.startWidth = def.endWidth = 0.5f;
+    def.startColor = def.endColor = kGreen;
+    auto* line = Add<engine::LineRenderer>("Rope", {-5, 2, 0}, def);
+    line->transform().SetEulerAngles({0, 0, 90});  // the line now runs up from (-5, 2)
+    bed.Frame();
+    EXPECT_TRUE(Near(At(-5, 4), kGreen));
+    EXPECT_TRUE(Near(At(-3, 2), sky));
+}
+
 TEST_F(EffectsPixelProbeTest, ASplineShapeIsFilledWithTiledPicturesAndEdgedOutwards) {
     engine::SplineProfile profile;
     profile.fill = bed.Sprite("redblue");
