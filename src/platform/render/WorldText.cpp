@@ -12,7 +12,7 @@ namespace engine {
 WorldText::WorldText(const WorldTextDef& def)
     : text_(def.text),
       fontSize_(def.fontSize > 0.0f ? def.fontSize : 0.6f),
-      pixelsPerUnit_(std::clamp(def.pixelsPerUnit, 8.0f, 512.0f)),
+      pixelsPerUnit_(def.pixelsPerUnit > 0.0f ? std::clamp(def.pixelsPerUnit, 8.0f, 512.0f) : 0.0f),
       color_(def.color),
       pivot_(def.pivot),
       shadowColor_(def.shadowColor),
@@ -25,7 +25,8 @@ void WorldText::Draw(RenderContext& context) {
     if (!context.fonts) return;
     // The raster size depends only on the authored size, never on zoom or scale tweens, so an
     // animated popup keeps its one texture.
-    const int pixels = std::max(4, static_cast<int>(std::lround(fontSize_ * pixelsPerUnit_)));
+    const float density = pixelsPerUnit_ > 0.0f ? pixelsPerUnit_ : std::clamp(context.pixelsPerUnit, 8.0f, 512.0f);
+    const int pixels = std::max(4, static_cast<int>(std::lround(fontSize_ * density)));
     if (!image_.Update(context.renderer, *context.fonts, text_, pixels)) return;
     // The font's line height is a little more than its pixel size; scale so a line is fontSize tall.
     const float unitsPerPixel = fontSize_ / static_cast<float>(pixels);

@@ -11,9 +11,9 @@
 namespace engine {
 
 struct WorldTextDef {
-    std::string text;                     // UTF-8; lines break at '\n'
-    float fontSize = 0.6f;                // world units: the height of one line, > 0
-    float pixelsPerUnit = 100.0f;         // raster density of the glyphs, 8..512 (only the sharpness)
+    std::string text;            // UTF-8; lines break at '\n'
+    float fontSize = 0.6f;       // world units: the height of one line, > 0
+    float pixelsPerUnit = 0.0f;  // raster density of the glyphs, 8..512 (only the sharpness); 0: the project's setting
     Color color = Color::White();         // alpha 0..1
     Vector2 pivot{0.5f, 0.5f};            // point of the text box on the object: (0, 0) bottom left, (1, 1) top right
     Color shadowColor = Color::Clear();   // a drop shadow under the letters; transparent for none
