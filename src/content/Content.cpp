@@ -32,6 +32,9 @@ void Register(engine::Engine& engine, engine::Window& window) {
     engine.GetAssets().RegisterType<engine::SpriteAnimation>("SpriteAnimation");
     engine.GetAssets().RegisterResolver<const engine::Sprite>(
         [&render](std::string_view name) { return render.Sprites().Get(name); });
+    // Materials are shared by name; the first mention creates one.
+    engine.GetAssets().RegisterResolver<engine::Material>(
+        [&render](std::string_view name) { return &render.GetMaterial(name); });
     engine.GetScenes().Register(0, "Placeholder", BuildPlaceholderScene);
 }
 

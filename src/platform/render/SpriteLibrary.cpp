@@ -112,13 +112,20 @@ const Sprite* SpriteLibrary::Get(std::string_view name) {
 }
 
 std::unique_ptr<Sprite> SpriteLibrary::Load(const std::string& name) {
+    // A name is a path below the sprites folder and nothing else: no way up, no absolute path.
+    const std::filesystem::path relative(name);
+    if (name.empty() || relative.is_absolute() || relative.has_root_path() || name.find("..") != std::string::npos ||
+        name.find('\\') != std::string::npos) {
+        spdlog::error("sprite \"{}\": a sprite name is a path below the sprites folder", name);
+        return nullptr;
+    }
     std::filesystem::path file = folder_ / (name + ".svg");
     bool svg = true;
     if (!Files::Exists(file)) {
         file = folder_ / (name + ".png");
         svg = false;
     }
-    if (name.empty() || name.find("..") != std::string::npos || !Files::Exists(file)) {
+    if (!Files::Exists(file)) {
         spdlog::error("sprite \"{}\": no {}.svg or .png below the sprites folder", name, name);
         return nullptr;
     }

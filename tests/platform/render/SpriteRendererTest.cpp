@@ -7,6 +7,7 @@
 #include "platform/render/SpriteAnimator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "WorldViewTest.h"
+#include "support/Scenario.h"
 
 namespace {
 
@@ -162,7 +163,10 @@ TEST(SpriteLibraryTest, SpritesAreCachedAndBadPicturesGiveNull) {
     EXPECT_EQ(red->PixelWidth(), 128);  // pixels per unit of the default settings
     EXPECT_EQ(bed.Sprite("footed")->Pivot(), engine::Vector2(0.5f, 0.0f));
     EXPECT_EQ(bed.Sprite("missing"), nullptr);
-    EXPECT_EQ(bed.Sprite("../sprites/red"), nullptr);  // nothing outside the sprites folder
+    // Nothing outside the sprites folder, however the name is written.
+    for (const char* outside : {"../sprites/red", "/red", "sub/../../sprites/red", "..\\sprites\\red"})
+        EXPECT_EQ(bed.Sprite(outside), nullptr) << outside;
+    EXPECT_EQ(bed.Sprite((FixturePath("sprites") / "red").string()), nullptr);  // even one that exists
     EXPECT_EQ(bed.Sprite("garbage"), nullptr);
     // A broken sidecar is reported and the picture still loads with the defaults.
     ASSERT_NE(bed.Sprite("broken"), nullptr);
