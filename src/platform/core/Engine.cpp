@@ -34,14 +34,7 @@ Engine* Engine::Current() { return g_current; }
 
 template <class Fn>
 void Engine::EachService(Fn&& fn) {
-    // Not through Guarded: the service's name is spelled out only when it throws, so a frame allocates nothing.
-    for (auto& [type, service] : services_) {
-        try {
-            fn(*service);
-        } catch (...) {
-            ReportError("service", TypeName(typeid(*service)), std::current_exception());
-        }
-    }
+    for (auto& [type, service] : services_) Guarded("service", typeid(*service), [&] { fn(*service); });
 }
 
 void Engine::Frame(float unscaledDelta) {
