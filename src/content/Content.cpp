@@ -59,6 +59,9 @@ void Register(engine::Engine& engine, engine::Window& window) {
     engine.GetAssets().RegisterType<engine::SpriteAnimation>("SpriteAnimation");
     engine.GetAssets().RegisterResolver<const engine::Sprite>(
         [&render](std::string_view name) { return render.Sprites().Get(name); });
+    // Materials are shared by name; the first mention creates one.
+    engine.GetAssets().RegisterResolver<engine::Material>(
+        [&render](std::string_view name) { return &render.GetMaterial(name); });
     engine.AddService<engine::PhysicsWorld>(engine);
     engine.GetAssets().RegisterType<engine::Physics2DSettings>("Physics2DSettings");
     engine.GetAssets().RegisterType<engine::PhysicsMaterial2D>("PhysicsMaterial2D");
