@@ -4,6 +4,7 @@
 #include "content/PlaceholderScene.h"
 #include "content/SceneIndices.h"
 #include "content/SeleccionJuegoScene.h"
+#include "content/TransicionTemplate.h"
 #include "core/TipoDeJuego.h"
 #include "persistence/DatosSO.h"
 #include "platform/assets/AssetDatabase.h"
@@ -40,6 +41,7 @@ void Register(engine::Engine& engine, engine::Window& window) {
     engine.GetAssets().RegisterResolver<const engine::Sprite>(
         [&render](std::string_view name) { return render.Sprites().Get(name); });
     RegisterCoreAssets(engine.GetAssets());
+    RegisterTransicionTemplate(engine);
     engine.GetScenes().Register(kEscenaSeleccionJuego, "SeleccionJuego", BuildSeleccionJuegoScene);
     engine.GetScenes().Register(kEscenaJuego, "Juego", BuildJuegoProvisionalScene);
 }
