@@ -58,13 +58,21 @@ struct World {
             engine::GameObject* o = engine.GetScenes().Persistent().CreateObject("o");
             objects.push_back(o);
             const engine::TweenDef def{.duration = 0.5f + 0.001f * static_cast<float>(i),
-                                       .ease = static_cast<engine::Ease>(i % 31), .loops = -1,
+                                       .ease = static_cast<engine::Ease>(i % 31),
+                                       .loops = -1,
                                        .loopType = engine::LoopType::Yoyo};
             switch (i % 4) {
-                case 0: tweens.LocalMoveY(o->transform(), 2.0f, def); break;
-                case 1: tweens.Scale(o->transform(), 1.5f, def); break;
-                case 2: tweens.LocalRotate(o->transform(), {0.0f, 0.0f, 360.0f}, def, engine::RotateMode::Beyond360); break;
-                default: tweens.ShakeRotation(o->transform(), {.strength = {3.0f, 0.0f, 3.0f}, .vibrato = 50.0f}, def);
+                case 0:
+                    tweens.LocalMoveY(o->transform(), 2.0f, def);
+                    break;
+                case 1:
+                    tweens.Scale(o->transform(), 1.5f, def);
+                    break;
+                case 2:
+                    tweens.LocalRotate(o->transform(), {0.0f, 0.0f, 360.0f}, def, engine::RotateMode::Beyond360);
+                    break;
+                default:
+                    tweens.ShakeRotation(o->transform(), {.strength = {3.0f, 0.0f, 3.0f}, .vibrato = 50.0f}, def);
             }
         }
         for (int i = 0; i < 5; ++i) Step();  // every tween has started and captured its start
@@ -92,6 +100,29 @@ void BM_UpdateThousandRunningTweens(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kTweens);
 }
 BENCHMARK(BM_UpdateThousandRunningTweens);
+
+// 200 endless sequences like the characters' hops and blinks: a yo-yo move, a turn and two
+// callbacks each.
+void BM_UpdateTwoHundredSequences(benchmark::State& state) {
+    World world;
+    world.tweens.KillAll();
+    int blinks = 0;
+    for (int i = 0; i < 200; ++i) {
+        engine::Transform& t = world.objects[static_cast<std::size_t>(i)]->transform();
+        engine::Sequence s = world.tweens.CreateSequence({.delay = 0.01f * static_cast<float>(i), .loops = -1});
+        s.Append(world.tweens.LocalMoveY(t, 1.0f, {.duration = 0.5f, .loops = 2, .loopType = engine::LoopType::Yoyo}))
+            .Insert(0.5f, world.tweens.LocalRotate(t, {0.0f, 0.0f, -360.0f}, {.duration = 0.5f},
+                                                   engine::RotateMode::Beyond360))
+            .InsertCallback(0.5f, [&blinks] { ++blinks; })
+            .InsertCallback(1.5f, [&blinks] { --blinks; });
+    }
+    for (int i = 0; i < 5; ++i) world.Step();
+    const long long before = g_allocations.load();
+    for (auto _ : state) world.Step();
+    ReportAllocations(state, g_allocations.load() - before, "200 running sequences");
+    state.SetItemsProcessed(state.iterations() * 200);
+}
+BENCHMARK(BM_UpdateTwoHundredSequences);
 
 // The play pattern of one-shot tweens: made, run, killed, made again. With the reservation in
 // place the pools hand back the same slots, so this allocates nothing either. (KillAll is left

@@ -13,6 +13,9 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SplineProfile.h"
 #include "platform/render/SpriteAnimation.h"
+#include "platform/physics/Physics2DSettings.h"
+#include "platform/physics/PhysicsMaterial2D.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace content {
 namespace {
@@ -40,10 +43,15 @@ void Register(engine::Engine& engine, engine::Window& window) {
     engine.GetAssets().RegisterType<engine::SpriteAnimation>("SpriteAnimation");
     engine.GetAssets().RegisterResolver<const engine::Sprite>(
         [&render](std::string_view name) { return render.Sprites().Get(name); });
+    engine.AddService<engine::PhysicsWorld>(engine);
+    engine.GetAssets().RegisterType<engine::Physics2DSettings>("Physics2DSettings");
+    engine.GetAssets().RegisterType<engine::PhysicsMaterial2D>("PhysicsMaterial2D");
     RegisterCoreAssets(engine.GetAssets());
     RegisterTransicionTemplate(engine);
     engine.GetScenes().Register(kEscenaSeleccionJuego, "SeleccionJuego", BuildSeleccionJuegoScene);
     engine.GetScenes().Register(kEscenaJuego, "Juego", BuildJuegoProvisionalScene);
+    // The engine's own test scene of sprites, text, a button and particles, out of the game's way.
+    engine.GetScenes().Register(kEscenaPlaceholder, "Placeholder", BuildPlaceholderScene);
 }
 
 void ApplyStartChoice(engine::Engine& engine, int variant, int level) {

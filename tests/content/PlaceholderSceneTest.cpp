@@ -54,14 +54,14 @@ TEST(PlaceholderSceneTest, ScreenshotsShowSpritesTextAButtonAndTheBurstItFires) 
     TempFolder dir;
     const auto before = dir / "before.png", after = dir / "after.png";
     const auto script = WriteScript(dir, {
-        R"({"wait": 0.1})",
+        R"({"wait": 0.2})",
         R"({"screenshot": ")" + before.string() + R"("})",
         R"({"click": "PlayButton"})",
         R"({"until": "ui_click", "timeout": 1})",
         R"({"wait": 0.05})",
         R"({"screenshot": ")" + after.string() + R"("})",
     });
-    auto run = RunPlumazo(dir, {"--script", script.string(), "--window", "1280x720"});
+    auto run = RunPlumazo(dir, {"--script", script.string(), "--window", "1280x720", "--scene", "Placeholder"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     ASSERT_EQ(run.Named("ui_click").size(), 1u);
     EXPECT_EQ(run.Named("ui_click")[0]["object"], "Canvas/PlayButton");

@@ -32,17 +32,25 @@ public:
     InplaceFunction(const InplaceFunction& other) { CopyFrom(other); }
     InplaceFunction(InplaceFunction&& other) noexcept { MoveFrom(other); }
     InplaceFunction& operator=(const InplaceFunction& other) {
-        if (this != &other) { Reset(); CopyFrom(other); }
+        if (this != &other) {
+            Reset();
+            CopyFrom(other);
+        }
         return *this;
     }
     InplaceFunction& operator=(InplaceFunction&& other) noexcept {
-        if (this != &other) { Reset(); MoveFrom(other); }
+        if (this != &other) {
+            Reset();
+            MoveFrom(other);
+        }
         return *this;
     }
     ~InplaceFunction() { Reset(); }
 
     explicit operator bool() const { return ops_ != nullptr; }
-    R operator()(Args... args) const { return ops_->invoke(const_cast<unsigned char*>(storage_), std::forward<Args>(args)...); }
+    R operator()(Args... args) const {
+        return ops_->invoke(const_cast<unsigned char*>(storage_), std::forward<Args>(args)...);
+    }
 
     void Reset() {
         if (ops_) ops_->destroy(storage_);

@@ -10,7 +10,8 @@ namespace {
 // A random number in [0, 1) that depends only on (seed, waypoint, draw): a waypoint can be
 // recomputed at any time instead of being stored.
 float Hash01(std::uint64_t seed, int waypoint, int draw) {
-    std::uint64_t z = seed + 0x9E3779B97F4A7C15ull * (static_cast<std::uint64_t>(waypoint) * 4u + static_cast<std::uint64_t>(draw) + 1u);
+    const std::uint64_t key = static_cast<std::uint64_t>(waypoint) * 4u + static_cast<std::uint64_t>(draw) + 1u;
+    std::uint64_t z = seed + 0x9E3779B97F4A7C15ull * key;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     z ^= z >> 31;
@@ -36,10 +37,14 @@ Vector3 FirstAxis(Vector3 strength) {
     return {0, 0, 1};
 }
 
-Vector3 ShakeWaypoint(Vector3 strength, int segments, float randomness, bool fadeOut, std::uint64_t seed, int i) {
+// The line the shake swings along, before each waypoint turns off it.
+Vector3 ShakeBase(Vector3 strength, std::uint64_t seed) {
+    return Normalized(RandomIn(strength, seed, 0), FirstAxis(strength));
+}
+
+Vector3 ShakeWaypoint(Vector3 strength, Vector3 base, int segments, float randomness, bool fadeOut, std::uint64_t seed,
+                      int i) {
     if (i <= 0 || i >= segments) return {};
-    const Vector3 fallback = FirstAxis(strength);
-    const Vector3 base = Normalized(RandomIn(strength, seed, 0), fallback);
     // Off the base line by up to `randomness`, towards a random perpendicular.
     const Vector3 side = RandomIn(strength, seed, i);
     const Vector3 perpendicular = Normalized(side - base * Dot(side, base), Vector3{});
@@ -77,8 +82,9 @@ Vector3 Oscillation::Shake(Vector3 strength, float duration, float vibrato, floa
     float f = 0.0f;
     Locate(n, t, s, f);
     randomness = mathf::Clamp(randomness, 0.0f, 180.0f);
-    return Vector3::Lerp(ShakeWaypoint(strength, n, randomness, fadeOut, seed, s),
-                         ShakeWaypoint(strength, n, randomness, fadeOut, seed, s + 1), f);
+    const Vector3 base = ShakeBase(strength, seed);
+    return Vector3::Lerp(ShakeWaypoint(strength, base, n, randomness, fadeOut, seed, s),
+                         ShakeWaypoint(strength, base, n, randomness, fadeOut, seed, s + 1), f);
 }
 
 Vector3 Oscillation::Punch(Vector3 punch, float duration, float vibrato, float elasticity, float t) {

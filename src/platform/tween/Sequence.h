@@ -7,7 +7,11 @@ namespace engine {
 // A handle to a sequence: tweens and callbacks placed on one timeline that plays, loops and
 // is controlled as a single tween. Children play in sequence time: their own delays shift
 // where they sit, their own loops and easing shape them, their ids, pause state and auto-kill
-// are ignored, and an endless child plays one loop.
+// are ignored, and an endless child plays one loop. A child starts (reads its start value) when
+// the sequence's time first reaches it; its onUpdate and onComplete fire as the sequence plays
+// it, its onStepComplete does not. Where children overlap on one value, the later one wins
+// going forwards and the earlier one going backwards. A destroyed child target kills the
+// whole sequence.
 //
 // Build it before it first plays: once it has started, adding does nothing. A child must be a
 // fresh tween (not started, not in another sequence, not a sequence); anything else is
@@ -32,6 +36,8 @@ public:
 
 private:
     friend class TweenService;
+    template <class Fn>
+    void Build(const Tween* child, Fn&& fn);
     Sequence(TweenService& service, std::weak_ptr<const void> life, std::uint32_t index, std::uint32_t generation)
         : Tween(service, std::move(life), index, generation, true) {}
 };

@@ -8,8 +8,8 @@ namespace engine {
 template <class Fn>
 void Tween::Control(Fn&& fn) const {
     TweenService* service = Service();
-    TweenService::Entry e;
-    if (service && service->Find(*this, e)) fn(*service, e);
+    TweenTimeline::Entry e;
+    if (service && service->EntryOf(*this, e)) fn(service->Timeline(), e);
 }
 
 template <class Fn, class R>
@@ -39,31 +39,31 @@ float Tween::Duration() const {
 }
 
 void Tween::Play() {
-    Control([](TweenService& s, auto e) { s.Play(e); });
+    Control([](TweenTimeline& s, auto e) { s.Play(e); });
 }
 void Tween::Pause() {
-    Control([](TweenService& s, auto e) { s.Pause(e); });
+    Control([](TweenTimeline& s, auto e) { s.Pause(e); });
 }
 void Tween::PlayForward() {
-    Control([](TweenService& s, auto e) { s.PlayDirection(e, false); });
+    Control([](TweenTimeline& s, auto e) { s.PlayDirection(e, false); });
 }
 void Tween::PlayBackwards() {
-    Control([](TweenService& s, auto e) { s.PlayDirection(e, true); });
+    Control([](TweenTimeline& s, auto e) { s.PlayDirection(e, true); });
 }
 void Tween::Flip() {
-    Control([](TweenService& s, auto e) { s.Flip(e); });
+    Control([](TweenTimeline& s, auto e) { s.Flip(e); });
 }
 void Tween::Rewind(bool includeDelay) {
-    Control([=](TweenService& s, auto e) { s.Rewind(e, includeDelay); });
+    Control([=](TweenTimeline& s, auto e) { s.Rewind(e, includeDelay); });
 }
 void Tween::Restart(bool includeDelay) {
-    Control([=](TweenService& s, auto e) { s.Restart(e, includeDelay); });
+    Control([=](TweenTimeline& s, auto e) { s.Restart(e, includeDelay); });
 }
 void Tween::Complete() {
-    Control([](TweenService& s, auto e) { s.Complete(e); });
+    Control([](TweenTimeline& s, auto e) { s.Complete(e); });
 }
 void Tween::Kill(bool complete) {
-    Control([=](TweenService& s, auto e) { s.Kill(e, complete); });
+    Control([=](TweenTimeline& s, auto e) { s.Kill(e, complete); });
 }
 
 Tween& Tween::From(TweenValue value) {
@@ -75,7 +75,7 @@ Tween& Tween::From(TweenValue value) {
     if (!IsGone(t->guard) && !IsGone(t->target)) t->set(value);
     return *this;
 }
-Tween& Tween::From(float value) { return From(TweenValue(Vector3{value, value, value})); }
+Tween& Tween::From(float value) { return From(TweenValue(Color{value, value, value, value})); }
 Tween& Tween::From(Vector2 value) { return From(TweenValue(value)); }
 Tween& Tween::From(Vector3 value) { return From(TweenValue(value)); }
 Tween& Tween::From(Color value) { return From(TweenValue(value)); }

@@ -17,7 +17,7 @@ struct Playable;
 // A handle to a tween or a sequence, small and copyable. It names one life of a pooled slot:
 // once the tween is killed (or its slot reused) every call on the handle does nothing and
 // every query answers as for a dead tween. Calls on a tween that is nested in a sequence do
-// nothing either: the sequence plays it.
+// nothing either (the sequence plays it); queries still answer for it.
 //
 // Call from the frame thread, at any time, also from inside tween callbacks.
 class Tween {
@@ -92,7 +92,6 @@ private:
     Tween& From(TweenValue value);
 
 protected:
-
     TweenService* service_ = nullptr;
     std::weak_ptr<const void> life_;
     std::uint32_t index_ = 0;

@@ -29,23 +29,23 @@ struct TweenDef {
     float duration = 1.0f;       // seconds per loop, >= 0 (a sequence's comes from its content)
     float delay = 0.0f;          // seconds before the first loop starts, >= 0; waited once
     std::optional<Ease> ease{};  // none: kDefaultEase for a tween, Linear for a sequence (which
-                                // eases its own time)
+                                 // eases its own time)
     int loops = 1;               // >= 1, or kEndlessLoops (-1) / kEndlessLoopsMax (2147483647)
     LoopType loopType = LoopType::Restart;
-    int id = 0;                  // 0: none. Ids let the kill-alls spare lasting tweens
-    Ref<Object> target{};        // for kill-by-target; a destroyed target kills the tween
-    bool autoKill = true;        // false: kept after completion, to be replayed
-    bool paused = false;         // true: created paused (Play or Restart starts it)
-    bool unscaledTime = false;   // true: runs on unscaled time, also while the time scale is 0
-    TweenCallback onComplete{};  // once each time it reaches its end playing forwards
-    TweenCallback onUpdate{};    // after every change of its value
+    int id = 0;                      // 0: none. Ids let the kill-alls spare lasting tweens
+    Ref<Object> target{};            // for kill-by-target; a destroyed target kills the tween
+    bool autoKill = true;            // false: kept after completion, to be replayed
+    bool paused = false;             // true: created paused (Play or Restart starts it)
+    bool unscaledTime = false;       // true: runs on unscaled time, also while the time scale is 0
+    TweenCallback onComplete{};      // once each time it reaches its end playing forwards
+    TweenCallback onUpdate{};        // after every change of its value
     TweenCallback onStepComplete{};  // at the end of every loop, in either direction
 };
 
 // How a rotation tween reaches its end angles.
 enum class RotateMode : unsigned char {
-    Shortest,    // each angle turns the short way (at most 180 degrees)
-    Beyond360,   // the angles as given: 0 to -360 is one full turn
+    Shortest,   // each angle turns the short way (at most 180 degrees)
+    Beyond360,  // the angles as given: 0 to -360 is one full turn
 };
 
 // A rotation shake: jitters around the start angles and comes back to them at the end.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -11,9 +12,9 @@
 #include "platform/core/Transform.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
-#include "platform/tween/TweenPool.h"
 #include "platform/tween/TweenSlot.h"
 #include "platform/tween/TweenTargets.h"
+#include "platform/tween/TweenTimeline.h"
 
 namespace engine {
 
@@ -53,11 +54,21 @@ public:
 
     // A float through a getter and a setter (callables taking and returning float; their
     // captures must fit a tween, see InplaceFunction).
-    template <class Get, class Set>
-        requires std::is_invocable_r_v<float, Get&> && std::is_invocable_v<Set&, float>
+    template <GetterOf<float> Get, SetterOf<float> Set>
     Tween Float(Get get, Set set, float end, const TweenDef& def) {
-        return Create(TweenKind::Lerp, 1, [get]() mutable { return TweenValue(static_cast<float>(get())); },
-                      [set](const TweenValue& v) mutable { set(v.X()); }, TweenValue(end), def, {});
+        return Create(
+            TweenKind::Lerp, 1, [get]() mutable { return TweenValue(static_cast<float>(get())); },
+            [set](const TweenValue& v) mutable { set(v.X()); }, TweenValue(end), def, {});
+    }
+
+    // The same for a 2D or 3D vector or a colour (every component moves), for values the typed
+    // helpers below do not cover (material vectors, custom properties).
+    template <VectorValue V, GetterOf<V> Get, SetterOf<V> Set>
+    Tween Value(Get get, Set set, V end, const TweenDef& def) {
+        constexpr int kComponents = std::is_same_v<V, Vector2> ? 2 : (std::is_same_v<V, Vector3> ? 3 : 4);
+        return Create(
+            TweenKind::Lerp, kComponents, [get]() mutable { return TweenValue(static_cast<V>(get())); },
+            [set](const TweenValue& v) mutable { set(ValueAs<V>(v)); }, TweenValue(end), def, {});
     }
 
     // Positions in world units; `Local` ones relative to the parent.
@@ -85,24 +96,34 @@ public:
     // Sprite renderers, UI images and texts.
     template <ColorTarget T>
     Tween ColorTo(T& target, Color end, const TweenDef& def) {
-        return Create(TweenKind::Lerp, 4, [p = &target] { return TweenValue(Color(p->GetColor())); },
-                      [p = &target](const TweenValue& v) { p->SetColor(v.ToColor()); }, TweenValue(end), def,
-                      GuardOf(target));
+        return Create(
+            TweenKind::Lerp, 4, [p = &target] { return TweenValue(Color(p->GetColor())); },
+            [p = &target](const TweenValue& v) { p->SetColor(v.ToColor()); }, TweenValue(end), def, GuardOf(target));
     }
     // Alpha only, 0..1; the colour stays as it is.
     template <ColorTarget T>
     Tween Fade(T& target, float end, const TweenDef& def) {
-        return Create(TweenKind::Lerp, 1, [p = &target] { return TweenValue(Color(p->GetColor()).a); },
-                      [p = &target](const TweenValue& v) { p->SetColor(Color(p->GetColor()).WithAlpha(v.X())); },
-                      TweenValue(end), def, GuardOf(target));
+        return Create(
+            TweenKind::Lerp, 1, [p = &target] { return TweenValue(Color(p->GetColor()).a); },
+            [p = &target](const TweenValue& v) { p->SetColor(Color(p->GetColor()).WithAlpha(v.X())); }, TweenValue(end),
+            def, GuardOf(target));
+    }
+
+    // A canvas group's alpha, 0..1.
+    template <AlphaTarget T>
+    Tween Fade(T& target, float end, const TweenDef& def) {
+        return Create(
+            TweenKind::Lerp, 1, [p = &target] { return TweenValue(static_cast<float>(p->Alpha())); },
+            [p = &target](const TweenValue& v) { p->SetAlpha(v.X()); }, TweenValue(end), def, GuardOf(target));
     }
 
     // UI rectangles: the anchored position in reference pixels, both axes or one.
     template <AnchoredTarget T>
     Tween AnchorPos(T& target, Vector2 end, const TweenDef& def) {
-        return Create(TweenKind::Lerp, 2, [p = &target] { return TweenValue(Vector2(p->AnchoredPosition())); },
-                      [p = &target](const TweenValue& v) { p->SetAnchoredPosition(v.ToVector2()); },
-                      TweenValue(end), def, GuardOf(target));
+        return Create(
+            TweenKind::Lerp, 2, [p = &target] { return TweenValue(Vector2(p->AnchoredPosition())); },
+            [p = &target](const TweenValue& v) { p->SetAnchoredPosition(v.ToVector2()); }, TweenValue(end), def,
+            GuardOf(target));
     }
     template <AnchoredTarget T>
     Tween AnchorPosX(T& target, float end, const TweenDef& def) {
@@ -117,21 +138,21 @@ public:
     // degrees), audio sources (volume 0..1).
     template <SliderTarget T>
     Tween SliderValue(T& target, float end, const TweenDef& def) {
-        return Create(TweenKind::Lerp, 1, [p = &target] { return TweenValue(static_cast<float>(p->Value())); },
-                      [p = &target](const TweenValue& v) { p->SetValue(v.X()); }, TweenValue(end), def,
-                      GuardOf(target));
+        return Create(
+            TweenKind::Lerp, 1, [p = &target] { return TweenValue(static_cast<float>(p->Value())); },
+            [p = &target](const TweenValue& v) { p->SetValue(v.X()); }, TweenValue(end), def, GuardOf(target));
     }
     template <FieldOfViewTarget T>
     Tween FieldOfView(T& target, float end, const TweenDef& def) {
-        return Create(TweenKind::Lerp, 1, [p = &target] { return TweenValue(static_cast<float>(p->FieldOfView())); },
-                      [p = &target](const TweenValue& v) { p->SetFieldOfView(v.X()); }, TweenValue(end), def,
-                      GuardOf(target));
+        return Create(
+            TweenKind::Lerp, 1, [p = &target] { return TweenValue(static_cast<float>(p->FieldOfView())); },
+            [p = &target](const TweenValue& v) { p->SetFieldOfView(v.X()); }, TweenValue(end), def, GuardOf(target));
     }
     template <VolumeTarget T>
     Tween Volume(T& target, float end, const TweenDef& def) {
-        return Create(TweenKind::Lerp, 1, [p = &target] { return TweenValue(static_cast<float>(p->Volume())); },
-                      [p = &target](const TweenValue& v) { p->SetVolume(v.X()); }, TweenValue(end), def,
-                      GuardOf(target));
+        return Create(
+            TweenKind::Lerp, 1, [p = &target] { return TweenValue(static_cast<float>(p->Volume())); },
+            [p = &target](const TweenValue& v) { p->SetVolume(v.X()); }, TweenValue(end), def, GuardOf(target));
     }
 
     // An exposed mixer parameter, by name (at most kMaxParameterName characters; a longer or
@@ -173,6 +194,9 @@ public:
 
     // Every tween and sequence whose id is not in `spare`. A tween without id is never spared.
     int KillAll(bool complete = false, std::span<const int> spare = {});
+    int KillAll(bool complete, std::initializer_list<int> spare) {
+        return KillAll(complete, std::span<const int>(spare.begin(), spare.size()));
+    }
     int KillById(int id, bool complete = false);
     // Every tween whose target is this object, and every sequence that has it as its target or
     // holds a tween on it. A transform stands for its object.
@@ -182,10 +206,10 @@ public:
     // Slots for at least this many tweens and sequences (never shrinks). Past it the pools grow,
     // which allocates.
     void Reserve(int tweens, int sequences);
-    int TweenCapacityReserved() const { return static_cast<int>(tweens_.Capacity()); }
-    int SequenceCapacityReserved() const { return static_cast<int>(sequences_.Capacity()); }
+    int TweenCapacityReserved() const { return timeline_.TweenCapacity(); }
+    int SequenceCapacityReserved() const { return timeline_.SequenceCapacity(); }
     // Tweens and sequences alive at the top level (nested tweens not counted).
-    int ActiveCount() const;
+    int ActiveCount() const { return timeline_.ActiveCount(); }
 
     void OnAfterRoutines(const Time& time) override;
 
@@ -201,10 +225,21 @@ private:
         std::string_view View() const { return {text, length}; }
     };
 
+    template <class V>
+    static V ValueAs(const TweenValue& v) {
+        if constexpr (std::is_same_v<V, Vector2>)
+            return v.ToVector2();
+        else if constexpr (std::is_same_v<V, Vector3>)
+            return v.ToVector3();
+        else
+            return v.ToColor();
+    }
     template <class T>
     static Ref<Object> GuardOf(T& target) {
-        if constexpr (std::is_base_of_v<Object, T>) return Ref<Object>(static_cast<Object*>(&target));
-        else return {};
+        if constexpr (std::is_base_of_v<Object, T>)
+            return Ref<Object>(static_cast<Object*>(&target));
+        else
+            return {};
     }
     template <class T>
     Tween AnchorAxis(T& target, int axis, float end, const TweenDef& def) {
@@ -225,86 +260,18 @@ private:
     Tween ScaleAxis(Transform& t, int axis, float end, const TweenDef& def);
     Tween BadParameter(std::string_view name);
 
-    Tween Create(TweenKind kind, int components, TweenGetter get, TweenSetter set, TweenValue end,
-                 const TweenDef& def, Ref<Object> guard);
-    static void ApplyDef(Playable& p, const TweenDef& def, Ease defaultEase);
+    Tween Create(TweenKind kind, int components, TweenGetter get, TweenSetter set, TweenValue end, const TweenDef& def,
+                 Ref<Object> guard);
 
-    // A handle's slot: which pool, which life, and how often its time was moved by a control
-    // call, so a pass over it notices a callback that rewound or completed it.
-    struct Entry {
-        std::uint32_t index = 0;
-        std::uint32_t generation = 0;
-        bool sequence = false;
-        std::uint32_t moves = 0;
-    };
-    class BusyScope;
-    enum class Placement : unsigned char { Append, Join, Insert };
-
-    // Handles.
-    bool Find(const Tween& handle, Entry& e, bool allowNested = false) const;
-    bool IsNestedAlive(const Entry& e) const;
-    const Playable& PlayableAt(const Entry& e) const;
-    Playable& PlayableAt(const Entry& e);
-    bool IsStale(const Entry& e) const;  // dead, reused or nested: no longer a top-level entry
-    bool Same(const Entry& e) const;     // the same life, not moved since the entry was taken
+    // The live slot behind a handle of this service (nested ones only when allowed).
+    bool EntryOf(const Tween& handle, TweenTimeline::Entry& e, bool allowNested = false) const;
     TweenSlot* TweenOf(const Tween& handle);
     Playable* PlayableOf(const Tween& handle);
-
-    // Control of one playable (the handle's calls land here).
-    void Play(Entry e);
-    void PlayDirection(Entry e, bool backwards);
-    void Pause(Entry e);
-    void Flip(Entry e);
-    void Rewind(Entry e, bool includeDelay);
-    void Restart(Entry e, bool includeDelay);
-    void Complete(Entry e);
-    void Kill(Entry e, bool complete);
-    Entry Moved(Entry e);
-    bool KilledForDeadTarget(Entry e);
-    bool HasDeadTarget(const Entry& e) const;
-
-    // The timeline.
-    void UpdateOne(Entry e, const Time& time);
-    void Step(Entry e, float dt);
-    static bool AdvanceDelay(Playable& p, float& dt);
-    void StepZeroLength(Entry e);
-    bool CrossLoopBoundary(Entry e);
-    void Finish(Entry e);
-    void Startup(Entry e);
-    static void StartupTween(TweenSlot& t);
-    // Each puts values where the playable's time says; false when a callback ended or moved it.
-    bool Render(Entry e, bool callbacks);
-    static void RenderTween(TweenSlot& t);
-    bool RenderSequence(Entry e, float content, bool callbacks);
-    bool RenderChild(Entry e, SequenceChild& child, float content, float previous, bool callbacks);
-    bool RenderNested(Entry e, TweenSlot& t, float local, bool callbacks);
-    bool Fire(const Entry& e, const TweenCallback& callback);
-
-    // Sequences (the Sequence handle's calls land here).
-    void Add(const Sequence& sequence, const Tween& child, Placement placement, float at);
-    void AddInterval(const Sequence& sequence, float seconds);
-    void AddCallback(const Sequence& sequence, float at, TweenCallback callback);
-    SequenceSlot* Building(const Sequence& sequence, const char* what);
-    static void InsertChild(SequenceSlot& s, SequenceChild child);
-
-    // Life.
-    void Track(Entry e);
-    template <class Match>
-    int KillWhere(bool complete, Match&& match);
-    bool HoldsTarget(const Entry& e, const void* target) const;
-    void Release(Entry e);
-    void ReleaseTween(std::uint32_t index);
-    void ReleaseDead();
-    void Compact();
+    TweenTimeline& Timeline() { return timeline_; }
 
     Time& time_;
     std::uint64_t seedState_;
-    TweenPool<TweenSlot> tweens_;
-    TweenPool<SequenceSlot> sequences_;
-    std::vector<Entry> active_;    // top-level tweens and sequences, in creation order
-    std::vector<Entry> dead_;      // killed during an update, released after it
-    int busy_ = 0;              // passes under way; kills wait for the outermost to end
-    bool needsCompact_ = false;  // the active list holds stale entries
+    TweenTimeline timeline_;
     std::shared_ptr<const void> life_ = std::make_shared<char>(0);  // handles outlive us safely
 };
 

@@ -23,11 +23,11 @@ struct Playable {
     float duration = 0.0f;  // one loop, seconds
     float delay = 0.0f;
     Ease ease = kDefaultEase;
-    int loops = 1;          // kEndlessLoopsMax when endless
+    int loops = 1;  // kEndlessLoopsMax when endless
     LoopType loopType = LoopType::Restart;
     int id = 0;
-    Ref<Object> target;     // what kill-by-target matches
-    Ref<Object> guard;      // what the tween writes to: its death kills the tween
+    Ref<Object> target;  // what kill-by-target matches
+    Ref<Object> guard;   // what the tween writes to: its death kills the tween
     bool autoKill = true;
     bool unscaledTime = false;
     TweenCallback onComplete;
@@ -37,16 +37,16 @@ struct Playable {
     // Play state.
     float elapsedDelay = 0.0f;
     bool delayDone = false;
-    float position = 0.0f;     // within the current loop, 0..duration
-    std::int64_t loop = 0;     // index of the current loop
+    float position = 0.0f;  // within the current loop, 0..duration
+    std::int64_t loop = 0;  // index of the current loop
     bool backwards = false;
     bool playing = false;
-    bool started = false;      // start values captured (tween) / first rendered (sequence)
-    bool completed = false;    // at the end of its last loop
-    std::uint32_t moves = 0;   // control calls that moved its time (rewind, restart, complete)
+    bool started = false;     // start values captured (tween) / first rendered (sequence)
+    bool completed = false;   // at the end of its last loop
+    std::uint32_t moves = 0;  // control calls that moved its time (rewind, restart, complete)
 
     // Slot bookkeeping.
-    std::uint32_t generation = 0;    // changes at every acquire and kill; a handle matches one
+    std::uint32_t generation = 0;  // changes at every acquire and kill; a handle matches one
     bool alive = false;
     bool released = true;            // back in its pool
     std::uint32_t parent = kNoSlot;  // the sequence that owns it (tweens only)
@@ -68,9 +68,9 @@ using TweenSetter = InplaceFunction<void(const TweenValue&)>;
 
 struct TweenSlot : Playable {
     TweenKind kind = TweenKind::Lerp;
-    int components = 1;                // 1..4 of the value are animated
-    bool shortestRotation = false;     // end angles are brought within 180 degrees of the start
-    bool fromGiven = false;            // start was given, not captured
+    int components = 1;             // 1..4 of the value are animated
+    bool shortestRotation = false;  // end angles are brought within 180 degrees of the start
+    bool fromGiven = false;         // start was given, not captured
     TweenGetter get;
     TweenSetter set;
     TweenValue start;
@@ -80,7 +80,7 @@ struct TweenSlot : Playable {
     float randomness = 90.0f;
     float elasticity = 1.0f;
     bool fadeOut = true;
-    std::uint64_t seed = 0;    // shake: drawn at creation, so a replay shakes the same way
+    std::uint64_t seed = 0;  // shake: drawn at creation, so a replay shakes the same way
     // Inside a sequence: the child time it was last rendered at.
     float lastLocal = -1.0f;
 };

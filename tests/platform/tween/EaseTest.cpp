@@ -53,7 +53,8 @@ const EaseCase kCases[] = {
 TEST(EaseTest, EveryCurveFollowsItsFormulaAtTheQuarters) {
     const float ts[] = {0.0f, 0.25f, 0.5f, 0.75f, 1.0f};
     for (const EaseCase& c : kCases) {
-        for (int i = 0; i < 5; ++i) EXPECT_NEAR(engine::Evaluate(c.ease, ts[i]), c.at[i], 2e-6f) << c.name << " at " << ts[i];
+        for (int i = 0; i < 5; ++i)
+            EXPECT_NEAR(engine::Evaluate(c.ease, ts[i]), c.at[i], 2e-6f) << c.name << " at " << ts[i];
     }
 }
 

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
-#include "platform/tween/Oscillation.h"
 #include "TweenFixture.h"
+#include "platform/tween/Oscillation.h"
 
 namespace {
 
@@ -88,6 +89,29 @@ TEST_F(ShakeAndPunchTest, APunchOvershootsAndEndsOnItsStartScale) {
     EXPECT_GT(largest, 1.8f);
     EXPECT_LT(smallest, 1.2f);
     EXPECT_EQ(t.LocalScale(), (Vector3{1.2f, 1.2f, 1.0f}));
+}
+
+}  // namespace
+
+namespace {
+
+// The same seed shakes the same way, run after run; another seed shakes another way.
+std::vector<engine::Vector3> ShakePath(std::uint64_t seed) {
+    engine::Engine e;
+    auto& tweens = e.AddService<engine::TweenService>(e.GetTime(), seed);
+    engine::Transform& t = e.GetScenes().Persistent().CreateObject("camera")->transform();
+    tweens.ShakeRotation(t, {.strength = {3.0f, 0.0f, 3.0f}, .vibrato = 50.0f}, {.duration = 0.7f});
+    std::vector<engine::Vector3> path;
+    for (int i = 0; i < 10; ++i) {
+        e.Frame(0.05f);
+        path.push_back(t.LocalEulerAngles());
+    }
+    return path;
+}
+
+TEST(ShakeDeterminismTest, ASeedGivesOneShake) {
+    EXPECT_EQ(ShakePath(11), ShakePath(11));
+    EXPECT_NE(ShakePath(11), ShakePath(12));
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/ErrorReport.h"
 #include "TweenFixture.h"
+#include "platform/core/ErrorReport.h"
 
 namespace {
 
@@ -22,9 +22,9 @@ class SequenceTest : public TweenFixture {};
 TEST_F(SequenceTest, AppendJoinInsertAndIntervalPlaceChildrenInSequenceTime) {
     std::vector<float> calls;
     Sequence s = tweens.CreateSequence();
-    s.Append(tweens.LocalMoveX(t, 1.0f, Linear(1.0f)))        // 0 .. 1
-        .Join(tweens.LocalMoveY(t, 2.0f, Linear(0.5f)))       // 0 .. 0.5
-        .AppendInterval(0.5f)                                 // 1 .. 1.5
+    s.Append(tweens.LocalMoveX(t, 1.0f, Linear(1.0f)))            // 0 .. 1
+        .Join(tweens.LocalMoveY(t, 2.0f, Linear(0.5f)))           // 0 .. 0.5
+        .AppendInterval(0.5f)                                     // 1 .. 1.5
         .Insert(0.25f, tweens.LocalMoveZ(t, 3.0f, Linear(0.5f)))  // 0.25 .. 0.75
         .InsertCallback(1.25f, [&] { calls.push_back(1.25f); })
         .AppendCallback([&] { calls.push_back(1.5f); });
@@ -84,8 +84,8 @@ TEST_F(SequenceTest, RestartingLoopsFireTheirCallbacksEveryLoop) {
 TEST_F(SequenceTest, YoyoPlaysTheContentBackAndNestedLoopsShapeTheirChild) {
     // A hop: up and down as a yo-yo inside, the whole sequence repeated.
     Sequence hop = tweens.CreateSequence({.loops = 2, .loopType = LoopType::Yoyo});
-    hop.Append(tweens.LocalMoveY(t, 1.0f, {.duration = 0.25f, .ease = Ease::Linear, .loops = 2,
-                                           .loopType = LoopType::Yoyo}))
+    hop.Append(tweens.LocalMoveY(t, 1.0f,
+                                 {.duration = 0.25f, .ease = Ease::Linear, .loops = 2, .loopType = LoopType::Yoyo}))
         .Append(tweens.LocalMoveX(t, 4.0f, Linear(0.5f)));
     EXPECT_FLOAT_EQ(hop.Duration(), 1.0f);
     Run(0.25f);

@@ -2,12 +2,13 @@
 
 #include <array>
 #include <climits>
+#include <memory>
 #include <string>
 
+#include "TweenFixture.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/core/Mathf.h"
-#include "TweenFixture.h"
 
 namespace {
 
@@ -57,6 +58,33 @@ TEST_F(TweenServiceTest, FloatThroughGetterAndSetterReachesItsEndAndDies) {
     EXPECT_EQ(completes, 1);
 }
 
+TEST_F(TweenServiceTest, VectorsAndColoursThroughGettersAndSettersMoveEveryComponent) {
+    engine::Vector2 offset{0.0f, 0.0f};
+    Vector3 tint3{0.0f, 0.0f, 0.0f};
+    engine::Color color{0.0f, 0.0f, 0.0f, 0.0f};
+    const TweenDef def{.duration = 1.0f, .ease = Ease::Linear, .target = object};
+    tweens.Value([&] { return offset; }, [&](engine::Vector2 v) { offset = v; }, engine::Vector2{2.0f, -4.0f}, def);
+    tweens.Value([&] { return tint3; }, [&](Vector3 v) { tint3 = v; }, Vector3{1.0f, 2.0f, 3.0f}, def);
+    tweens.Value([&] { return color; }, [&](engine::Color c) { color = c; }, engine::Color::White(), def);
+    Run(0.5f);
+    EXPECT_EQ(offset, (engine::Vector2{1.0f, -2.0f}));
+    EXPECT_EQ(tint3, (Vector3{0.5f, 1.0f, 1.5f}));
+    EXPECT_EQ(color, (engine::Color{0.5f, 0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(tweens.KillByTarget(*object), 3);
+}
+
+TEST_F(TweenServiceTest, ADeadTweenDropsWhatItsCallbacksHeld) {
+    auto held = std::make_shared<int>(7);
+    std::weak_ptr<int> watch = held;
+    Tween tween = tweens.LocalMoveX(t, 1.0f, {.duration = 0.25f, .onComplete = [held] {}});
+    tweens.LocalMoveY(t, 1.0f, {.duration = 0.25f, .onUpdate = [held] {}});
+    held.reset();
+    EXPECT_FALSE(watch.expired());
+    tween.Kill();
+    Run(0.5f);  // the other one completes and dies
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST_F(TweenServiceTest, WithoutAnEasingTheDefaultOutQuadIsUsed) {
     tweens.LocalMoveX(t, 8.0f, {.duration = 1.0f});
     Run(0.5f);
@@ -86,8 +114,13 @@ TEST_F(TweenServiceTest, YoyoWithTwoLoopsReturnsToTheStartAndCompletesOnce) {
     int completes = 0;
     int steps = 0;
     t.SetLocalScale({1.0f, 1.0f, 1.0f});
-    tweens.Scale(t, 1.2f, {.duration = 0.25f, .ease = Ease::Linear, .loops = 2, .loopType = LoopType::Yoyo,
-                           .onComplete = [&] { ++completes; }, .onStepComplete = [&] { ++steps; }});
+    tweens.Scale(t, 1.2f,
+                 {.duration = 0.25f,
+                  .ease = Ease::Linear,
+                  .loops = 2,
+                  .loopType = LoopType::Yoyo,
+                  .onComplete = [&] { ++completes; },
+                  .onStepComplete = [&] { ++steps; }});
     Run(0.25f);
     EXPECT_FLOAT_EQ(t.LocalScale().x, 1.2f);
     Run(0.125f);
@@ -105,8 +138,11 @@ TEST_F(TweenServiceTest, EndlessLoopsNeverComplete) {
         int completes = 0;
         int steps = 0;
         Tween tween = tweens.LocalMoveX(o->transform(), 1.0f,
-                                        {.duration = 0.5f, .ease = Ease::Linear, .loops = loops,
-                                         .onComplete = [&] { ++completes; }, .onStepComplete = [&] { ++steps; }});
+                                        {.duration = 0.5f,
+                                         .ease = Ease::Linear,
+                                         .loops = loops,
+                                         .onComplete = [&] { ++completes; },
+                                         .onStepComplete = [&] { ++steps; }});
         Run(10.25f);
         EXPECT_TRUE(tween.IsPlaying()) << loops;
         EXPECT_EQ(completes, 0) << loops;
@@ -118,8 +154,8 @@ TEST_F(TweenServiceTest, EndlessLoopsNeverComplete) {
 
 TEST_F(TweenServiceTest, PlayingBackwardsFromTheEndGoesBackToTheStartAndStops) {
     int completes = 0;
-    Tween tween = tweens.LocalMoveX(t, 8.0f, {.duration = 1.0f, .ease = Ease::Linear, .autoKill = false,
-                                              .onComplete = [&] { ++completes; }});
+    Tween tween = tweens.LocalMoveX(
+        t, 8.0f, {.duration = 1.0f, .ease = Ease::Linear, .autoKill = false, .onComplete = [&] { ++completes; }});
     Run(1.0f);
     ASSERT_TRUE(tween.IsComplete());
     tween.PlayBackwards();
@@ -176,8 +212,8 @@ TEST_F(TweenServiceTest, FlipReversesAPlayingTween) {
 }
 
 TEST_F(TweenServiceTest, RewindWithItsDelayWaitsAgainAndWithoutStartsAtOnce) {
-    Tween tween = tweens.LocalMoveX(t, 8.0f, {.duration = 1.0f, .delay = 0.5f, .ease = Ease::Linear,
-                                              .autoKill = false});
+    Tween tween =
+        tweens.LocalMoveX(t, 8.0f, {.duration = 1.0f, .delay = 0.5f, .ease = Ease::Linear, .autoKill = false});
     Run(1.5f);
     ASSERT_FLOAT_EQ(X(), 8.0f);
 
@@ -200,8 +236,11 @@ TEST_F(TweenServiceTest, RewindWithItsDelayWaitsAgainAndWithoutStartsAtOnce) {
 
 TEST_F(TweenServiceTest, RestartReplaysAPausedKeptTweenEveryTime) {
     int completes = 0;
-    Tween tween = tweens.LocalMoveX(t, 8.0f, {.duration = 0.5f, .delay = 0.25f, .ease = Ease::Linear,
-                                              .autoKill = false, .paused = true, .onComplete = [&] { ++completes; }});
+    Tween tween = tweens.LocalMoveX(
+        t, 8.0f,
+        {.duration = 0.5f, .delay = 0.25f, .ease = Ease::Linear, .autoKill = false, .paused = true, .onComplete = [&] {
+             ++completes;
+         }});
     Run(1.0f);
     EXPECT_FLOAT_EQ(X(), 0.0f);  // paused: neither the delay nor the tween runs
     for (int round = 1; round <= 3; ++round) {
@@ -246,9 +285,11 @@ TEST_F(TweenServiceTest, CompleteJumpsToTheEndOfTheLastLoop) {
     for (const Case& c : cases) {
         engine::GameObject* o = NewObject("complete");
         int completes = 0;
-        Tween tween = tweens.LocalMoveX(o->transform(), 8.0f,
-                                        {.duration = 1.0f, .delay = 2.0f, .loops = c.loops, .loopType = c.type,
-                                         .onComplete = [&] { ++completes; }});
+        Tween tween = tweens.LocalMoveX(
+            o->transform(), 8.0f,
+            {.duration = 1.0f, .delay = 2.0f, .loops = c.loops, .loopType = c.type, .onComplete = [&] {
+                 ++completes;
+             }});
         Run(0.125f);
         tween.Complete();
         EXPECT_FLOAT_EQ(o->transform().LocalPosition().x, c.end) << c.loops;
@@ -310,17 +351,18 @@ INSTANTIATE_TEST_SUITE_P(Flags, KillAllTest,
                                            KillAllCase{"CompleteFirst", true, 8.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TweenServiceTest, KillAllWithoutSparedIdsKillsEverythingAndIsLogged) {
+TEST_F(TweenServiceTest, AKillAllSparingAnAbsentIdKillsEverythingAndIsLogged) {
     std::vector<nlohmann::json> lines;
     e.GetEvents().AddListener([&](std::string_view event, const nlohmann::json& line) {
         if (event == "tweens_killed") lines.push_back(line);
     });
     tweens.LocalMoveX(t, 8.0f, {.id = 3});
     tweens.CreateSequence({.id = 4});
-    EXPECT_EQ(tweens.KillAll(), 2);
+    EXPECT_EQ(tweens.KillAll(false, {5}), 2);
     EXPECT_EQ(tweens.ActiveCount(), 0);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["killed"], 2);
+    EXPECT_EQ(lines[0]["spared"], nlohmann::json::array({5}));
     EXPECT_EQ(lines[0]["complete"], false);
 }
 
@@ -426,9 +468,12 @@ TEST_F(TweenServiceTest, CallbacksMayKillCreateAndRestartDuringTheUpdate) {
     int restarts = 0;
     Tween first;
     first = tweens.LocalMoveX(t, 1.0f, {.duration = 0.25f, .autoKill = false, .onComplete = [&] {
-        if (restarts++ < 2) first.Restart();
-        else second = tweens.LocalMoveY(t, 1.0f, {.duration = 0.25f, .onUpdate = [&] { second.Kill(); }});
-    }});
+                                            if (restarts++ < 2)
+                                                first.Restart();
+                                            else
+                                                second = tweens.LocalMoveY(
+                                                    t, 1.0f, {.duration = 0.25f, .onUpdate = [&] { second.Kill(); }});
+                                        }});
     Run(2.0f);
     EXPECT_EQ(restarts, 3);
     EXPECT_FALSE(second.IsActive());
@@ -455,7 +500,7 @@ TEST_F(TweenServiceTest, ReservedCapacityIsUsedBeforeThePoolsGrow) {
         Run(0.25f);
     }
     EXPECT_EQ(tweens.TweenCapacityReserved(), reserved);  // killed slots came back
-    tweens.Reserve(10, 1);                                 // never shrinks
+    tweens.Reserve(10, 1);                                // never shrinks
     EXPECT_EQ(tweens.TweenCapacityReserved(), reserved);
     for (int i = 0; i < reserved + 1; ++i) tweens.LocalMoveX(t, 1.0f, {});
     EXPECT_GT(tweens.TweenCapacityReserved(), reserved);  // past the reservation they grow
@@ -472,6 +517,80 @@ TEST_F(TweenServiceTest, HandlesOutliveTheirService) {
     EXPECT_FALSE(kept.IsActive());
     kept.Restart();
     kept.Kill();
+}
+
+}  // namespace
+
+namespace {
+
+using engine::Ease;
+
+class TweenEdgeTest : public TweenFixture {};
+
+TEST_F(TweenEdgeTest, AZeroLengthTweenLandsOnItsEndAtItsFirstUpdate) {
+    int completes = 0;
+    tweens.LocalMoveX(t, 5.0f, {.duration = 0.0f, .loops = -1, .onComplete = [&] { ++completes; }});
+    e.Frame(kFrame);
+    EXPECT_FLOAT_EQ(X(), 5.0f);
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(tweens.ActiveCount(), 0);
+}
+
+TEST_F(TweenEdgeTest, AKillAllFromInsideACallbackEndsTheOthersMidFrame) {
+    engine::GameObject* other = NewObject("other");
+    tweens.LocalMoveX(t, 1.0f, {.duration = 0.125f, .onComplete = [&] { tweens.KillAll(); }});
+    engine::Tween later = tweens.LocalMoveX(other->transform(), 1.0f, {.duration = 1.0f, .ease = Ease::Linear});
+    e.Frame(kFrame);
+    EXPECT_FLOAT_EQ(X(), 1.0f);
+    EXPECT_FALSE(later.IsActive());
+    EXPECT_FLOAT_EQ(other->transform().LocalPosition().x, 0.0f);  // killed before its turn this frame
+    EXPECT_EQ(tweens.ActiveCount(), 0);
+}
+
+TEST_F(TweenEdgeTest, ATweenMadeInACallbackStartsOnTheNextFrame) {
+    engine::Tween made;
+    tweens.LocalMoveX(t, 1.0f, {.duration = 0.125f, .onComplete = [&] {
+                                    made = tweens.LocalMoveY(t, 1.0f, {.duration = 0.25f, .ease = Ease::Linear});
+                                }});
+    e.Frame(kFrame);
+    EXPECT_TRUE(made.IsPlaying());
+    EXPECT_FLOAT_EQ(t.LocalPosition().y, 0.0f);
+    e.Frame(kFrame);
+    EXPECT_FLOAT_EQ(t.LocalPosition().y, 0.5f);
+}
+
+TEST_F(TweenEdgeTest, ACompletingKillAllSparesWhatTheCompletionsMake) {
+    engine::Tween made;
+    tweens.LocalMoveX(t, 1.0f, {.onComplete = [&] { made = tweens.LocalMoveY(t, 1.0f, {}); }});
+    EXPECT_EQ(tweens.KillAll(true), 1);
+    EXPECT_TRUE(made.IsActive());
+}
+
+TEST_F(TweenEdgeTest, ASequenceCallbackMayKillItsOwnSequence) {
+    engine::Sequence s = tweens.CreateSequence();
+    int after = 0;
+    s.Append(tweens.LocalMoveX(t, 1.0f, {.duration = 0.25f}))
+        .AppendCallback([&] { s.Kill(); })
+        .AppendCallback([&] { ++after; })
+        .Append(tweens.LocalMoveY(t, 1.0f, {.duration = 0.25f}));
+    Run(1.0f);
+    EXPECT_FALSE(s.IsActive());
+    EXPECT_EQ(after, 0);
+    EXPECT_FLOAT_EQ(t.LocalPosition().y, 0.0f);
+}
+
+TEST_F(TweenEdgeTest, TweensOnTheObjectsOfAnUnloadedSceneDie) {
+    e.GetScenes().Register(1, "One", [](engine::Scene& scene) { scene.CreateObject("thing"); });
+    e.GetScenes().Register(2, "Two", [](engine::Scene&) {});
+    e.GetScenes().LoadAsync(1);
+    Run(0.25f);
+    ASSERT_NE(e.GetScenes().Active(), nullptr);
+    engine::GameObject* thing = e.GetScenes().Active()->Find("thing");
+    ASSERT_NE(thing, nullptr);
+    engine::Tween tween = tweens.LocalMoveX(thing->transform(), 1.0f, {.duration = 10.0f});
+    e.GetScenes().LoadAsync(2);
+    Run(0.5f);
+    EXPECT_FALSE(tween.IsActive());
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <map>
 #include <string>
 
+#include "TweenFixture.h"
 #include "platform/core/Component.h"
 #include "platform/core/ErrorReport.h"
-#include "TweenFixture.h"
 
 namespace {
 
@@ -19,6 +19,11 @@ struct FakeSprite : engine::Component {
     Color GetColor() const { return color; }
     void SetColor(Color c) { color = c; }
     Color color{1.0f, 0.0f, 0.0f, 1.0f};
+};
+struct FakeGroup : engine::Component {
+    float Alpha() const { return alpha; }
+    void SetAlpha(float a) { alpha = a; }
+    float alpha = 1.0f;
 };
 struct FakeRect : engine::Component {
     Vector2 AnchoredPosition() const { return position; }
@@ -57,6 +62,7 @@ struct FakeMixer {  // not a scene object: lives as long as the audio service
 };
 
 static_assert(engine::ColorTarget<FakeSprite>);
+static_assert(engine::AlphaTarget<FakeGroup>);
 static_assert(engine::AnchoredTarget<FakeRect>);
 static_assert(engine::SliderTarget<FakeSlider>);
 static_assert(engine::FieldOfViewTarget<FakeCamera>);
@@ -71,6 +77,7 @@ class TweenTargetsTest : public TweenFixture {};
 TEST_F(TweenTargetsTest, EveryTypedHelperWritesItsOwnProperty) {
     auto* sprite = object->AddComponent<FakeSprite>();
     auto* faded = object->AddComponent<FakeSprite>();
+    auto* group = object->AddComponent<FakeGroup>();
     auto* rect = object->AddComponent<FakeRect>();
     auto* both = object->AddComponent<FakeRect>();
     auto* slider = object->AddComponent<FakeSlider>();
@@ -80,6 +87,7 @@ TEST_F(TweenTargetsTest, EveryTypedHelperWritesItsOwnProperty) {
 
     tweens.ColorTo(*sprite, Color{0.0f, 0.0f, 1.0f, 0.0f}, Linear(1.0f));
     tweens.Fade(*faded, 0.0f, Linear(1.0f));
+    tweens.Fade(*group, 0.0f, Linear(1.0f));
     tweens.AnchorPosX(*rect, 0.0f, Linear(1.0f));
     tweens.AnchorPos(*both, {10.0f, 40.0f}, Linear(1.0f));
     tweens.SliderValue(*slider, 200.0f, Linear(1.0f));
@@ -90,6 +98,7 @@ TEST_F(TweenTargetsTest, EveryTypedHelperWritesItsOwnProperty) {
 
     EXPECT_EQ(sprite->color, (Color{0.5f, 0.0f, 0.5f, 0.5f}));
     EXPECT_EQ(faded->color, (Color{1.0f, 0.0f, 0.0f, 0.5f}));
+    EXPECT_FLOAT_EQ(group->alpha, 0.5f);
     EXPECT_EQ(rect->position, (Vector2{-50.0f, 20.0f}));  // y untouched
     EXPECT_EQ(both->position, (Vector2{-45.0f, 30.0f}));
     EXPECT_FLOAT_EQ(slider->value, 100.0f);
