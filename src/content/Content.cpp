@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/CoreAssets.h"
+#include "content/LevelAssets.h"
 #include "content/PlaceholderScene.h"
 #include "content/SceneIndices.h"
 #include "content/SeleccionJuegoScene.h"
@@ -35,7 +36,12 @@ engine::RenderSystemDef RenderDef(const engine::Engine& engine) {
 
 }  // namespace
 
+void RegisterAssetTypes(engine::AssetDatabase& assets) {
+    RegisterLevelAssets(assets);
+}
+
 void Register(engine::Engine& engine, engine::Window& window) {
+    RegisterAssetTypes(engine.GetAssets());
     engine.AddService<engine::TweenService>(engine.GetTime(), engine.Def().seed);
     auto& render = engine.AddService<engine::RenderSystem>(window, RenderDef(engine));
     engine.GetAssets().RegisterType<engine::RenderSettings>("RenderSettings");
