@@ -7,6 +7,7 @@
 #include "content/SeleccionJuegoScene.h"
 #include "content/TransicionTemplate.h"
 #include "core/TipoDeJuego.h"
+#include "level/LevelManagerSO.h"
 #include "persistence/DatosSO.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
@@ -66,6 +67,8 @@ void ApplyStartChoice(engine::Engine& engine, int variant, int level) {
         TipoDeJuego::TipoDeJuegoSet(static_cast<TipoDeJuegoEnum>(variant));
         DatosSO::CargarDatos2Datos3();
     }
+    // As the level screen does before it changes to the gameplay scene.
+    if (level >= 0) LevelManagerSO::nivel = level;
 }
 
 }  // namespace content
