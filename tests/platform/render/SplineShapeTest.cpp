@@ -4,7 +4,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SplineProfile.h"
 #include "platform/render/SplineShape.h"
-#include "support/RenderTestBed.h"
+#include "WorldViewTest.h"
 
 namespace {
 
@@ -12,20 +12,12 @@ using engine::Color;
 using engine::ShapeTangentMode;
 using engine::Vector3;
 
-class SplineShapeTest : public testing::Test {
+class SplineShapeTest : public WorldViewTest {
 protected:
-    RenderTestBed bed;
     engine::SplineProfile profile;
     engine::SplineShape* shape = nullptr;
-    const Color sky = Color::Black();
 
     void SetUp() override {
-        engine::GameObject* o = bed.GetEngine().CreateObject("Camera");
-        o->transform().SetPosition({0, 0, -10});
-        engine::CameraDef def;
-        def.fieldOfView = 90.0f;
-        def.background = sky;
-        o->AddComponent<engine::Camera>(def);
         profile.fill = bed.Sprite("red");
         profile.fillTile = 1.0f;
         shape = bed.GetEngine().CreateObject("Terrain")->AddComponent<engine::SplineShape>();
@@ -34,10 +26,6 @@ protected:
     void Points(std::initializer_list<Vector3> points) {
         shape->ClearPoints();
         for (Vector3 p : points) shape->InsertPointAt(shape->PointCount(), p);
-    }
-    Color At(float x, float y) {
-        auto p = bed.Render().WorldToScreen({x, y, 0});
-        return bed.Pixel(static_cast<int>(p->x), static_cast<int>(p->y));
     }
 };
 
