@@ -6,7 +6,9 @@
 #include "content/PlaceholderScene.h"
 #include "content/SceneIndices.h"
 #include "content/SeleccionJuegoScene.h"
+#include "content/TransicionTemplate.h"
 #include "core/TipoDeJuego.h"
+#include "level/LevelManagerSO.h"
 #include "persistence/DatosSO.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/audio/AudioService.h"
@@ -67,6 +69,7 @@ void Register(engine::Engine& engine, engine::Window& window) {
     engine.GetAssets().RegisterType<engine::PhysicsMaterial2D>("PhysicsMaterial2D");
     RegisterAudio(engine);
     RegisterCoreAssets(engine.GetAssets());
+    RegisterTransicionTemplate(engine);
     engine.GetScenes().Register(kEscenaSeleccionJuego, "SeleccionJuego", BuildSeleccionJuegoScene);
     engine.GetScenes().Register(kEscenaJuego, "Juego", BuildJuegoProvisionalScene);
     // The engine's own test scene of sprites, text, a button and particles, out of the game's way.
@@ -79,6 +82,8 @@ void ApplyStartChoice(engine::Engine& engine, int variant, int level) {
         TipoDeJuego::TipoDeJuegoSet(static_cast<TipoDeJuegoEnum>(variant));
         DatosSO::CargarDatos2Datos3();
     }
+    // As the level screen does before it changes to the gameplay scene.
+    if (level >= 0) LevelManagerSO::nivel = level;
 }
 
 }  // namespace content
