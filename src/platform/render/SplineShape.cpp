@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <spdlog/spdlog.h>
+
 #include "platform/core/GameObject.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/Sprite.h"
@@ -11,7 +13,9 @@
 namespace engine {
 namespace {
 
-constexpr int kMaxFillCells = 4096;  // a runaway shape (or a tiny tile) cannot eat the memory
+// A runaway shape (or a tiny tile) cannot eat the memory: a terrain 200 units long with a fill
+// of 2 units needs about 2 000 pieces.
+constexpr int kMaxFillPieces = 1 << 16;
 
 Vector2 Bezier(Vector2 p0, Vector2 c0, Vector2 c1, Vector2 p1, float t) {
     const float u = 1.0f - t;
@@ -177,7 +181,7 @@ void SplineShape::BuildFill() {
     Vector2 uv[4];
     SpriteUV(*sprite, false, false, uv);  // bottom left, bottom right, top right, top left
     std::vector<Vector2> piece, spare;
-    int cells = 0;
+    int pieces = 0;
     for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
         const Vector2 a = polygon[static_cast<size_t>(triangles[t])], b = polygon[static_cast<size_t>(triangles[t + 1])],
                       c = polygon[static_cast<size_t>(triangles[t + 2])];
@@ -188,7 +192,7 @@ void SplineShape::BuildFill() {
         // The texture cannot repeat by itself, so each triangle is cut along the tile grid and
         // every piece maps into one copy of the picture.
         for (int cx = x0; cx <= x1; ++cx) {
-            for (int cy = y0; cy <= y1 && cells < kMaxFillCells; ++cy, ++cells) {
+            for (int cy = y0; cy <= y1 && pieces < kMaxFillPieces; ++cy) {
                 piece = {a, b, c};
                 const Vector2 lo{cx * tile.x, cy * tile.y};
                 ClipAxis(piece, spare, 0, lo.x, 1.0f);
@@ -200,11 +204,19 @@ void SplineShape::BuildFill() {
                     const float fy = std::clamp((p.y - lo.y) / tile.y, 0.0f, 1.0f);
                     return FillVertex{p, {uv[0].x + fx * (uv[1].x - uv[0].x), uv[0].y + fy * (uv[3].y - uv[0].y)}};
                 };
+                if (piece.size() >= 3) ++pieces;
                 for (size_t k = 1; k + 1 < piece.size(); ++k)
                     fill_.insert(fill_.end(), {vertex(piece[0]), vertex(piece[k]), vertex(piece[k + 1])});
             }
         }
     }
+    WarnIfCut(pieces);
+}
+
+void SplineShape::WarnIfCut(int pieces) const {
+    if (pieces >= kMaxFillPieces)
+        spdlog::warn("spline shape {}: the fill was cut at {} pieces; a larger fillTile draws it whole",
+                     gameObject().Path(), kMaxFillPieces);
 }
 
 void SplineShape::BuildEdges() {

@@ -83,6 +83,7 @@ private:
     void SampleOutline();
     void BuildFill();
     void BuildEdges();
+    void WarnIfCut(int pieces) const;
 
     const SplineProfile* profile_;
     std::vector<SplinePoint> points_;

@@ -45,6 +45,21 @@ TEST_F(SplineShapeTest, AConcaveOutlineIsFilledInsideOnly) {
     EXPECT_TRUE(Near(At(2, 1.5f), sky));
 }
 
+TEST_F(SplineShapeTest, ALongTerrainIsFilledAllAlong) {
+    // A level-long strip whose top has many points: ear clipping makes long thin triangles
+    // that cross many tiles, and every piece of them must be drawn.
+    shape->ClearPoints();
+    shape->InsertPointAt(0, {-100, -3, 0});
+    shape->InsertPointAt(1, {100, -3, 0});
+    for (int x = 100; x >= -100; x -= 5) shape->InsertPointAt(shape->PointCount(), {static_cast<float>(x), 2, 0});
+    bed.Frame();
+    for (float x : {-9.5f, -4.2f, 0.3f, 6.6f, 9.7f}) {
+        EXPECT_TRUE(Near(At(x, 0), Color(1, 0, 0))) << x;
+        EXPECT_TRUE(Near(At(x, -2.5f), Color(1, 0, 0))) << x;
+    }
+    EXPECT_TRUE(Near(At(0, 3), sky));
+}
+
 TEST_F(SplineShapeTest, TangentModesBendTheOutline) {
     Points({{-4, -2}, {4, -2}, {4, 2}, {-4, 2}});
     shape->SetRightTangent(1, {3, 0, 0});
