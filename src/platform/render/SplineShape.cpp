@@ -180,31 +180,40 @@ void SplineShape::BuildFill() {
     const Vector2 tile{across, size.x > 0.0f ? across * size.y / size.x : across};
     Vector2 uv[4];
     SpriteUV(*sprite, false, false, uv);  // bottom left, bottom right, top right, top left
-    std::vector<Vector2> piece, spare;
+    std::vector<Vector2> column, piece, spare;
     int pieces = 0;
     for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
         const Vector2 a = polygon[static_cast<size_t>(triangles[t])], b = polygon[static_cast<size_t>(triangles[t + 1])],
                       c = polygon[static_cast<size_t>(triangles[t + 2])];
         const int x0 = static_cast<int>(std::floor(std::min({a.x, b.x, c.x}) / tile.x));
         const int x1 = static_cast<int>(std::floor(std::max({a.x, b.x, c.x}) / tile.x));
-        const int y0 = static_cast<int>(std::floor(std::min({a.y, b.y, c.y}) / tile.y));
-        const int y1 = static_cast<int>(std::floor(std::max({a.y, b.y, c.y}) / tile.y));
         // The texture cannot repeat by itself, so each triangle is cut along the tile grid and
-        // every piece maps into one copy of the picture.
-        for (int cx = x0; cx <= x1; ++cx) {
-            for (int cy = y0; cy <= y1 && pieces < kMaxFillPieces; ++cy) {
-                piece = {a, b, c};
+        // every piece maps into one copy of the picture: first into columns, then each column
+        // into the rows it reaches (a long thin triangle crosses few of the cells of its box).
+        for (int cx = x0; cx <= x1 && pieces < kMaxFillPieces; ++cx) {
+            column = {a, b, c};
+            ClipAxis(column, spare, 0, cx * tile.x, 1.0f);
+            ClipAxis(column, spare, 0, (cx + 1) * tile.x, -1.0f);
+            if (column.size() < 3) continue;
+            float low = column[0].y, high = column[0].y;
+            for (Vector2 p : column) {
+                low = std::min(low, p.y);
+                high = std::max(high, p.y);
+            }
+            const int row0 = static_cast<int>(std::floor(low / tile.y));
+            const int row1 = static_cast<int>(std::floor(high / tile.y));
+            for (int cy = row0; cy <= row1 && pieces < kMaxFillPieces; ++cy) {
+                piece = column;
                 const Vector2 lo{cx * tile.x, cy * tile.y};
-                ClipAxis(piece, spare, 0, lo.x, 1.0f);
-                ClipAxis(piece, spare, 0, lo.x + tile.x, -1.0f);
                 ClipAxis(piece, spare, 1, lo.y, 1.0f);
                 ClipAxis(piece, spare, 1, lo.y + tile.y, -1.0f);
+                if (piece.size() < 3) continue;
+                ++pieces;
                 auto vertex = [&](Vector2 p) {
                     const float fx = std::clamp((p.x - lo.x) / tile.x, 0.0f, 1.0f);
                     const float fy = std::clamp((p.y - lo.y) / tile.y, 0.0f, 1.0f);
                     return FillVertex{p, {uv[0].x + fx * (uv[1].x - uv[0].x), uv[0].y + fy * (uv[3].y - uv[0].y)}};
                 };
-                if (piece.size() >= 3) ++pieces;
                 for (size_t k = 1; k + 1 < piece.size(); ++k)
                     fill_.insert(fill_.end(), {vertex(piece[0]), vertex(piece[k]), vertex(piece[k + 1])});
             }
