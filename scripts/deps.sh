@@ -10,8 +10,8 @@ PLUMAZO_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
 )
-# The tests also build fuzz targets with clang when it is there.
-PLUMAZO_TEST_PACKAGES=(clang libclang-rt-dev)
+# The tests also build fuzz targets with clang when it is there, and check the artwork with python3.
+PLUMAZO_TEST_PACKAGES=(clang libclang-rt-dev python3)
 
 plumazo_missing() {
   local missing=()

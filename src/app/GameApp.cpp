@@ -41,10 +41,12 @@ void ListScenes(const engine::SceneManager& scenes) {
 }
 
 // The windowed loop: measured frame times, frames limited to the target rate.
-void RunWindowed(engine::Engine& engine, engine::Window& window) {
+// Runs frames at the target rate until the window closes, a quit, or maxSeconds (0: no limit) of unscaled time.
+void RunWindowed(engine::Engine& engine, engine::Window& window, double maxSeconds) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     while (!engine.QuitRequested() && window.PumpEvents(engine.GetInput())) {
+        if (maxSeconds > 0 && engine.GetTime().unscaledTime >= maxSeconds) break;
         const Uint64 now = SDL_GetPerformanceCounter();
         const double delta = static_cast<double>(now - last) / frequency;
         last = now;
@@ -130,7 +132,7 @@ int RunGame(const AppOptions& options) {
             code = runner.Run();
             if (code != 0) std::fprintf(stderr, "plumazo: %s\n", runner.Error().c_str());
         } else {
-            RunWindowed(engine, **window);
+            RunWindowed(engine, **window, options.maxSeconds);
         }
         if (code == 0 && engine::ReportedErrorCount() > 0) {
             std::fprintf(stderr, "plumazo: %d error(s) reported during the run (see the log)\n",

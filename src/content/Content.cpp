@@ -1,14 +1,35 @@
 #include "content/Content.h"
 
+#include "audio/AudioManagerSO.h"
+#include "content/CoreAssets.h"
+#include "content/LevelAssets.h"
 #include "content/PlaceholderScene.h"
+#include "content/SceneIndices.h"
+#include "content/SeleccionJuegoScene.h"
+#include "core/TipoDeJuego.h"
+#include "persistence/DatosSO.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/audio/AudioService.h"
 #include "platform/core/Engine.h"
+#include "platform/tween/TweenService.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SplineProfile.h"
 #include "platform/render/SpriteAnimation.h"
+#include "platform/physics/Physics2DSettings.h"
+#include "platform/physics/PhysicsMaterial2D.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace content {
 namespace {
+
+// The audio facility, before the data assets load so that they can name clips and groups.
+void RegisterAudio(engine::Engine& engine) {
+    engine::AudioServiceDef def;
+    def.output = engine.Def().headless ? engine::AudioOutput::Headless : engine::AudioOutput::Device;
+    def.soundsFolder = engine.Def().assetsDir / "sounds";
+    engine.AddService<engine::AudioService>(def).RegisterResolvers(engine.GetAssets());
+    engine.GetAssets().RegisterType<AudioManagerSO>("AudioManagerSO");
+}
 
 engine::RenderSystemDef RenderDef(const engine::Engine& engine) {
     const auto& assets = engine.Def().assetsDir;
@@ -25,7 +46,13 @@ engine::RenderSystemDef RenderDef(const engine::Engine& engine) {
 
 }  // namespace
 
+void RegisterAssetTypes(engine::AssetDatabase& assets) {
+    RegisterLevelAssets(assets);
+}
+
 void Register(engine::Engine& engine, engine::Window& window) {
+    RegisterAssetTypes(engine.GetAssets());
+    engine.AddService<engine::TweenService>(engine.GetTime(), engine.Def().seed);
     auto& render = engine.AddService<engine::RenderSystem>(window, RenderDef(engine));
     engine.GetAssets().RegisterType<engine::RenderSettings>("RenderSettings");
     engine.GetAssets().RegisterType<engine::SplineProfile>("SplineProfile");
@@ -35,9 +62,23 @@ void Register(engine::Engine& engine, engine::Window& window) {
     // Materials are shared by name; the first mention creates one.
     engine.GetAssets().RegisterResolver<engine::Material>(
         [&render](std::string_view name) { return &render.GetMaterial(name); });
-    engine.GetScenes().Register(0, "Placeholder", BuildPlaceholderScene);
+    engine.AddService<engine::PhysicsWorld>(engine);
+    engine.GetAssets().RegisterType<engine::Physics2DSettings>("Physics2DSettings");
+    engine.GetAssets().RegisterType<engine::PhysicsMaterial2D>("PhysicsMaterial2D");
+    RegisterAudio(engine);
+    RegisterCoreAssets(engine.GetAssets());
+    engine.GetScenes().Register(kEscenaSeleccionJuego, "SeleccionJuego", BuildSeleccionJuegoScene);
+    engine.GetScenes().Register(kEscenaJuego, "Juego", BuildJuegoProvisionalScene);
+    // The engine's own test scene of sprites, text, a button and particles, out of the game's way.
+    engine.GetScenes().Register(kEscenaPlaceholder, "Placeholder", BuildPlaceholderScene);
 }
 
-void ApplyStartChoice(engine::Engine& engine, int variant, int level) {}
+void ApplyStartChoice(engine::Engine& engine, int variant, int level) {
+    // As a game button does: the variant first, then its records.
+    if (variant >= 0) {
+        TipoDeJuego::TipoDeJuegoSet(static_cast<TipoDeJuegoEnum>(variant));
+        DatosSO::CargarDatos2Datos3();
+    }
+}
 
 }  // namespace content

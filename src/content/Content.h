@@ -1,6 +1,7 @@
 #pragma once
 
 namespace engine {
+class AssetDatabase;
 class Engine;
 class Window;
 }  // namespace engine
@@ -11,6 +12,9 @@ namespace content {
 
 // Registers asset types and resolvers, templates and scenes. Called once, before assets load.
 void Register(engine::Engine& engine, engine::Window& window);
+
+// Registers the data asset types only (what the content tools need to load assets/data/).
+void RegisterAssetTypes(engine::AssetDatabase& assets);
 
 // The development shortcut of the command line (--variant, --level): applied just before the
 // jump to the requested scene. Negative values leave the game's choice alone.

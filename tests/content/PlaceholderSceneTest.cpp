@@ -54,7 +54,7 @@ TEST(PlaceholderSceneTest, ScreenshotsShowSpritesTextAButtonAndTheBurstItFires) 
     TempFolder dir;
     const auto before = dir / "before.png", after = dir / "after.png";
     const auto script = WriteScript(dir, {
-        R"({"wait": 0.1})",
+        R"({"wait": 0.2})",
         R"({"screenshot": ")" + before.string() + R"("})",
         R"({"click": "PlayButton"})",
         R"({"until": "ui_click", "timeout": 1})",

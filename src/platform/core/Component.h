@@ -38,6 +38,8 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The object's layer changed (colliders refilter their contacts). Only after Awake.
+    virtual void OnLayerChanged() {}
 
 private:
     friend class GameObject;

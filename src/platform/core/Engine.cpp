@@ -34,7 +34,14 @@ Engine* Engine::Current() { return g_current; }
 
 template <class Fn>
 void Engine::EachService(Fn&& fn) {
-    for (auto& [type, service] : services_) Guarded("service", TypeName(typeid(*service)), [&] { fn(*service); });
+    // Not through Guarded: the service's name is spelled out only when it throws, so a frame allocates nothing.
+    for (auto& [type, service] : services_) {
+        try {
+            fn(*service);
+        } catch (...) {
+            ReportError("service", TypeName(typeid(*service)), std::current_exception());
+        }
+    }
 }
 
 void Engine::Frame(float unscaledDelta) {

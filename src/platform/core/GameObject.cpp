@@ -12,7 +12,13 @@ GameObject::GameObject(Scene& scene, std::string name) : Object(std::move(name))
 
 GameObject::~GameObject() = default;
 
-void GameObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+void GameObject::SetLayer(int layer) {
+    layer = std::clamp(layer, 0, 31);
+    if (layer == layer_) return;
+    layer_ = layer;
+    for (const auto& c : components_)
+        if (c->awake_) c->OnLayerChanged();
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component, int executionOrder) {
     Component& c = *component;

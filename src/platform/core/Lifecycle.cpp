@@ -17,9 +17,14 @@ bool ByOrder(const Component* a, const Component* b) {
     return a->CreationIndex() < b->CreationIndex();
 }
 
+// The component's type is spelled out only when a hook throws, so running hooks allocates nothing.
 template <class Fn>
 void Hook(Component& c, const char* phase, Fn&& fn) {
-    Guarded(phase, TypeName(typeid(c)), fn);
+    try {
+        fn();
+    } catch (...) {
+        ReportError(phase, TypeName(typeid(c)), std::current_exception());
+    }
 }
 
 // Objects of a subtree, parents before children.

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Checks that ./test runs after the unit tests, given the sanitizer build dir as $1.
+# Each check is one line below; add yours at the end.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir="${1:?usage: scripts/extra-checks.sh BUILD_DIR}"
+
+# Every reader of outside input gets a few seconds of fuzzing (skipped without clang).
+scripts/fuzz.sh "$build_dir-fuzz" 5
+
+# The committed artwork is what its scripts write (nothing in the tree is touched).
+python3 scripts/art/make_all.py --check

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/IListener.h"
+
+// Deactivate all pooled scene objects.
+class IListenerDisableObjects : public virtual EventosIListener::IListener {
+public:
+    virtual void DisableObjects() = 0;
+};

@@ -1,0 +1,8 @@
+#include "core/TipoDeJuego.h"
+
+#include "platform/core/EventLog.h"
+
+void TipoDeJuego::TipoDeJuegoSet(TipoDeJuegoEnum value) {
+    _tipoDeJuego = value;
+    engine::LogEvent("variant", {{"index", TipoDeJuegoIndex()}});
+}

@@ -1,0 +1,75 @@
+#include "level/NivelesSo.h"
+
+#include "platform/render/Sprite.h"
+
+void NivelesSo::Load(engine::AssetReader& r) {
+    r.Optional("posicionesBloques", posicionesBloques);
+    r.Optional("posicionesEnemigos", posicionesEnemigos);
+    r.Optional("posicionesTanques", posicionesTanques);
+    r.Optional("posicionesGlobos", posicionesGlobos);
+    r.Optional("posicionesObjectosExtras", posicionesObjectosExtras);
+    r.Optional("posicionesGrassInteractives", posicionesGrassInteractives);
+    r.Field("posicionCamara", posicionCamara);
+    r.Field("sizeCamera", sizeCamera);
+    r.Field("posicionHonda", posicionHonda);
+    r.Optional("posicionesPersonajes", posicionesPersonajes);
+    r.Optional("edgeCollider2DPoints", edgeCollider2DPoints);
+    r.Optional("posicionesSplineShapes", posicionesSplineShapes);
+    r.Optional("nivelMapa", nivelMapa);
+    r.Optional("spriteTutorial", spriteTutorial);
+    r.Optional("posicionTutorial", posicionTutorial);
+    r.Optional("posicionTutorialMano", posicionTutorialMano);
+}
+
+namespace {
+
+std::string At(const char* array, size_t index, const char* field) {
+    return std::string(array) + "[" + std::to_string(index) + "]." + field;
+}
+
+void ValidateHinges(const std::vector<PosicionesBloques>& bloques, std::vector<std::string>& problems) {
+    const int n = static_cast<int>(bloques.size());
+    for (size_t i = 0; i < bloques.size(); ++i) {
+        const int h = bloques[i].hingeFrictionRigibodyBloque;
+        const std::string field = At("posicionesBloques", i, "hingeFrictionRigibodyBloque");
+        if (h >= n) {
+            problems.push_back(field + ": " + std::to_string(h) + " is not a block of this level (it has " +
+                               std::to_string(n) + ")");
+        } else if (h == static_cast<int>(i)) {
+            problems.push_back(field + ": the block is tied to itself");
+        }
+    }
+}
+
+void ValidateShapes(const std::vector<PosicionesSplineShapes>& shapes, std::vector<std::string>& problems) {
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const PosicionesSplineShapes& s = shapes[i];
+        const size_t points = s.posiciones.size();
+        auto check = [&](const char* name, size_t size) {
+            if (size == points) return;
+            problems.push_back(At("posicionesSplineShapes", i, name) + ": " + std::to_string(size) +
+                               " entries for " + std::to_string(points) + " points");
+        };
+        check("shapeTangentMode", s.shapeTangentMode.size());
+        check("leftTangent", s.leftTangent.size());
+        check("rightTangent", s.rightTangent.size());
+        check("indexSprite", s.indexSprite.size());
+    }
+}
+
+}  // namespace
+
+void NivelesSo::Validate(std::vector<std::string>& problems) const {
+    ValidateHinges(posicionesBloques, problems);
+    ValidateShapes(posicionesSplineShapes, problems);
+    if (posicionesObjectosExtras.size() > static_cast<size_t>(kMaxColeccionables)) {
+        problems.push_back("posicionesObjectosExtras: " + std::to_string(posicionesObjectosExtras.size()) +
+                           " collectibles, at most " + std::to_string(kMaxColeccionables));
+    }
+    for (size_t i = 0; i < posicionesPersonajes.size(); ++i) {
+        const int tipo = static_cast<int>(posicionesPersonajes[i].tipoPersonaje);
+        if (tipo < 0 || tipo >= kTiposDePersonaje)
+            problems.push_back(At("posicionesPersonajes", i, "tipoPersonaje") + ": " + std::to_string(tipo) +
+                               " is not a character type (0.." + std::to_string(kTiposDePersonaje - 1) + ")");
+    }
+}

@@ -1,0 +1,203 @@
+#include "persistence/RecordJson.h"
+
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+using Json = RecordJson::Json;
+
+// A wrong field: the message of the failure, "field 'score[3]': expected an integer".
+struct FieldError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void Fail(const std::string& path, const std::string& what) {
+    throw FieldError("field '" + path + "': " + what);
+}
+
+template <class T>
+Json ArrayToJson(const std::optional<std::vector<T>>& array) {
+    if (!array) return nullptr;
+    Json out = Json::array();
+    for (const T& value : *array) out.push_back(static_cast<T>(value));
+    return out;
+}
+
+// The value of `key`, or null when the object lacks it.
+const Json& Member(const Json& object, const char* key) {
+    static const Json kNull = nullptr;
+    auto it = object.find(key);
+    return it == object.end() ? kNull : *it;
+}
+
+void ExpectObject(const Json& json, const std::string& path) {
+    if (!json.is_object()) Fail(path.empty() ? "(top)" : path, "expected an object");
+}
+
+std::int32_t ReadInt32(const Json& json, const std::string& path) {
+    if (!json.is_number_integer()) Fail(path, "expected an integer");
+    if (json.is_number_unsigned()) {
+        const auto value = json.get<std::uint64_t>();
+        if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) Fail(path, "out of range");
+        return static_cast<std::int32_t>(value);
+    }
+    const auto value = json.get<std::int64_t>();
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+        Fail(path, "out of range");
+    return static_cast<std::int32_t>(value);
+}
+
+bool ReadBool(const Json& json, const std::string& path) {
+    if (!json.is_boolean()) Fail(path, "expected true or false");
+    return json.get<bool>();
+}
+
+template <class T, class ReadOne>
+std::optional<std::vector<T>> ReadArray(const Json& json, const std::string& path, ReadOne readOne) {
+    if (json.is_null()) return std::nullopt;
+    if (!json.is_array()) Fail(path, "expected an array or null");
+    std::vector<T> out;
+    out.reserve(json.size());
+    for (std::size_t i = 0; i < json.size(); ++i) out.push_back(readOne(json[i], path + "[" + std::to_string(i) + "]"));
+    return out;
+}
+
+std::optional<std::vector<std::int32_t>> ReadInts(const Json& object, const char* key, const std::string& base) {
+    return ReadArray<std::int32_t>(Member(object, key), base + key, ReadInt32);
+}
+
+std::optional<std::vector<bool>> ReadBools(const Json& object, const char* key, const std::string& base) {
+    return ReadArray<bool>(Member(object, key), base + key, ReadBool);
+}
+
+std::int32_t ReadIntMember(const Json& object, const char* key) {
+    const Json& value = Member(object, key);
+    return value.is_null() ? 0 : ReadInt32(value, key);
+}
+
+template <class R, class Fn>
+engine::Result<R> Catching(Fn&& fn) {
+    try {
+        return fn();
+    } catch (const FieldError& e) {
+        return engine::Result<R>::Failure(e.what());
+    }
+}
+
+}  // namespace
+
+Json RecordJson::ToJson(const Data1& record) {
+    Json out = Json::object();
+    out["_coins"] = record._coins;
+    out["_diamantes"] = record._diamantes;
+    return out;
+}
+
+Json RecordJson::ToJson(const Data2& record) {
+    Json out = Json::object();
+    out["_cantidadPoderes"] = ArrayToJson(record._cantidadPoderes);
+    out["_nivelesPersonajes"] = ArrayToJson(record._nivelesPersonajes);
+    out["_nivelHonda"] = record._nivelHonda;
+    out["_nivel"] = record._nivel;
+    out["_expActual"] = record._expActual;
+    if (const auto& p = record._articulosReclamados) {
+        out["_articulosReclamados"] = {{"productosReclamadosGratis", ArrayToJson(p->productosReclamadosGratis)},
+                                       {"productosReclamadosPago", ArrayToJson(p->productosReclamadosPago)}};
+    } else {
+        out["_articulosReclamados"] = nullptr;
+    }
+    if (const auto& q = record._misionesReclamadas) {
+        out["_misionesReclamadas"] = {{"misionesReclamadas", ArrayToJson(q->misionesReclamadas)},
+                                      {"progresoQuest", ArrayToJson(q->progresoQuest)}};
+    } else {
+        out["_misionesReclamadas"] = nullptr;
+    }
+    return out;
+}
+
+Json RecordJson::ToJson(const Data3& record) {
+    Json out = Json::object();
+    out["nivelesDesbloqueado"] = ArrayToJson(record.nivelesDesbloqueado);
+    out["score"] = ArrayToJson(record.score);
+    if (record.listaColeccionables) {
+        Json list = Json::array();
+        for (const auto& entry : *record.listaColeccionables) {
+            if (entry) list.push_back({{"coleccionables", ArrayToJson(entry->coleccionables)}});
+            else list.push_back(nullptr);
+        }
+        out["listaColeccionables"] = std::move(list);
+    } else {
+        out["listaColeccionables"] = nullptr;
+    }
+    return out;
+}
+
+engine::Result<Data1> RecordJson::ReadData1(const Json& json) {
+    return Catching<Data1>([&] {
+        ExpectObject(json, "");
+        Data1 d;
+        d._coins = ReadIntMember(json, "_coins");
+        d._diamantes = ReadIntMember(json, "_diamantes");
+        return d;
+    });
+}
+
+engine::Result<Data2> RecordJson::ReadData2(const Json& json) {
+    return Catching<Data2>([&] {
+        ExpectObject(json, "");
+        Data2 d;
+        d._cantidadPoderes = ReadInts(json, "_cantidadPoderes", "");
+        d._nivelesPersonajes = ReadInts(json, "_nivelesPersonajes", "");
+        d._nivelHonda = ReadIntMember(json, "_nivelHonda");
+        d._nivel = ReadIntMember(json, "_nivel");
+        d._expActual = ReadIntMember(json, "_expActual");
+        if (const Json& p = Member(json, "_articulosReclamados"); !p.is_null()) {
+            ExpectObject(p, "_articulosReclamados");
+            d._articulosReclamados = ProductosReclamados{
+                ReadBools(p, "productosReclamadosGratis", "_articulosReclamados."),
+                ReadBools(p, "productosReclamadosPago", "_articulosReclamados.")};
+        }
+        if (const Json& q = Member(json, "_misionesReclamadas"); !q.is_null()) {
+            ExpectObject(q, "_misionesReclamadas");
+            d._misionesReclamadas = Quest{ReadBools(q, "misionesReclamadas", "_misionesReclamadas."),
+                                          ReadInts(q, "progresoQuest", "_misionesReclamadas.")};
+        }
+        return d;
+    });
+}
+
+engine::Result<Data3> RecordJson::ReadData3(const Json& json) {
+    return Catching<Data3>([&] {
+        ExpectObject(json, "");
+        Data3 d;
+        d.nivelesDesbloqueado = ReadBools(json, "nivelesDesbloqueado", "");
+        d.score = ReadInts(json, "score", "");
+        d.listaColeccionables = ReadArray<std::optional<Coleccionables>>(
+            Member(json, "listaColeccionables"), "listaColeccionables",
+            [](const Json& entry, const std::string& path) -> std::optional<Coleccionables> {
+                if (entry.is_null()) return std::nullopt;
+                ExpectObject(entry, path);
+                return Coleccionables{ReadBools(entry, "coleccionables", path + ".")};
+            });
+        return d;
+    });
+}
+
+engine::Result<Json> RecordJson::Parse(std::string_view text) {
+    try {
+        return Json::parse(text);
+    } catch (const Json::exception& e) {
+        // Not only parse errors: a number too large for a double ("1e999") is out_of_range.
+        return engine::Result<Json>::Failure("not JSON: " + std::string(e.what()));
+    }
+}
+
+std::string RecordJson::EncodeData3(const Data3& record) { return ToJson(record).dump(); }
+
+engine::Result<Data3> RecordJson::DecodeData3(std::string_view text) {
+    auto json = Parse(text);
+    if (!json) return engine::Result<Data3>::Failure(json.error());
+    return ReadData3(*json);
+}

@@ -1,0 +1,74 @@
+#include "persistence/SaveFile.h"
+
+#include <spdlog/spdlog.h>
+
+#include "platform/core/EventLog.h"
+#include "platform/storage/Files.h"
+
+namespace {
+
+std::string FileName(const std::filesystem::path& path) { return path.filename().string(); }
+
+// Whether a damaged copy with these very bytes was already kept: a damaged file that no save
+// has replaced yet is found again at the next start, and one copy of it is enough.
+bool AlreadyKept(const std::filesystem::path& path, const std::string& bytes) {
+    for (int n = 1;; ++n) {
+        const std::filesystem::path aside =
+            n == 1 ? path.string() + ".damaged" : path.string() + ".damaged." + std::to_string(n);
+        if (!engine::Files::Exists(aside)) return false;
+        auto kept = engine::Files::ReadAll(aside);
+        if (kept && *kept == bytes) return true;
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> SaveFile::Read(std::string_view record, const std::filesystem::path& path) {
+    const bool found = engine::Files::Exists(path);
+    engine::LogEvent("load", {{"record", record}, {"file", FileName(path)}, {"found", found}});
+    if (!found) return std::nullopt;
+    auto bytes = engine::Files::ReadAll(path);
+    if (!bytes) {
+        SetAside(record, path, bytes.error());
+        return std::nullopt;
+    }
+    return std::move(*bytes);
+}
+
+std::filesystem::path SaveFile::DamagedName(const std::filesystem::path& path) {
+    std::filesystem::path aside = path.string() + ".damaged";
+    for (int n = 2; engine::Files::Exists(aside); ++n) aside = path.string() + ".damaged." + std::to_string(n);
+    return aside;
+}
+
+void SaveFile::SetAside(std::string_view record, const std::filesystem::path& path, const std::string& reason) {
+    std::string kept = "not kept";
+    auto bytes = engine::Files::ReadAll(path);
+    if (bytes && AlreadyKept(path, *bytes)) {
+        kept = "already kept";
+    } else {
+        const std::filesystem::path aside = DamagedName(path);
+        engine::Status copied = engine::Files::CopyAtomic(path, aside);
+        kept = copied ? "kept as " + FileName(aside) : "could not keep a copy: " + copied.error();
+    }
+    spdlog::warn("save {} ({}): {}; {}; starting from new-save values", record, path.string(), reason, kept);
+    engine::LogEvent("save_damaged", {{"record", record}, {"file", FileName(path)}, {"reason", reason}});
+}
+
+bool SaveFile::Save(std::string_view record, const std::filesystem::path& path, std::string_view bytes) {
+    engine::Status written = engine::Files::WriteAtomic(path, bytes);
+    if (!written) return Failed(record, path, written.error());
+    engine::LogEvent("save", {{"record", record}, {"file", FileName(path)}});
+    return true;
+}
+
+bool SaveFile::Save(std::string_view record, const std::filesystem::path& path, const engine::Result<std::string>& bytes) {
+    if (!bytes) return Failed(record, path, bytes.error());
+    return Save(record, path, std::string_view(*bytes));
+}
+
+bool SaveFile::Failed(std::string_view record, const std::filesystem::path& path, const std::string& reason) {
+    spdlog::warn("save {} ({}): {}; the file keeps its previous content", record, path.string(), reason);
+    engine::LogEvent("save_failed", {{"record", record}, {"file", FileName(path)}, {"reason", reason}});
+    return false;
+}

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "PoolFixture.h"
+#include "level/PoolGameObjectsGenericSO.h"
+#include "level/PoolListGenericSO.h"
+#include "level/PoolObjectGenericSO.h"
+#include "level/PoolParticulasSo.h"
+#include "platform/core/ErrorReport.h"
+#include "platform/render/Sprite.h"
+
+namespace {
+
+class PoolMarcas : public PoolListGenericSO<Marca> {};
+class PoolUnico : public PoolObjectGenericSO<Marca> {};
+
+using PoolFrameworkTest = PoolFixture;
+
+TEST_F(PoolFrameworkTest, TheNinthBurstReusesInstanceZeroEvenWhilePlaying) {
+    engine.GetTemplates().Register("burst", [](engine::Scene& s, engine::Transform* parent) {
+        engine::GameObject* o = s.CreateObject("burst", parent);
+        o->AddComponent<ParticulaBurst>();
+        return o;
+    });
+    PoolParticulasSo pool;
+    pool._prefap = engine.GetTemplates().Find("burst");
+    pool.IStart();
+    ASSERT_EQ(pool._objectos.size(), 8u);
+    for (ParticulaBurst* b : pool._objectos) EXPECT_FALSE(b->gameObject().ActiveSelf());
+
+    ParticulaBurst* first = pool._objectos[0];
+    const int before = first->Plays();
+    for (int i = 0; i < 8; ++i) pool.Particula({static_cast<float>(i), 0});
+    ASSERT_TRUE(first->gameObject().ActiveSelf());
+    EXPECT_EQ(first->Plays(), before + 1);
+    EXPECT_EQ(pool._index, 0);
+
+    pool.Particula({5, 6});
+    EXPECT_EQ(pool._index, 1);
+    EXPECT_TRUE(first->gameObject().ActiveSelf());
+    EXPECT_EQ(first->Plays(), before + 2);  // the burst starts over
+    EXPECT_EQ(first->transform().LocalPosition(), (engine::Vector3{5, 6, 0}));
+}
+
+TEST_F(PoolFrameworkTest, ABurstWithASpriteIndexShowsThatSprite) {
+    engine.GetTemplates().Register("burst", [](engine::Scene& s, engine::Transform* parent) {
+        engine::GameObject* o = s.CreateObject("burst", parent);
+        o->AddComponent<ParticulaBurst>();
+        return o;
+    });
+    engine::Sprite hoja("hoja", nullptr, 0, 0, 8, 8, {0.5f, 0.5f}, 100);
+    PoolParticulasSo pool;
+    pool._prefap = engine.GetTemplates().Find("burst");
+    pool._cantidadInstancias = 2;
+    pool._spriteParticula = {nullptr, &hoja};
+    pool.IStart();
+    pool.Particula({1, 2}, 1);
+    EXPECT_EQ(pool._objectos[0]->GetSprite(), &hoja);
+    EXPECT_EQ(pool._index, 1);
+
+    engine::ResetReportedErrors();
+    pool.Particula({1, 2}, 7);  // outside the list: reported, the burst still plays
+    EXPECT_EQ(engine::ReportedErrorCount(), 1);
+    EXPECT_TRUE(pool._objectos[1]->gameObject().ActiveSelf());
+    engine::ResetReportedErrors();
+
+    pool.DisableObjects();
+    for (ParticulaBurst* b : pool._objectos) EXPECT_FALSE(b->gameObject().ActiveSelf());
+}
+
+TEST_F(PoolFrameworkTest, GetGameObjectDoesNotAdvanceUntilEnqueueIndex) {
+    PoolGameObjectsGenericSO pool;
+    pool._prefap = plantilla;
+    pool._cantidadInstancias = 3;
+    pool.IStart();
+    engine::GameObject* a = pool.GetGameObject();
+    EXPECT_EQ(pool.GetGameObject(), a);
+    EXPECT_NE(pool.GetGameObjectComponent<Marca>(), nullptr);
+    pool.EnqueueIndex();
+    pool.EnqueueIndex();
+    EXPECT_EQ(pool._index, 2);
+    pool.EnqueueIndex();
+    EXPECT_EQ(pool._index, 0);
+    EXPECT_EQ(pool.GetGameObject(), a);
+}
+
+TEST_F(PoolFrameworkTest, ARotatingPoolWithoutInstancesHandsOutNothing) {
+    PoolGameObjectsGenericSO objetos;
+    objetos._prefap = plantilla;
+    objetos._cantidadInstancias = 0;
+    objetos.IStart();
+    EXPECT_EQ(objetos.GetGameObject(), nullptr);
+    objetos.EnqueueIndex();
+    EXPECT_EQ(objetos._index, 0);
+
+    PoolParticulasSo bursts;
+    bursts._cantidadInstancias = 0;
+    bursts.IStart();
+    bursts.Particula({1, 1});
+    EXPECT_EQ(bursts._index, 0);
+}
+
+TEST_F(PoolFrameworkTest, InitZeroMakesTheParentOnlyAndAddObjectosAppendsInactiveAtTheOrigin) {
+    PoolMarcas pool;
+    pool._prefap = plantilla;
+    pool._nombreParent = "Bloques";
+    pool._positionRespawn = {3, 4, 0};
+    pool.Init(0);
+    ASSERT_NE(pool._respawn, nullptr);
+    EXPECT_EQ(pool._respawn->gameObject().Name(), "Bloques");
+    EXPECT_EQ(pool._respawn->Position(), (engine::Vector3{3, 4, 0}));  // list pools place their parent
+    EXPECT_EQ(pool.Count(), 0);
+
+    pool.AddObjectos(3);
+    ASSERT_EQ(pool.Count(), 3);
+    EXPECT_EQ(pool._respawn->ChildCount(), 3);
+    for (Marca* m : pool._objectos) {
+        EXPECT_FALSE(m->gameObject().ActiveSelf());
+        EXPECT_EQ(m->transform().LocalPosition(), (engine::Vector3{0, 0, 0}));
+    }
+    pool.AddObjectos(0);
+    pool.AddObjectos(-2);
+    EXPECT_EQ(pool.Count(), 3);
+}
+
+TEST_F(PoolFrameworkTest, GrowingFollowsTheLargestLevelAndNeverShrinks) {
+    PoolMarcas pool;
+    pool._prefap = plantilla;
+    pool.Init(12);
+    pool.Crecer(20);
+    EXPECT_EQ(pool.Count(), 20);
+    pool.Crecer(5);
+    EXPECT_EQ(pool.Count(), 20);
+}
+
+TEST_F(PoolFrameworkTest, WithoutAParentInstancesLiveAtTheSceneRoot) {
+    const size_t roots = Escena().Roots().size();
+    PoolMarcas lista;
+    lista._prefap = plantilla;
+    lista._activarParent = false;
+    lista.Init(2);
+    EXPECT_EQ(lista._respawn, nullptr);
+    EXPECT_EQ(Escena().Roots().size(), roots + 2);
+    EXPECT_EQ(lista._objectos[0]->transform().Parent(), nullptr);
+}
+
+TEST_F(PoolFrameworkTest, OnlyListPoolsMoveTheirParentToPositionRespawn) {
+    PoolGameObjectsGenericSO rotatorio;
+    rotatorio._prefap = plantilla;
+    rotatorio._positionRespawn = {5, 5, 0};
+    rotatorio.Init();
+    EXPECT_EQ(rotatorio._respawn->Position(), (engine::Vector3{0, 0, 0}));
+
+    PoolUnico unico;
+    unico._prefap = plantilla;
+    unico._positionRespawn = {5, 5, 0};
+    unico.Init();
+    EXPECT_EQ(unico._respawn->Position(), (engine::Vector3{0, 0, 0}));
+    ASSERT_NE(unico.GetComponent(), nullptr);
+    EXPECT_EQ(unico.GetGameObject(), &unico.GetComponent()->gameObject());
+    EXPECT_FALSE(unico.GetGameObject()->ActiveSelf());
+}
+
+TEST_F(PoolFrameworkTest, ClearingDropsEveryReferenceAndDestroysNothing) {
+    PoolGameObjectsGenericSO objetos;
+    objetos._prefap = plantilla;
+    objetos.IStart();
+    objetos.EnqueueIndex();
+    PoolMarcas lista;
+    lista._prefap = plantilla;
+    lista.Init(2);
+    PoolUnico unico;
+    unico._prefap = plantilla;
+    unico.Init();
+    const size_t roots = Escena().Roots().size();
+
+    objetos.Clear();
+    lista.OlvidarInstancias();
+    unico.ClearObjecto();
+    EXPECT_EQ(objetos._index, 0);
+    EXPECT_TRUE(objetos._objectos.empty());
+    EXPECT_EQ(objetos._respawn, nullptr);
+    EXPECT_TRUE(lista._objectos.empty());
+    EXPECT_EQ(lista._respawn, nullptr);
+    EXPECT_EQ(unico._objecto, nullptr);
+    EXPECT_EQ(unico._respawn, nullptr);
+    engine.Frame(0.016f);
+    EXPECT_EQ(Escena().Roots().size(), roots);
+}
+
+TEST_F(PoolFrameworkTest, ATemplateWithoutThePooledComponentIsReportedAndKeepsTheSlot) {
+    engine.GetTemplates().Register("vacio", [](engine::Scene& s, engine::Transform* parent) {
+        return s.CreateObject("vacio", parent);
+    });
+    engine::ResetReportedErrors();
+    PoolMarcas pool;
+    pool._prefap = engine.GetTemplates().Find("vacio");
+    pool.Init(2);
+    EXPECT_EQ(pool.Count(), 2);
+    EXPECT_EQ(pool.At(0), nullptr);
+    EXPECT_EQ(engine::ReportedErrorCount(), 2);
+    engine::ResetReportedErrors();
+}
+
+}  // namespace
