@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "audio/AudioManagerSO.h"
 #include "content/CoreAssets.h"
 #include "content/LevelAssets.h"
 #include "content/PlaceholderScene.h"
@@ -8,6 +9,7 @@
 #include "core/TipoDeJuego.h"
 #include "persistence/DatosSO.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/audio/AudioService.h"
 #include "platform/core/Engine.h"
 #include "platform/tween/TweenService.h"
 #include "platform/render/RenderSystem.h"
@@ -19,6 +21,15 @@
 
 namespace content {
 namespace {
+
+// The audio facility, before the data assets load so that they can name clips and groups.
+void RegisterAudio(engine::Engine& engine) {
+    engine::AudioServiceDef def;
+    def.output = engine.Def().headless ? engine::AudioOutput::Headless : engine::AudioOutput::Device;
+    def.soundsFolder = engine.Def().assetsDir / "sounds";
+    engine.AddService<engine::AudioService>(def).RegisterResolvers(engine.GetAssets());
+    engine.GetAssets().RegisterType<AudioManagerSO>("AudioManagerSO");
+}
 
 engine::RenderSystemDef RenderDef(const engine::Engine& engine) {
     const auto& assets = engine.Def().assetsDir;
@@ -51,6 +62,7 @@ void Register(engine::Engine& engine, engine::Window& window) {
     engine.AddService<engine::PhysicsWorld>(engine);
     engine.GetAssets().RegisterType<engine::Physics2DSettings>("Physics2DSettings");
     engine.GetAssets().RegisterType<engine::PhysicsMaterial2D>("PhysicsMaterial2D");
+    RegisterAudio(engine);
     RegisterCoreAssets(engine.GetAssets());
     engine.GetScenes().Register(kEscenaSeleccionJuego, "SeleccionJuego", BuildSeleccionJuegoScene);
     engine.GetScenes().Register(kEscenaJuego, "Juego", BuildJuegoProvisionalScene);
