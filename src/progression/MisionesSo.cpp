@@ -39,6 +39,10 @@ void MisionesSo::MisionSumar(int index) {
     ++_datos[static_cast<size_t>(index)];
 }
 
+void MisionesSo::Contar(engine::DataAsset* misiones, int index, int id) {
+    if (auto* m = dynamic_cast<MisionesSo*>(misiones)) m->MisionSumar(index, id);
+}
+
 void MisionesSo::IReset() { std::fill(_datos.begin(), _datos.end(), 0); }
 
 void MisionesSo::ButtonNext() {

@@ -40,6 +40,9 @@ public:
     void MisionSumar(int index, int id);
     // One counted event of kind `index`, without the identity test.
     void MisionSumar(int index);
+    // What a counted kind's Misiones() does: `misiones` is the kind's authored missions asset
+    // (a MisionesSo; none, or another asset, counts nothing).
+    static void Contar(engine::DataAsset* misiones, int index, int id);
 
     // The counts of the level being played, one per kind; empty outside a level.
     const std::vector<int>& Datos() const { return _datos; }
