@@ -6,6 +6,7 @@
 #include "content/PlaceholderScene.h"
 #include "content/SceneIndices.h"
 #include "content/SeleccionJuegoScene.h"
+#include "content/TransicionTemplate.h"
 #include "core/TipoDeJuego.h"
 #include "persistence/DatosSO.h"
 #include "platform/assets/AssetDatabase.h"
@@ -64,6 +65,7 @@ void Register(engine::Engine& engine, engine::Window& window) {
     engine.GetAssets().RegisterType<engine::PhysicsMaterial2D>("PhysicsMaterial2D");
     RegisterAudio(engine);
     RegisterCoreAssets(engine.GetAssets());
+    RegisterTransicionTemplate(engine);
     engine.GetScenes().Register(kEscenaSeleccionJuego, "SeleccionJuego", BuildSeleccionJuegoScene);
     engine.GetScenes().Register(kEscenaJuego, "Juego", BuildJuegoProvisionalScene);
     // The engine's own test scene of sprites, text, a button and particles, out of the game's way.
