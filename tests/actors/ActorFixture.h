@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/Camara.h"
 #include "core/EstadoJuegos.h"
 #include "level/LevelManagerSO.h"
 #include "level/NivelesSo.h"
@@ -13,11 +14,13 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIInputHandler.h"
+#include "play/HudColeccionables.h"
 #include "play/HudEnemigos.h"
 #include "play/PartidaFixture.h"
 #include "play/ScoreSO.h"
@@ -32,6 +35,7 @@ protected:
         PartidaFixture::SetUp();
         ScoreSO::ResetStatics();
         UIManagerJuego::ResetStatics();
+        Camara::ResetStatics();
         score = &engine.GetAssets().Create<ScoreSO>("ScoreSO");
         score->_levelManagerSO = catalogo;
     }
@@ -43,6 +47,7 @@ protected:
     void TearDown() override {
         ScoreSO::ResetStatics();
         UIManagerJuego::ResetStatics();
+        Camara::ResetStatics();
         PartidaFixture::TearDown();
     }
 
@@ -76,7 +81,26 @@ protected:
         engine::GameObject* hud = engine.CreateObject("HudEnemigos");
         ui->hudEnemigos = hud->AddComponent<HudEnemigos>();
         ui->hudEnemigos->_textoCantidadEnemigos = Texto("TextoEnemigos");
+        engine::GameObject* col = engine.CreateObject("HudColeccionables");
+        ui->hudColeccionables = col->AddComponent<HudColeccionables>();
+        ui->hudColeccionables->_hudColeccionables = Rect("PanelColeccionables");
+        ui->hudColeccionables->_textoCantidadColeccionables = Texto("TextoColeccionables");
         return ui;
+    }
+    // The gameplay camera, for what shakes it.
+    Camara* CamaraNivel() {
+        engine::GameObject* rig = engine.CreateObject("Rig");
+        engine::Camera* cam = rig->AddComponent<engine::Camera>();
+        cam->SetScreenSize(1280, 720);
+        engine::GameObject* host = engine.CreateObject("Camara");
+        host->SetActive(false);
+        Camara* c = host->AddComponent<Camara>();
+        c->_transform = &rig->transform();
+        c->_transformY = &engine.CreateObject("Suelo")->transform();
+        c->mainCamera = cam;
+        c->_levelManagerSO = catalogo;
+        host->SetActive(true);
+        return c;
     }
 
     // A dynamic ball at `at` moving with `velocity`.
