@@ -1,8 +1,11 @@
 #include "play/UIManagerJuego.h"
 
 #include "audio/AudioManagerSO.h"
+#include "core/ControladorEventos.h"
 #include "core/EstadoJuegos.h"
 #include "core/TimeCorutines.h"
+#include "core/TransicionEscenas.h"
+#include "core/TweenIDSo.h"
 #include "level/LevelManagerSO.h"
 #include "level/NivelesSo.h"
 #include "persistence/DatosSO.h"
@@ -10,10 +13,14 @@
 #include "platform/core/Engine.h"
 #include "platform/core/EventLog.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIInputHandler.h"
+#include "play/Estrellas.h"
+#include "play/HudColeccionables.h"
+#include "play/ScoreSO.h"
 
 namespace {
 
@@ -21,6 +28,9 @@ constexpr float kSlideTiempo = 0.3f;
 constexpr float kVolumenMusicaNivel = 0.3f;
 constexpr float kFundidoMusica = 0.5f;
 constexpr int kSonidoBoton = 0;
+constexpr int kSonidoAtras = 1;
+constexpr int kSonidoGanaste = 5;
+constexpr float kVolumenMusicaMenu = 1.0f;
 
 }  // namespace
 
@@ -134,4 +144,116 @@ void UIManagerJuego::PauseSalir() {
     ActivarHud(true);
     AudioManagerSO::AudiosUI(kSonidoBoton);
     engine::LogEvent("resume");
+}
+
+void UIManagerJuego::FisicaPorScript() {
+    engine::Engine::Current()->GetService<engine::PhysicsWorld>()->SetMode(engine::SimulationMode2D::Script);
+}
+
+// No delayed show of a button may fire into the next state.
+void UIManagerJuego::Detener() {
+    StopAllRoutines();
+    if (TransicionEscenas::transicionEscenas) TransicionEscenas::transicionEscenas->StopAllRoutines();
+}
+
+void UIManagerJuego::BotonSiguiente() {
+    if (!EstadoJuegos::ModoEnJuego()) return;
+    EstadoJuegos::EstadoJuego(Estado::EnPausa);
+    FisicaPorScript();
+    Detener();
+    _tweenIDSo1->TweenKillAll(false);
+    AudioManagerSO::AudiosUI(kSonidoBoton);
+    _eventSystem->SetEnabled(false);
+    StartRoutine(ResultadoRoutine());
+    const auto* catalogo = dynamic_cast<const LevelManagerSO*>(DatosSO::Datos3Juegos().LevelManagerSO());
+    if (catalogo && catalogo->EsUltimoNivel(LevelManagerSO::nivel)) _botonSiguienteNivel->gameObject().SetActive(false);
+    _tweenHudIzquierda.PlayBackwards();
+    _tweenHudDerecha.PlayBackwards();
+    _tweenReiniciar.PlayForward();
+    OcultarSiEstaVisible(_tweenReiniciarArriba);
+    _controladorEventos->EventosButtonNext();
+    _menuGanaste->SetActive(true);
+    AudioManagerSO::AudiosUI(kSonidoGanaste);
+    GuardadoDatos();
+}
+
+engine::Routine UIManagerJuego::ResultadoRoutine() {
+    _tweenSiguiente.PlayBackwards();
+    co_await TimeCorutines::Esperar(TimeEnum::T500ms);
+    _tweenSiguienteNivel.PlayForward();
+    _tweenSalir.PlayForward();
+    _eventSystem->SetEnabled(true);
+}
+
+void UIManagerJuego::GuardadoDatos() {
+    auto& score = DatosSO::Datos3Juegos().Data3().Score();
+    const auto nivel = static_cast<size_t>(LevelManagerSO::nivel);
+    int best = ScoreSO::Score();
+    if (score && nivel < score->size()) {
+        if ((*score)[nivel] < ScoreSO::Score()) (*score)[nivel] = ScoreSO::Score();
+        best = (*score)[nivel];
+    }
+    engine::LogEvent("result", {{"nivel", LevelManagerSO::nivel},
+                                {"score", ScoreSO::Score()},
+                                {"stars", Estrellas::DeScore(ScoreSO::Score())},
+                                {"best", best}});
+    if (hudColeccionables->_guardarColeccionables)
+        hudColeccionables->Guardar();
+    else
+        DatosSO::GuardarDatos3(LevelManagerSO::nivel);
+}
+
+void UIManagerJuego::SiguienteNivel() {
+    EstadoJuegos::EstadoJuego(Estado::EnJuego);
+    _eventSystem->SetEnabled(false);
+    ++LevelManagerSO::nivel;
+    engine::LogEvent("next_level", {{"nivel", LevelManagerSO::nivel}});
+    _controladorEventos->EventosNext();
+    MostrarTextoNivel();
+    _tweenSiguienteNivel.PlayBackwards();
+    _tweenReiniciar.PlayBackwards();
+    _tweenSalir.PlayBackwards();
+    StartRoutine(InputRoutine());
+    _menuGanaste->SetActive(false);
+    StartRoutine(HudRoutine());
+    AudioManagerSO::AudiosUI(kSonidoBoton);
+}
+
+void UIManagerJuego::Reiniciar() {
+    EstadoJuegos::EstadoJuego(Estado::EnJuego);
+    engine::Engine::Current()->GetTime().SetTimeScale(1.0f);
+    _eventSystem->SetEnabled(false);
+    AudioManagerSO::AudiosUI(kSonidoBoton);
+    engine::LogEvent("restart");
+    _tweenIDSo1->TweenKillAll(false);
+    Detener();
+    _controladorEventos->EventosReset();
+    _tweenHudIzquierda.Rewind(true);
+    _tweenHudDerecha.Rewind(true);
+    if (_menuPause->ActiveSelf()) PauseSalir();
+    for (engine::Tween* t :
+         {&_tweenSiguiente, &_tweenSiguienteNivel, &_tweenReiniciar, &_tweenReiniciarArriba, &_tweenSalir})
+        OcultarSiEstaVisible(*t);
+    StartRoutine(InputRoutine());
+    _menuGanaste->SetActive(false);
+    StartRoutine(HudRoutine());
+}
+
+void UIManagerJuego::Salir() {
+    EstadoJuegos::EstadoJuego(Estado::EnPausa);
+    _eventSystem->SetEnabled(false);
+    FisicaPorScript();
+    engine::LogEvent("leave");
+    _controladorEventos->EventosClear();
+    _tweenIDSoGeneric->TweenKillAll(false);
+    Detener();
+    engine::Engine::Current()->GetTime().SetTimeScale(1.0f);
+    LevelManagerSO::nivel = 0;
+    if (auto* musica = AudioManagerSO::audioSourceMusicaFondo) {
+        auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
+        tweens.Volume(*musica, kVolumenMusicaMenu, {.duration = kFundidoMusica});
+    }
+    AudioManagerSO::AudiosUI(kSonidoAtras);
+    TransicionEscenas::transicionEscenas->TransicionEntrada(_sceneIndex);
+    if (AudioManagerSO::audioManagerSO) AudioManagerSO::audioManagerSO->CambiarMusica(0);
 }

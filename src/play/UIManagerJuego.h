@@ -61,8 +61,19 @@ public:
     // The last character was launched: the restart is offered 2 s later. Nothing else; that
     // character may still win the level.
     void Perdiste();
+    // Continue: freezes play, fires ButtonNext (stars, reward, collectibles, missions), shows
+    // the result panel and saves. Only in EnJuego, so a second press does nothing.
+    void BotonSiguiente();
+    // Next level: the level index + 1, then Next rebuilds everything.
+    void SiguienteNivel();
+    // Restart, from the result panel, the top button or the pause panel.
+    void Reiniciar();
     void PauseEntrar() override;
     void PauseSalir() override;
+    // Leave for the menu: Clear, level index 0, the scene transition.
+    void Salir();
+    // The best score is kept when higher; the next level is unlocked and Data3 written.
+    void GuardadoDatos();
 
     bool BotonVisible(const engine::Tween& slide) const { return !slide.IsBackwards(); }
     const engine::Tween& SlideSiguiente() const { return _tweenSiguiente; }
@@ -88,6 +99,9 @@ private:
     engine::Routine PerdisteRoutine();
     engine::Routine GanarRoutine();
     engine::Routine InputRoutine();
+    engine::Routine ResultadoRoutine();
+    void Detener();
+    void FisicaPorScript();
 
     engine::Tween _tweenHudIzquierda;
     engine::Tween _tweenHudDerecha;

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "actors/Camara.h"
+#include "core/ControladorEventos.h"
 #include "core/EstadoJuegos.h"
+#include "core/TweenIDSo.h"
 #include "level/LevelManagerSO.h"
 #include "level/NivelesSo.h"
 #include "platform/core/Engine.h"
@@ -78,6 +80,9 @@ protected:
         ui->_botonSalir = Rect("Salir");
         ui->_textoMapaNivel = Texto("TextoNivel");
         ui->_padreEnemigos = padre;
+        ui->_controladorEventos = engine.CreateObject("ControladorEventos")->AddComponent<ControladorEventos>();
+        ui->_tweenIDSo1 = &engine.GetAssets().Create<TweenIDSo>("TweenIDSo1 " + std::to_string(++flujos));
+        ui->_tweenIDSoGeneric = &engine.GetAssets().Create<TweenIDSo>("TweenIDSoGeneric " + std::to_string(flujos));
         engine::GameObject* hud = engine.CreateObject("HudEnemigos");
         ui->hudEnemigos = hud->AddComponent<HudEnemigos>();
         ui->hudEnemigos->_textoCantidadEnemigos = Texto("TextoEnemigos");
@@ -85,6 +90,8 @@ protected:
         ui->hudColeccionables = col->AddComponent<HudColeccionables>();
         ui->hudColeccionables->_hudColeccionables = Rect("PanelColeccionables");
         ui->hudColeccionables->_textoCantidadColeccionables = Texto("TextoColeccionables");
+        for (engine::Behaviour* b : std::initializer_list<engine::Behaviour*>{ui->hudEnemigos, ui->hudColeccionables})
+            ui->_controladorEventos->_eventosBehaviours.Add(b);
         return ui;
     }
     // The gameplay camera, for what shakes it.
@@ -138,4 +145,5 @@ protected:
     engine::Sprite spriteB{"b", nullptr, 0, 0, 8, 8, {0.5f, 0.5f}, 100.0f};
     ScoreSO* score = nullptr;
     engine::Transform* padre = nullptr;
+    int flujos = 0;
 };
