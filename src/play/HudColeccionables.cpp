@@ -8,12 +8,17 @@
 #include "persistence/DatosSO.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EventLog.h"
+#include "platform/core/GameObject.h"
 #include "platform/tween/TweenService.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "play/HudCoins.h"
+#include "play/HudCoinsSO.h"
 
 void HudColeccionables::Start() {
     _coleccionables.assign(NivelesSo::kMaxColeccionables, false);
+    if (_activarHudCoinsSO) _hudCoinsSo->InitDiamantes(*_hudColeccionables);
     CargarColeccionables();
 }
 
@@ -64,8 +69,22 @@ void HudColeccionables::Diamante(int n, int m) {
     int& diamantes = DatosSO::Datos1Juegos().Data1().Diamantes();
     ++diamantes;
     engine::LogEvent("diamonds", {{"value", diamantes}});
+    if (!_activarHudCoinsSO) return;  // no icon to fly: the count and the balance are enough
+    _hudCoinsSo->GetDiamanteRect(0)->gameObject().SetActive(true);
     auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
-    tweens.AnchorPosX(*_hudColeccionables, kPanelVisible, {.duration = kTiempoPanel});
+    tweens.AnchorPosX(*_hudColeccionables, kPanelVisible,
+                      {.duration = kTiempoPanel, .onComplete = [this] { VolarDiamante(); }});
+}
+
+void HudColeccionables::VolarDiamante() {
+    auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
+    HudCoinsSO* so = _hudCoinsSo;
+    tweens.Move(so->GetDiamanteRect(0)->transform(), _imagenDiamantes->transform().Position(),
+                {.duration = kVueloDiamante, .onComplete = [so] {
+                     so->ResetearDiamantesRect();
+                     HudCoins::hudCoins->ActualizarTextos();
+                     HudCoins::hudCoins->AnimacionDiamantes();
+                 }});
 }
 
 void HudColeccionables::Guardar() { DatosSO::GuardarDatos3(LevelManagerSO::nivel, _coleccionables); }

@@ -16,6 +16,8 @@ class Text;
 // Which collectibles of the level have been picked up in this attempt. At the result panel it
 // decides whether the flags must be saved, and when this win completes the level's set for
 // the first time it grants one diamond and shows the completed count (for example 3/3).
+class HudCoinsSO;
+
 class HudColeccionables : public engine::Behaviour,
                           public IListenerNext,
                           public IListenerReset,
@@ -24,12 +26,14 @@ public:
     static constexpr float kPanelOculto = 140.0f;    // anchored x while playing
     static constexpr float kPanelVisible = -140.0f;  // anchored x when a set is completed
     static constexpr float kTiempoPanel = 0.3f;
+    static constexpr float kVueloDiamante = 0.5f;
 
     // Authored.
     engine::RectTransform* _hudColeccionables = nullptr;
     engine::Image* _imagenDiamantes = nullptr;
     engine::Text* _textoCantidadColeccionables = nullptr;
-    bool _activarHudCoinsSO = true;
+    bool _activarHudCoinsSO = true;  // the diamond icon of `_hudCoinsSo` flies to the counter
+    HudCoinsSO* _hudCoinsSo = nullptr;
 
     // Collected flags of the level being played, by collectible index (at most 5).
     std::vector<bool> _coleccionables;
@@ -55,4 +59,5 @@ protected:
 private:
     std::vector<bool>* Guardados();
     void Diamante(int n, int m);
+    void VolarDiamante();
 };

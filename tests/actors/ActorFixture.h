@@ -89,6 +89,7 @@ protected:
         engine::GameObject* col = engine.CreateObject("HudColeccionables");
         ui->hudColeccionables = col->AddComponent<HudColeccionables>();
         ui->hudColeccionables->_hudColeccionables = Rect("PanelColeccionables");
+        ui->hudColeccionables->_activarHudCoinsSO = false;
         ui->hudColeccionables->_textoCantidadColeccionables = Texto("TextoColeccionables");
         for (engine::Behaviour* b : std::initializer_list<engine::Behaviour*>{ui->hudEnemigos, ui->hudColeccionables})
             ui->_controladorEventos->_eventosBehaviours.Add(b);

@@ -5,6 +5,7 @@
 #include "platform/core/Template.h"
 #include "platform/ui/Image.h"
 #include "play/HudCoinsSO.h"
+#include "play/HudColeccionables.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ protected:
     void SetUp() override {
         ActorFixture::SetUp();
         HudCoins::ResetStatics();
+        Nivel(0).posicionesObjectosExtras.resize(3);
         ActorFixture::Empezar();
         const engine::Template& icono =
             engine.GetTemplates().Register("coin", [](engine::Scene& s, engine::Transform* parent) {
@@ -22,6 +24,8 @@ protected:
             });
         so = &engine.GetAssets().Create<HudCoinsSO>("HudCoinsSoJuego");
         so->_prefapCoin = &icono;
+        so->_prefapDiamante = &icono;
+        so->_posicionesDiamantes.push_back({0, 0});
         for (int i = 0; i < 6; ++i) so->_posicionesCoins.push_back({10.0f * static_cast<float>(i), 0});
         engine::GameObject* o = engine.CreateObject("HudCoins");
         hud = o->AddComponent<HudCoins>();
@@ -64,6 +68,24 @@ TEST_F(HudCoinsTest, TheRewardFliesOneTwoOrSixCoinsEachAddingOneAndSavesAfterThe
         hud->IReset();
         EXPECT_FALSE(hud->_hudCoinsPadre->gameObject().ActiveSelf());
     }
+}
+
+TEST_F(HudCoinsTest, TheThirdOfThreeCollectiblesFliesADiamondToTheCounter) {
+    (*(*DatosSO::Datos3Juegos().Data3().ListaColeccionables())[0]->coleccionables) = {true, true, false};
+    DatosSO::Datos1Juegos().Data1().Diamantes() = 4;
+    auto* col = engine.CreateObject("HudColeccionables")->AddComponent<HudColeccionables>();
+    col->_hudColeccionables = Rect("Panel");
+    col->_textoCantidadColeccionables = Texto("Cuenta");
+    col->_imagenDiamantes = hud->_imagenDiamantes;
+    col->_hudCoinsSo = so;
+    Step();
+    col->Coleccionables(2);
+    col->ButtonNext();
+    EXPECT_TRUE(so->GetDiamanteRect(0)->gameObject().ActiveSelf());
+    Step(15 + 25 + 2);  // the panel slides out, the diamond flies
+    EXPECT_FALSE(so->GetDiamanteRect(0)->gameObject().ActiveSelf());
+    EXPECT_EQ(hud->_diamanteText->GetText(), "5");
+    EXPECT_EQ(col->_textoCantidadColeccionables->GetText(), "3/3");
 }
 
 TEST_F(HudCoinsTest, NoCoinsWhenTheRewardIsSwitchedOff) {
