@@ -93,11 +93,10 @@ void HudCoinsSO::Clear() {
 }
 
 void HudCoinsSO::Load(engine::AssetReader& r) {
+    // The two icon templates are wired by the scene builder, which knows the templates.
     r.Optional("_activateCoins", _activateCoins);
-    r.Optional("_prefapCoin", _prefapCoin);
     r.Optional("_posicionesCoins", _posicionesCoins);
     r.Optional("_activateDiamantes", _activateDiamantes);
-    r.Optional("_prefapDiamante", _prefapDiamante);
     r.Optional("_posicionesDiamantes", _posicionesDiamantes);
 }
 
