@@ -35,6 +35,9 @@ void ObjectosExtras::Entrada() {
     TipoDeColider();
     _transform->SetLocalScale({kEscalaMinima, kEscalaMinima, 1});
     auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
+    // A collectible placed again without being picked up must not pulse twice as hard.
+    tweens.KillByTarget(*_transform);
+    tweens.KillByTarget(_spriteRendererEfecto->transform());
     tweens.Scale(*_transform, engine::Vector3{kEscalaMaxima, kEscalaMaxima, kEscalaMaxima},
                  {.duration = kTiempoPulso, .loops = engine::kEndlessLoopsMax, .loopType = engine::LoopType::Yoyo});
     tweens.LocalRotate(_spriteRendererEfecto->transform(), {0, 0, 360},

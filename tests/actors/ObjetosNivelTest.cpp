@@ -168,6 +168,7 @@ protected:
         c->Entrada();
         return c;
     }
+    engine::TweenService& tweens() { return *engine.GetService<engine::TweenService>(); }
     ObjectosExtrasSo* kind = nullptr;
 };
 
@@ -188,6 +189,21 @@ TEST_F(ColeccionableTest, TouchedWhilePausedItStaysAndInPlayItIsRecorded) {
     Step(55);  // the glow has faded
     EXPECT_FALSE(c->gameObject().ActiveSelf());
     EXPECT_EQ(Count("collectible"), 1);
+}
+
+TEST_F(ColeccionableTest, PlacedAgainItPulsesBetween09And11Only) {
+    Flujo();
+    ObjectosExtras* c = Caramelo(0);
+    Step(10);
+    const int antes = tweens().ActiveCount();
+    c->Entrada();
+    EXPECT_EQ(tweens().ActiveCount(), antes);
+    float mayor = 0;
+    for (int i = 0; i < 80; ++i) {
+        Step();
+        mayor = std::max(mayor, c->_transform->LocalScale().x);
+    }
+    EXPECT_LE(mayor, 1.1f + 1e-4f);
 }
 
 TEST_F(ColeccionableTest, TheSetAndItsDiamondAtTheResult) {
