@@ -4,6 +4,7 @@
 #include "content/CoreAssets.h"
 #include "content/LevelAssets.h"
 #include "content/PlaceholderScene.h"
+#include "content/PlayAssets.h"
 #include "content/SceneIndices.h"
 #include "content/SeleccionJuegoScene.h"
 #include "content/TransicionTemplate.h"
@@ -50,6 +51,7 @@ engine::RenderSystemDef RenderDef(const engine::Engine& engine) {
 
 void RegisterAssetTypes(engine::AssetDatabase& assets) {
     RegisterLevelAssets(assets);
+    RegisterPlayAssets(assets);
 }
 
 void Register(engine::Engine& engine, engine::Window& window) {

@@ -1,0 +1,182 @@
+#include "actors/Camara.h"
+
+#include "actors/EncuadreCamara.h"
+#include "actors/Honda.h"
+#include "audio/AudioManagerSO.h"
+#include "core/EstadoJuegos.h"
+#include "level/LevelManagerSO.h"
+#include "level/NivelesSo.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
+#include "platform/render/Camera.h"
+#include "platform/tween/TweenService.h"
+#include "platform/ui/UIInputHandler.h"
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+engine::TweenService& Tweens() { return *engine::Engine::Current()->GetService<engine::TweenService>(); }
+engine::Input& Entrada() { return engine::Engine::Current()->GetInput(); }
+
+constexpr float kDistanciaSuelo = 10.0f;  // the world plane seen from the rig's depth
+constexpr float kPuntoDerechaX = 10.0f;   // the fixed point ability 3 sends the camera to
+
+}  // namespace
+
+void Camara::Awake() {
+    camara = this;
+    const float r = Aspecto();
+    _minSizeField = EncuadreCamara::MinSizeField(r);
+    _maxSizeField = EncuadreCamara::MaxSizeField(r);
+    mainCamera->SetFieldOfView(_minSizeField);
+    _transform->SetLocalPosition({0.0f, Altura(), kProfundidad});
+    engine::GameObject* punto = engine::Engine::Current()->CreateObject("PosicionDerecha");
+    punto->transform().SetPosition({kPuntoDerechaX, 0.0f, 0.0f});
+    _posicionDerecha = &punto->transform();
+}
+
+void Camara::Start() {
+    _tweenShake = Tweens().ShakeRotation(
+        *_transform, {.strength = {3.0f, 0.0f, 3.0f}, .vibrato = 50.0f, .randomness = 90.0f, .fadeOut = true},
+        {.duration = 0.7f, .ease = engine::Ease::Linear, .id = 1, .autoKill = false, .paused = true});
+    _tweenTime = Tweens().TimeScale(0.5f, {.duration = 0.2f,
+                                           .ease = engine::Ease::Linear,
+                                           .loops = 2,
+                                           .loopType = engine::LoopType::Yoyo,
+                                           .id = 2,
+                                           .autoKill = false,
+                                           .paused = true});
+    Resetear();
+}
+
+void Camara::OnDestroy() {
+    if (camara == this) camara = nullptr;
+}
+
+void Camara::Clear() {
+    activador = false;
+    _activadorInicial = false;
+}
+
+float Camara::Aspecto() const { return mainCamera->ScreenHeight() > 0 ? mainCamera->Aspect() : 16.0f / 9.0f; }
+
+float Camara::FieldOfView() const { return mainCamera->FieldOfView(); }
+
+float Camara::Altura() const {
+    const Vector3 esquina =
+        mainCamera->ScreenToWorldPoint({0.0f, static_cast<float>(mainCamera->ScreenHeight()), kDistanciaSuelo});
+    return _transformY->Position().y + mainCamera->transform().Position().y - esquina.y;
+}
+
+void Camara::Resetear() {
+    pelota = nullptr;
+    currentVelocityX = 0.0f;
+    activador = false;
+    _activadorInicial = false;
+    _transform->SetLocalEulerAngles({});
+
+    const NivelesSo* nivel = _levelManagerSO->NivelActual();
+    const float x0 = nivel->posicionCamara.x;
+    const float campo = EncuadreCamara::CampoDeVision(nivel->sizeCamera, Aspecto());
+    // The height is taken at the current zoom, as the intro starts from it; every frame then
+    // keeps the bottom edge on the ground as the zoom changes.
+    const float y0 = Altura();
+    _posicionCamara = {x0, y0, kProfundidad};
+    _minX = _maxX = x0;
+    Tweens().LocalMove(*_transform, _posicionCamara,
+                       {.duration = kIntro, .ease = engine::Ease::Linear, .target = this});
+    Tweens().FieldOfView(
+        *mainCamera, campo,
+        {.duration = kIntro, .ease = engine::Ease::Linear, .target = this, .onComplete = [this] { CamaraEmpezar(); }});
+}
+
+void Camara::CamaraEmpezar() {
+    activador = true;
+    _activadorInicial = true;
+    const auto limites =
+        EncuadreCamara::LimitesPara(_posicionCamara.x, EncuadreCamara::kRecorridoIntro, _maxSizeField, FieldOfView());
+    _minX = limites.minX;
+    _maxX = limites.maxX;
+}
+
+Vector3 Camara::Posicion() {
+    const auto limites =
+        EncuadreCamara::LimitesPara(_posicionCamara.x, EncuadreCamara::kRecorrido, _maxSizeField, FieldOfView());
+    _minX = limites.minX;
+    _maxX = limites.maxX;
+    const float x = engine::mathf::Clamp(_transform->LocalPosition().x, _minX, _maxX);
+    _positionClamp = {x, _altura, kProfundidad};
+    _transform->SetLocalPosition(_positionClamp);
+    return _positionClamp;
+}
+
+void Camara::Zooom(float increment) {
+    mainCamera->SetFieldOfView(EncuadreCamara::Zoom(FieldOfView(), increment, _minSizeField, _maxSizeField));
+    Posicion();
+}
+
+Vector3 Camara::SmoothCamera() {
+    const float dt = engine::Engine::Current()->GetTime().deltaTime;
+    const float x =
+        EncuadreCamara::Seguir(_transform->LocalPosition().x, pelota->Position().x, currentVelocityX, dt, _maxX);
+    _positionSmooth = {x, _altura, kProfundidad};
+    _transform->SetLocalPosition(_positionSmooth);
+    return _positionSmooth;
+}
+
+void Camara::Update() {
+    if (EstadoJuegos::ModoEnPausa() || Honda::usingHonda) return;
+    if (!CheckActionButton() && _activadorInicial) EntradaJugador();
+    _altura = Altura();
+    if (pelota != nullptr && activador) {
+        SmoothCamera();
+    } else {
+        const Vector3 p = _transform->LocalPosition();
+        _transform->SetLocalPosition({p.x, _altura, kProfundidad});
+    }
+}
+
+void Camara::EntradaJugador() {
+    const engine::Input& input = Entrada();
+    if (input.PointerPressed()) {
+        activador = false;
+        _touchStartX = Vector3(input.PointerViewport(), 0.0f);
+    }
+    if (input.PointerHeld()) {
+        activador = false;
+        // The start point stays where the finger went down, so holding the finger away from it
+        // keeps the camera gliding: the offset is a speed, in world units per frame.
+        const Vector3 ahora(input.PointerViewport(), 0.0f);
+        _transform->SetLocalPosition(_transform->LocalPosition() + (_touchStartX - ahora));
+        Posicion();
+    }
+    if (input.TouchCount() == 2) {
+        activador = false;
+        const engine::Touch& t0 = input.GetTouch(0);
+        const engine::Touch& t1 = input.GetTouch(1);
+        Zooom(EncuadreCamara::IncrementoPinch(t0.position, t1.position, t0.position - t0.deltaPosition,
+                                              t1.position - t1.deltaPosition));
+    }
+}
+
+void Camara::Shake() { _tweenShake.Restart(); }
+
+void Camara::EfectoTiempo() {
+    _tweenTime.Restart();
+    AudioManagerSO::TweenAudioEfecto();
+}
+
+void Camara::AumentoLanzar() {
+    const float campo = FieldOfView();
+    const std::optional<float> objetivo = EncuadreCamara::ObjetivoPulso(campo, _minSizeField, _maxSizeField);
+    if (!objetivo) return;
+    Tweens().FieldOfView(*mainCamera, *objetivo, {.duration = 0.5f, .target = this});
+    Tweens().FieldOfView(*mainCamera, campo, {.duration = 0.3f, .delay = 1.0f, .target = this});
+}
+
+void Camara::PosicionDerecha() { pelota = _posicionDerecha; }
+
+bool Camara::CheckActionButton() const { return _eventSystem != nullptr && _eventSystem->IsPointerOverUI(); }

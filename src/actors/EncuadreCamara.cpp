@@ -1,0 +1,61 @@
+#include "actors/EncuadreCamara.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Mathf.h"
+
+using engine::mathf::Clamp;
+using engine::mathf::kDeg2Rad;
+using engine::mathf::kRad2Deg;
+
+float EncuadreCamara::MinSizeField(float r) { return 2.0f * std::atan(kTanMedioMin / r) * kRad2Deg; }
+
+float EncuadreCamara::MaxSizeField(float r) { return 2.0f * std::atan(kTanMedioMax / r) * kRad2Deg; }
+
+float EncuadreCamara::CampoDeVision(float sizeCamera, float r) {
+    const float horizontal = kHorizontalMin + (sizeCamera - 100.0f) * kHorizontalRango / 18.0f;
+    return 2.0f * std::atan(std::tan(horizontal * 0.5f * kDeg2Rad) / r) * kRad2Deg;
+}
+
+EncuadreCamara::Limites EncuadreCamara::LimitesPara(float x0, float factor, float maxSizeField, float campo) {
+    const float recorrido = factor * (maxSizeField - campo);
+    return {x0 - recorrido, x0 + recorrido};
+}
+
+float EncuadreCamara::Zoom(float campo, float incremento, float minSizeField, float maxSizeField) {
+    return Clamp(campo - incremento, minSizeField, maxSizeField);
+}
+
+float EncuadreCamara::IncrementoPinch(engine::Vector2 p0, engine::Vector2 p1, engine::Vector2 q0, engine::Vector2 q1) {
+    return ((p0 - p1).SqrMagnitude() - (q0 - q1).SqrMagnitude()) * kPinch;
+}
+
+std::optional<float> EncuadreCamara::ObjetivoPulso(float campo, float minSizeField, float maxSizeField) {
+    if (campo == minSizeField) return std::nullopt;
+    return Clamp(campo - kPulso, minSizeField, maxSizeField);
+}
+
+float EncuadreCamara::Seguir(float x, float objetivoX, float& velocidad, float dt, float maxX) {
+    const float siguiente = SmoothDamp(x, objetivoX + kAdelanto, velocidad, kSuavizado, dt);
+    if (siguiente < x) return x;
+    return std::min(siguiente, maxX);
+}
+
+float EncuadreCamara::SmoothDamp(float actual, float objetivo, float& velocidad, float tiempo, float dt) {
+    // The usual closed-form approximation of a critically damped spring; overshoot is cut so
+    // the camera never passes the point it is heading for.
+    tiempo = std::max(0.0001f, tiempo);
+    const float omega = 2.0f / tiempo;
+    const float x = omega * dt;
+    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float cambio = actual - objetivo;
+    const float temp = (velocidad + omega * cambio) * dt;
+    velocidad = (velocidad - omega * temp) * exp;
+    float salida = objetivo + (cambio + temp) * exp;
+    if ((objetivo - actual > 0.0f) == (salida > objetivo)) {
+        salida = objetivo;
+        velocidad = dt > 0.0f ? (salida - objetivo) / dt : 0.0f;
+    }
+    return salida;
+}

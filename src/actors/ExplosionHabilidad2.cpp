@@ -1,0 +1,90 @@
+#include "actors/ExplosionHabilidad2.h"
+
+#include "actors/Camara.h"
+#include "audio/AudioManagerSO.h"
+#include "core/EstadoJuegos.h"
+#include "core/TagManager.h"
+#include "core/TimeCorutines.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/PointEffector2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/tween/TweenService.h"
+
+namespace {
+
+engine::TweenService& Tweens() { return *engine::Engine::Current()->GetService<engine::TweenService>(); }
+
+void Efecto(int n) {
+    if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(n);
+}
+
+}  // namespace
+
+void ExplosionHabilidad2::Start() { _particulaExplosion->SetActive(false); }
+
+void ExplosionHabilidad2::Lanzar() {
+    _explosion = false;
+    _rb->Sleep();
+    _rb->SetKinematic(false);
+    _col->SetTrigger(false);
+    _col->SetRadius(kRadio);
+    _col->SetUsedByEffector(false);
+    _col->SetEnabled(true);
+    _pointEffector2D->SetEnabled(false);
+    _trailRenderer->SetEnabled(true);
+    _particulaExplosion->SetActive(false);
+    _spriteRenderer->SetEnabled(true);
+    _transform->SetLocalScale({1.0f, 1.0f, 0.0f});
+    _transform->SetLocalEulerAngles({0.0f, 0.0f, 15.0f});
+    _rb->AddForce({-3.0f, -25.0f}, engine::ForceMode2D::Impulse);
+}
+
+void ExplosionHabilidad2::OnCollisionEnter2D(const engine::Collision2D&) {
+    if (!_explosion) Detonar();
+}
+
+void ExplosionHabilidad2::Detonar() {
+    _explosion = true;
+    _rb->Sleep();
+    _rb->SetKinematic(true);
+    _col->SetTrigger(true);
+    _col->SetRadius(0.0f);
+    Tweens().Float([c = _col] { return c->Radius(); }, [c = _col](float r) { c->SetRadius(r); }, kRadioExplosion,
+                   {.duration = 0.5f, .ease = engine::Ease::Linear, .target = this, .onComplete = [c = _col] {
+                        c->SetEnabled(false);
+                    }});
+    _col->SetUsedByEffector(true);
+    _pointEffector2D->SetEnabled(true);
+    _trailRenderer->SetEnabled(false);
+    _particulaExplosion->SetActive(true);
+    _spriteRenderer->SetEnabled(false);
+    _transform->SetLocalEulerAngles({});
+    StartRoutine(DesactivarGameObject());
+    Efecto(2);
+    Camara::camara->Shake();
+    Camara::camara->EfectoTiempo();
+}
+
+void ExplosionHabilidad2::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (_explosion) return;
+    if (other.gameObject().CompareTag(TagManager::TAG_LIMITES)) {
+        _explosion = true;
+        gameObject().SetActive(false);
+        return;
+    }
+    if (other.gameObject().CompareTag(TagManager::TAG_WATER)) {
+        _explosion = true;
+        _trailRenderer->SetEnabled(false);
+        Efecto(2);
+        // The splash comes from the level's shared splash pool once the orchestrator is wired in.
+    }
+}
+
+engine::Routine ExplosionHabilidad2::DesactivarGameObject() {
+    co_await TimeCorutines::Esperar(TimeEnum::T1s500ms);
+    gameObject().SetActive(false);
+}

@@ -1,0 +1,151 @@
+#include "actors/Honda.h"
+
+#include <algorithm>
+
+#include "actors/Camara.h"
+#include "actors/Personaje.h"
+#include "actors/PoolPersonajeSO.h"
+#include "audio/AudioManagerSO.h"
+#include "core/EstadoJuegos.h"
+#include "core/TagManager.h"
+#include "persistence/DatosSO.h"
+#include "platform/core/Engine.h"
+#include "platform/core/EventLog.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/tween/TweenService.h"
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+engine::TweenService& Tweens() { return *engine::Engine::Current()->GetService<engine::TweenService>(); }
+const engine::Input& Entrada() { return engine::Engine::Current()->GetInput(); }
+
+}  // namespace
+
+void Honda::Awake() {
+    honda = this;
+    _cueroInicial = _transform->LocalPosition();
+    _activateLaser = false;
+    _lineRenderer->SetPositionCount(PrediccionTrayectoria::kPuntos);
+    _arrastre = ArrastreHonda(rotacionMin, rotacionMax);
+    ResetearForceHonda();
+    _rotatationInitHonda = _rotacionHonda->LocalEulerAngles();
+    AnimacionHonda();
+}
+
+void Honda::OnDestroy() {
+    if (honda == this) honda = nullptr;
+}
+
+int Honda::NivelHonda() { return std::clamp(DatosSO::Datos2Juegos().Data2().NivelHonda(), 1, 4); }
+
+void Honda::ResetearForceHonda() { _forceMax = _levelHondaforce[static_cast<size_t>(NivelHonda() - 1)]; }
+
+void Honda::ActualizarPosicionAnchor() {
+    _transform->SetLocalPosition({_cueroInicial.x, _cueroInicial.y, 0.0f});
+    _transform->SetLocalEulerAngles({0.0f, 0.0f, kRotacionCuero});
+    _animation.Pause();
+    _animation.Rewind();
+    _lineRenderer->SetEnabled(false);
+    ResetearForceHonda();
+}
+
+void Honda::AnimacionHonda() {
+    _animation = Tweens().CreateSequence({.id = kIdWobble, .target = this, .autoKill = false, .paused = true});
+    for (float angulo : {-10.0f, 10.0f, -5.0f, 5.0f, 0.0f})
+        _animation.Append(Tweens().LocalRotate(*_rotacionHonda, {0.0f, 0.0f, angulo}, {.duration = 0.15f}));
+}
+
+void Honda::MouseButtonDown() {
+    if (!isPickable || !EstadoJuegos::ModoEnJuego() || Camara::camara->CheckActionButton()) return;
+    if (!Entrada().PointerPressed()) return;
+    usingHonda = true;
+    if (_activateLaser) _lineRenderer->SetEnabled(true);
+}
+
+void Honda::Update() {
+    if (!isPickable || !usingHonda || !EstadoJuegos::ModoEnJuego() || Camara::camara->CheckActionButton()) return;
+    MouseButton();
+    MouseButtonUp();
+}
+
+void Honda::MouseButton() {
+    Camara::camara->activador = false;
+    const Vector2 pixel = Entrada().PointerPosition();
+    const Vector3 m = Camara::camara->mainCamera->ScreenToWorldPoint({pixel.x, pixel.y, kProfundidadPuntero});
+    const ArrastreHonda::Paso paso =
+        _arrastre.Arrastrar(_centerPos->Position(), m.XY(), _transform->Position(), _forceMax);
+    _transform->SetPosition(paso.cuero);
+    if (paso.bloqueado) {
+        _transform->SetLocalEulerAngles({});
+        _rotacionHonda->SetLocalEulerAngles({});
+    } else {
+        _rotacionHonda->SetLocalEulerAngles({0.0f, 0.0f, paso.inclinacion});
+        if (paso.girarCuero) _transform->SetEulerAngles({0.0f, 0.0f, paso.rotacionCuero});
+    }
+    if (_activateLaser) MostrarLaser(_arrastre.MostrarLaser());
+}
+
+void Honda::MostrarLaser(bool mostrar) {
+    _lineRenderer->SetEnabled(mostrar);
+    if (mostrar) _lineRenderer->SetPositions(Prediction());
+}
+
+void Honda::MouseButtonUp() {
+    if (!Entrada().PointerReleased()) return;
+    usingHonda = false;
+    if (_arrastre.Lanza()) {
+        Lanzar();
+    } else {
+        Cancelar();
+    }
+    if (_activateLaser) _lineRenderer->SetEnabled(false);
+}
+
+void Honda::Lanzar() {
+    isPickable = false;
+    const Vector2 direccion = _arrastre.DireccionLanzamiento();
+    _personajes->Personaje()->LanzarPersonaje(direccion, _arrastre.Force());
+    ResetearPosiciones(false);
+    Camara::camara->activador = true;
+    _animation.Restart();
+}
+
+void Honda::Cancelar() {
+    ResetearPosiciones(true);
+    Tweens().LocalRotate(*_rotacionHonda, _rotatationInitHonda, {.duration = kRetorno, .target = this});
+    Camara::camara->activador = false;
+    engine::LogEvent("pull_cancelled");
+}
+
+void Honda::ResetearPosiciones(bool activarIsPickable) {
+    // The completion sets the flag through the tween's own capture; a bool fits beside `this`.
+    Tweens().LocalMove(
+        *_transform, {_cueroInicial.x, _cueroInicial.y, 0.0f},
+        {.duration = kRetorno, .target = this, .onComplete = [activarIsPickable] { isPickable = activarIsPickable; }});
+    Tweens().LocalRotate(*_transform, {0.0f, 0.0f, kRotacionCuero}, {.duration = kRetorno, .target = this});
+}
+
+const std::array<Vector3, PrediccionTrayectoria::kPuntos>& Honda::Prediction() {
+    const Personaje* personaje = _personajes->Personaje();
+    PrediccionTrayectoria::Lanzamiento l;
+    l.centro = _centerPos->Position();
+    l.cuero = _transform->Position();
+    l.direccion = _arrastre.DireccionLanzamiento();
+    l.force = _arrastre.Force();
+    l.masa = personaje->_rb->Mass();
+    l.gravityScale = personaje->_rb->GravityScale();
+    l.gravedad = engine::PhysicsWorld::Of(gameObject())->Gravity();
+    return _results.Calcular(l);
+}
+
+void Honda::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (other.gameObject().CompareTag(TagManager::TAG_SONIDO_ELASTICO)) AudioManagerSO::AudioEfectos(0);
+}

@@ -1,0 +1,396 @@
+#include "actors/Personaje.h"
+
+#include <algorithm>
+
+#include "actors/Camara.h"
+#include "actors/Honda.h"
+#include "actors/PoolPersonajeSO.h"
+#include "audio/AudioManagerSO.h"
+#include "core/EstadoJuegos.h"
+#include "core/TagManager.h"
+#include "core/TimeCorutines.h"
+#include "persistence/DatosSO.h"
+#include "platform/core/Engine.h"
+#include "platform/core/EventLog.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Collision2D.h"
+#include "platform/physics/PointEffector2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/tween/TweenService.h"
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+engine::TweenService& Tweens() { return *engine::Engine::Current()->GetService<engine::TweenService>(); }
+const engine::Input& Entrada() { return engine::Engine::Current()->GetInput(); }
+
+constexpr int kOjoReposo = 0;
+constexpr int kOjoVuelo = 1;
+constexpr int kOjoParpadeo = 2;
+constexpr int kOjoGolpe = 3;
+
+}  // namespace
+
+int Personaje::NivelDe(int tipo) {
+    const auto& niveles = DatosSO::Datos2Juegos().Data2().NivelesPersonajes();
+    if (!niveles || tipo < 0 || tipo >= static_cast<int>(niveles->size())) return 1;
+    return std::clamp((*niveles)[static_cast<size_t>(tipo)], 1, 4);
+}
+
+void Personaje::Start() {
+    _activableHabilidad = false;
+    _colGlobo->SetRadius(_col->Radius());
+    _efectoTransparente->SetActive(false);
+    _particulaExplosionHabilidad5->SetActive(false);
+}
+
+// --- launch -------------------------------------------------------------------------------
+
+void Personaje::LanzarPersonaje(Vector2 direction, float force) {
+    _animacion2.Kill();
+    --PoolPersonajeSO::count;
+    _transform->SetParent(nullptr);
+    _rb->SetKinematic(false);
+    _rb->AddForce(direction * (force / _rb->Mass()), engine::ForceMode2D::Impulse);
+    _trailRenderer->SetEnabled(true);
+    StartRoutine(DespuesDeLanzar());
+    CambioDeSprite(kOjoParpadeo);
+    _rb->AddTorque(-1000.0f / force, engine::ForceMode2D::Force);
+    Camara::camara->AumentoLanzar();
+    engine::LogEvent("launch", {{"type", tipoDePersonaje},
+                                {"force", force},
+                                {"dir", {direction.x, direction.y}},
+                                {"count", PoolPersonajeSO::count}});
+    _personajes->SiguientePersonaje();
+}
+
+engine::Routine Personaje::DespuesDeLanzar() {
+    const Vector3 escala = _transform->LocalScale();
+    _scale = Tweens().Scale(*_transform, Vector3(escala.x + 0.3f, escala.y - 0.3f, 0.0f),
+                            {.duration = 0.5f, .loops = 2, .loopType = engine::LoopType::Yoyo, .target = this});
+    Camara::camara->currentVelocityX = 0.0f;
+    Camara::camara->pelota = _transform;
+    co_await TimeCorutines::Esperar(TimeEnum::T50ms);
+
+    _col->SetEnabled(true);
+    _colGlobo->SetEnabled(true);
+    Burst();
+    _particulasRastreo->gameObject().SetActive(true);
+    _particulasRastreo->Play();
+    AudioManagerSO::AudioEfectos(1);
+    co_await TimeCorutines::Esperar(TimeEnum::T100ms);
+
+    if (tipoDePersonaje != 0) _activableHabilidad = true;
+    co_await TimeCorutines::Esperar(TimeEnum::T200ms);
+
+    CambioDeSprite(kOjoVuelo);
+    co_await TimeCorutines::Esperar(TimeEnum::T12s);
+    Retirar("timer");
+}
+
+engine::Routine Personaje::DespuesDeLanzarHabilidad() {
+    co_await TimeCorutines::Esperar(TimeEnum::T10s);
+    Retirar("ability");
+}
+
+// --- the tap and the abilities --------------------------------------------------------------
+
+void Personaje::Update() {
+    if (!_activableHabilidad || tipoDePersonaje == 0 || !EstadoJuegos::ModoEnJuego()) return;
+    if (Camara::camara->CheckActionButton() || !Entrada().PointerPressed()) return;
+    Habilidad();
+}
+
+void Personaje::Habilidad() {
+    _activableHabilidad = false;
+    Camara::camara->activador = true;
+    StopAllRoutines();
+    _scale.Pause();
+    _transform->SetLocalScale(Vector3::One());
+    _particulaPoder4->SetActive(false);
+    engine::LogEvent("ability", {{"type", tipoDePersonaje}});
+    switch (tipoDePersonaje) {
+        case 1:
+            Habilidad1();
+            break;
+        case 2:
+            Habilidad2();
+            break;
+        case 3:
+            Habilidad3();
+            break;
+        case 4:
+            Habilidad4();
+            break;
+        case 5:
+            Habilidad5();
+            break;
+        case 6:
+            Habilidad6();
+            break;
+        default:
+            break;
+    }
+}
+
+void Personaje::Habilidad1() {
+    _rb->SetMass(_rb->Mass() + 1.0f);
+    _rb->AddForce(_rb->Velocity() * 1.3f, engine::ForceMode2D::Impulse);
+    Burst();
+    EfectoHabilidad();
+    AudioManagerSO::AudioEfectosHabilidades(0);
+    StartRoutine(DespuesDeLanzarHabilidad());
+}
+
+void Personaje::Habilidad2() {
+    const Vector3 p = _transform->Position();
+    _personajes->SpawnHabilidad2(Vector2(p.x - 1.0f, p.y - 1.0f));
+    Dormir();
+    _rb->AddForce({20.0f, 15.0f}, engine::ForceMode2D::Impulse);
+    Burst();
+    EfectoHabilidad();
+    AudioManagerSO::AudioEfectosHabilidades(1);
+    StartRoutine(DespuesDeLanzarHabilidad());
+}
+
+void Personaje::Habilidad3() {
+    Dormir();
+    Tweens().KillByTarget(*_transform);
+    Tweens().KillByTarget(*this);
+    _col->SetEnabled(false);
+    _colGlobo->SetEnabled(false);
+    const Vector3 p = _transform->Position();
+    for (const Vector2& offset : _vector2Habilidad3) _personajes->SpawnHabilidad3(p.XY() + offset);
+    AudioManagerSO::AudioEfectosHabilidades(2);
+    Camara::camara->PosicionDerecha();
+    EfectoHabilidad();
+    Retirar("ability");
+}
+
+void Personaje::Habilidad4() {
+    Dormir();
+    _rb->SetMass(_rb->Mass() + 1.5f);
+    _rb->SetVelocity({50.0f, -37.5f});
+    _transform->SetEulerAngles({0.0f, 0.0f, -45.0f});
+    CambioDeSprite(kOjoVuelo);
+    Burst();
+    EfectoHabilidad();
+    AudioManagerSO::AudioEfectosHabilidades(0);
+    StartRoutine(DespuesDeLanzarHabilidad());
+}
+
+void Personaje::Habilidad5() {
+    Tweens().KillByTarget(*_transform);
+    Tweens().KillByTarget(*this);
+    _transform->SetLocalScale(Vector3::One());
+    Dormir();
+    _rb->SetKinematic(true);
+    _trailRenderer->SetEnabled(false);
+    _spriteRendererOjos->SetEnabled(false);
+    _col->SetRadius(0.0f);
+    _col->SetUsedByEffector(true);
+    _col->SetTrigger(true);
+    _colGlobo->SetEnabled(false);
+    _spriteRendererCuerpo->SetEnabled(false);
+    gameObject().SetTag(TagManager::TAG_HABILIDAD5);
+    // The blast is a trigger that grows to 2 over half a second: whatever it reaches in that
+    // time feels the effector's push and the "Habilidad5" tag.
+    Tweens().Float([c = _col] { return c->Radius(); }, [c = _col](float r) { c->SetRadius(r); }, 2.0f,
+                   {.duration = 0.5f, .ease = engine::Ease::Linear, .target = this, .onComplete = [c = _col] {
+                        c->SetEnabled(false);
+                    }});
+    _pointEffector->SetEnabled(true);
+    Tweens().Scale(*_transform, Vector3(1.7f, 1.7f, 1.0f),
+                   {.duration = 1.3f, .ease = engine::Ease::Linear, .target = this});
+    _transform->SetEulerAngles({});
+    _particulaExplosionHabilidad5->transform().SetLocalScale(Vector3::One());
+    _particulaExplosionHabilidad5->SetActive(true);
+    Burst();
+    AudioManagerSO::AudioEfectosHabilidades(3);
+    Camara::camara->Shake();
+    Camara::camara->EfectoTiempo();
+    StartRoutine(DespuesDeLanzarHabilidad());
+}
+
+void Personaje::Habilidad6() {
+    Dormir();
+    _rb->SetVelocity({0.0f, -45.0f});
+    _rb->SetMass(_rb->Mass() + 5.0f);
+    Tweens().Scale(*_transform, Vector3(1.3f, 1.3f, 1.0f), {.duration = 0.5f, .target = this});
+    _transform->SetEulerAngles({0.0f, 0.0f, 90.0f});
+    CambioDeSprite(kOjoVuelo);
+    Burst();
+    EfectoHabilidad();
+    AudioManagerSO::AudioEfectosHabilidades(0);
+    StartRoutine(DespuesDeLanzarHabilidad());
+}
+
+void Personaje::EfectoHabilidad() {
+    _particulasRastreo->Stop();
+    engine::Transform& flash = _efectoTransparente->transform();
+    flash.SetLocalScale({});
+    _efectoTransparente->SetActive(true);
+    // The flash stays where the ability fired; it must not ride along with the character.
+    flash.SetParent(nullptr);
+    flash.SetPosition(_transform->Position());
+    Tweens().Scale(flash, 1.5f, {.duration = 1.0f, .target = this});
+    _efectoTransparenteSpriteRenderer->SetColor(engine::Color::White());
+    Tweens().Fade(*_efectoTransparenteSpriteRenderer, 0.0f,
+                  {.duration = 1.5f, .target = this, .onComplete = [o = _efectoTransparente] { o->SetActive(false); }});
+    AudioManagerSO::AudiosUI(0);
+}
+
+// --- contacts -------------------------------------------------------------------------------
+
+void Personaje::OnCollisionEnter2D(const engine::Collision2D& collision) {
+    CambioDeSprite(kOjoGolpe);
+    _trailRenderer->SetEnabled(false);
+    _particulasRastreo->Stop();
+    // The exploding type may still go off after landing on a structure.
+    if (tipoDePersonaje != 5) _activableHabilidad = false;
+    if (collision.relativeVelocity.SqrMagnitude() > kSizeImpacto) Burst();
+    _particulaPoder4->SetActive(false);
+}
+
+void Personaje::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (other.gameObject().CompareTag(TagManager::TAG_LIMITES)) Limites();
+    if (other.gameObject().CompareTag(TagManager::TAG_WATER)) Agua();
+}
+
+void Personaje::Limites() {
+    StopAllRoutines();
+    _particulasRastreo->Stop();
+    _rb->SetKinematic(true);
+    _rb->Sleep();
+    _col->SetEnabled(false);
+    _activableHabilidad = false;
+    gameObject().SetActive(false);
+    engine::LogEvent("character_retired", {{"type", tipoDePersonaje}, {"reason", "bounds"}});
+}
+
+void Personaje::Agua() {
+    const float size = _rb->Velocity().SqrMagnitude();
+    if (size > kSizeAguaRapida) {
+        CambioDeSprite(kOjoGolpe);
+        _trailRenderer->SetEnabled(false);
+        _activableHabilidad = false;
+        _particulasRastreo->Stop();
+        if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(4);
+    }
+    // The splash burst belongs to the level's shared splash pool, which this character reaches
+    // once the level orchestrator is wired in; a slow entry (size <= 9) makes none either way.
+}
+
+// --- retirement and reset -------------------------------------------------------------------
+
+void Personaje::DesactivarPelota() { Retirar("ability"); }
+
+void Personaje::Retirar(const char* reason) {
+    _rb->SetKinematic(true);
+    _rb->Sleep();
+    _transform->SetEulerAngles({});
+    _trailRenderer->SetEnabled(false);
+    _col->SetEnabled(false);
+    _colGlobo->SetEnabled(false);
+    _activableHabilidad = false;
+    _pointEffector->SetEnabled(false);
+    gameObject().SetActive(false);
+    if (EstadoJuegos::ModoEnJuego() && _spriteRendererCuerpo->Enabled()) {
+        Burst();
+        AudioManagerSO::AudioEfectos(3);
+    }
+    engine::LogEvent("character_retired", {{"type", tipoDePersonaje}, {"reason", reason}});
+}
+
+void Personaje::ResetearValoresPelota() {
+    StopAllRoutines();
+    _particulasRastreo->gameObject().SetActive(false);
+    _particulasRastreo->Clear();
+    _particulaPoder4->SetActive(false);
+    _particulaExplosionHabilidad5->SetActive(false);
+    gameObject().SetActive(false);
+    _transform->SetParent(nullptr);
+    _transform->SetLocalPosition({});
+    _rb->SetKinematic(true);
+    _rb->Sleep();
+    _rb->SetMass(kNivelPersonajeMasa[static_cast<size_t>(NivelDe(tipoDePersonaje) - 1)]);
+    _rb->SetGravityScale(kGravityScale);
+    _col->SetEnabled(false);
+    _col->SetTrigger(false);
+    _col->SetRadius(kRadio);
+    _col->SetUsedByEffector(false);
+    gameObject().SetTag(TagManager::TAG_PERSONAJE);
+    gameObject().SetLayer(kLayer);
+    _colGlobo->SetEnabled(false);
+    _transform->SetEulerAngles({});
+    _activableHabilidad = false;
+    _trailRenderer->SetEnabled(false);
+    _trailRenderer->Clear();
+    _transform->SetLocalScale(Vector3::One());
+    _spriteRendererCuerpo->SetEnabled(true);
+    _spriteRendererOjos->SetEnabled(true);
+    _spriteRendererCuerpo->SetColor(engine::Color::White());
+}
+
+// --- helpers --------------------------------------------------------------------------------
+
+void Personaje::Dormir() { _rb->Sleep(); }
+
+void Personaje::Burst() { _personajes->SpawnParticula(_transform->LocalPosition().XY(), tipoDePersonaje); }
+
+void Personaje::CambioDeSprite(int index) {
+    _spriteRendererOjos->SetSprite(_personajes->SpritePersonajeOjos(tipoDePersonaje, index));
+}
+
+// --- the queue animations -------------------------------------------------------------------
+
+void Personaje::AnimacionPersonajeInicial() {
+    engine::Random& azar = engine::Engine::Current()->GetRandom();
+    const float d = azar.Range(0.3f, 1.5f);
+    const float h = azar.Range(0.3f, 1.0f);
+    const float y = _transform->LocalPosition().y;
+    _animacion = Tweens().CreateSequence({.delay = d, .loops = engine::kEndlessLoopsMax, .target = this});
+    _animacion.Insert(0.0f, Tweens().LocalMoveY(*_transform, y + h,
+                                                {.duration = 0.5f, .loops = 2, .loopType = engine::LoopType::Yoyo}));
+    _animacion.InsertCallback(0.0f, [this] { CambioDeSprite(kOjoParpadeo); });
+    _animacion.Insert(0.0f, Tweens().LocalRotate(*_transform, {0.0f, 0.0f, -360.0f}, {.duration = 0.5f},
+                                                 engine::RotateMode::Beyond360));
+    _animacion.InsertCallback(d, [this] { CambioDeSprite(kOjoReposo); });
+}
+
+void Personaje::AnimacionPersonajeHonda() {
+    const float d = engine::Engine::Current()->GetRandom().Range(1.0f, 2.0f);
+    _animacion2 = Tweens().CreateSequence({.delay = d, .loops = engine::kEndlessLoopsMax, .target = this});
+    _animacion2.InsertCallback(0.0f, [this] { CambioDeSprite(kOjoParpadeo); });
+    _animacion2.InsertCallback(d, [this] { CambioDeSprite(kOjoReposo); });
+}
+
+void Personaje::AnimacionPersonaje() {
+    _animacion.Kill(true);
+    AnimacionPersonajeHonda();
+    Tweens().Move(*_transform, Honda::honda->_posicionRespawn->Position(),
+                  {.duration = 0.7f, .target = this, .onComplete = [this] { LlegadaHonda(); }});
+    Tweens().LocalRotate(*_transform, {0.0f, 0.0f, -360.0f}, {.duration = 0.95f, .target = this},
+                         engine::RotateMode::Beyond360);
+}
+
+void Personaje::LlegadaHonda() {
+    _transform->SetParent(Honda::honda->_posicionRespawn);
+    if (!EstadoJuegos::ModoEnJuego()) return;
+    Honda::isPickable = true;
+    Honda::honda->ResetearForceHonda();
+    CambioDeSprite(kOjoReposo);
+    AudioManagerSO::AudioEfectosPersonajes(tipoDePersonaje);
+    engine::LogEvent("slingshot_ready", {{"count", PoolPersonajeSO::count}});
+}
+
+void Personaje::DetenerTweens() {
+    _animacion.Pause();
+    _animacion2.Pause();
+}

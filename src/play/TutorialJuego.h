@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/IListenerNext.h"
+#include "platform/core/Behaviour.h"
+
+namespace engine {
+class GameObject;
+class SpriteRenderer;
+}  // namespace engine
+
+class LevelManagerSO;
+
+// A level's optional tutorial picture with a pointing hand: shown at the start (and 0.7 s into
+// the next level), faded by the first launch. A restart does not show it again.
+class TutorialJuego : public engine::Behaviour, public IListenerNext {
+public:
+    static constexpr float kFundido = 1.0f;
+
+    engine::SpriteRenderer* _fondoTutorial = nullptr;
+    engine::GameObject* _manoTutorial = nullptr;  // carries its own sprite renderer
+    LevelManagerSO* _levelManagerSo = nullptr;
+
+    void Next() override;
+    // Every launch calls it; only a shown tutorial fades.
+    void SacarTutorial();
+
+protected:
+    void Start() override { Mostrar(); }
+
+private:
+    void Mostrar();
+    engine::Routine MostrarLuego();
+};

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "actors/Camara.h"
+#include "actors/EncuadreCamara.h"
+#include "actors/Honda.h"
+#include "core/EstadoJuegos.h"
+#include "level/LevelManagerSO.h"
+#include "level/NivelesSo.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/tween/TweenService.h"
+
+using engine::Vector3;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kAspecto = 16.0f / 9.0f;
+
+// A gameplay camera on its own: the rig with the camera, a ground reference at y 0 and a
+// one-level catalogue whose zoom each test picks.
+class CamaraTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Camara::ResetStatics();
+        Honda::ResetStatics();
+        EstadoJuegos::ResetStatics();
+        LevelManagerSO::ResetStatics();
+        e.AddService<engine::TweenService>(e.GetTime());
+        nivel = &e.GetAssets().Create<NivelesSo>("Nivel");
+        nivel->posicionCamara = {7.0f, 0.0f};
+        catalogo = &e.GetAssets().Create<LevelManagerSO>("Niveles");
+        catalogo->nivelesSo = {nivel};
+    }
+    void TearDown() override {
+        Camara::ResetStatics();
+        Honda::ResetStatics();
+    }
+
+    Camara& Crear(float sizeCamera) {
+        nivel->sizeCamera = sizeCamera;
+        engine::GameObject* rig = e.CreateObject("Rig");
+        engine::Camera* cam = rig->AddComponent<engine::Camera>();
+        cam->SetScreenSize(1280, 720);
+        engine::GameObject* suelo = e.CreateObject("Suelo");
+        engine::GameObject* host = e.CreateObject("Camara");
+        host->SetActive(false);
+        Camara* c = host->AddComponent<Camara>();
+        c->_transform = &rig->transform();
+        c->_transformY = &suelo->transform();
+        c->mainCamera = cam;
+        c->_levelManagerSO = catalogo;
+        host->SetActive(true);
+        camera = cam;
+        rigT = &rig->transform();
+        return *c;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) e.Frame(kFrame);
+    }
+    void Press(float x, float y) {
+        e.GetInput().Push({.type = engine::InputEvent::Type::PointerDown, .position = {x, y}});
+    }
+    void Move(float x, float y) {
+        e.GetInput().Push({.type = engine::InputEvent::Type::PointerMove, .position = {x, y}});
+    }
+
+    engine::Engine e;
+    NivelesSo* nivel = nullptr;
+    LevelManagerSO* catalogo = nullptr;
+    engine::Camera* camera = nullptr;
+    engine::Transform* rigT = nullptr;
+};
+
+TEST_F(CamaraTest, IntroFramesTheLevelThenOpensInputWithTheNarrowerLimits) {
+    Camara& c = Crear(110.0f);
+    EXPECT_EQ(Camara::camara, &c);
+    Frames(30);
+    EXPECT_FALSE(c.InputActivo());
+    Frames(70);
+    ASSERT_TRUE(c.InputActivo());
+    EXPECT_TRUE(c.activador);
+    const float campo = EncuadreCamara::CampoDeVision(110.0f, kAspecto);
+    EXPECT_NEAR(camera->FieldOfView(), campo, 0.01f);
+    EXPECT_NEAR(rigT->Position().x, 7.0f, 1e-3f);
+    const float recorrido = 0.4f * (c.MaxSizeField() - camera->FieldOfView());
+    EXPECT_NEAR(c.MinX(), 7.0f - recorrido, 1e-3f);
+    EXPECT_NEAR(c.MaxX(), 7.0f + recorrido, 1e-3f);
+    // The first pan recomputes them with 0.5.
+    Press(640, 360);
+    Frames(1);
+    Move(600, 360);
+    Frames(1);
+    EXPECT_NEAR(c.MaxX() - 7.0f, 0.5f * (c.MaxSizeField() - camera->FieldOfView()), 1e-3f);
+}
+
+TEST_F(CamaraTest, AtTheWidestZoomTheCameraCannotPan) {
+    Camara& c = Crear(118.0f);
+    Frames(100);
+    ASSERT_TRUE(c.InputActivo());
+    Press(640, 360);
+    Frames(1);
+    Move(100, 360);  // hold far to the left: the camera would glide right every frame
+    Frames(30);
+    EXPECT_NEAR(rigT->Position().x, 7.0f, 1e-3f);
+    EXPECT_FALSE(c.activador);
+}
+
+TEST_F(CamaraTest, LaunchPulseZoomsInAndBackButNotAtTheNarrowestView) {
+    Camara& c = Crear(100.0f);
+    Frames(100);
+    const float minimo = camera->FieldOfView();
+    ASSERT_NEAR(minimo, c.MinSizeField(), 0.01f);
+    c.AumentoLanzar();
+    Frames(30);
+    EXPECT_EQ(camera->FieldOfView(), minimo);
+
+    Camara::ResetStatics();
+    Camara& abierta = Crear(115.0f);
+    Frames(100);
+    const float campo = camera->FieldOfView();
+    abierta.AumentoLanzar();
+    Frames(35);
+    EXPECT_NEAR(camera->FieldOfView(), campo - 3.0f, 0.01f);
+    Frames(90);
+    EXPECT_NEAR(camera->FieldOfView(), campo, 0.01f);
+}
+
+TEST_F(CamaraTest, FollowingNeverMovesLeftAndADragFreezesTheCamera) {
+    Camara& c = Crear(110.0f);
+    Frames(100);
+    engine::GameObject* pelota = e.CreateObject("Pelota");
+    c.pelota = &pelota->transform();
+    c.currentVelocityX = 0.0f;
+    float antes = rigT->Position().x;
+    for (int i = 0; i < 120; ++i) {
+        pelota->transform().SetPosition({i < 40 ? static_cast<float>(i) * 0.1f : -20.0f, 0.0f, 0.0f});
+        Frames(1);
+        ASSERT_GE(rigT->Position().x, antes - 1e-5f) << "frame " << i;
+        antes = rigT->Position().x;
+    }
+    EXPECT_GT(rigT->Position().x, 7.5f);  // it did follow the target out to the right
+    EXPECT_LE(rigT->Position().x, c.MaxX() + 1e-4f);
+
+    Honda::usingHonda = true;
+    const Vector3 quieta = rigT->Position();
+    c.pelota->SetPosition({50.0f, 0.0f, 0.0f});
+    Frames(20);
+    EXPECT_EQ(rigT->Position(), quieta);
+}
+
+TEST_F(CamaraTest, TimeDipGoesToHalfAndBack) {
+    Camara& c = Crear(110.0f);
+    Frames(100);
+    c.Shake();
+    c.EfectoTiempo();
+    float menor = 1.0f;
+    for (int i = 0; i < 60; ++i) {
+        Frames(1);
+        menor = std::min(menor, e.GetTime().TimeScale());
+    }
+    EXPECT_NEAR(menor, 0.5f, 0.05f);
+    EXPECT_NEAR(e.GetTime().TimeScale(), 1.0f, 1e-4f);
+}
+
+}  // namespace

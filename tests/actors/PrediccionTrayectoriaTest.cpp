@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "actors/PrediccionTrayectoria.h"
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+PrediccionTrayectoria::Lanzamiento Ejemplo(float masa) {
+    PrediccionTrayectoria::Lanzamiento l;
+    l.centro = {0.0f, 2.0f, 0.0f};
+    l.cuero = {-2.0f, 0.5f, 0.0f};
+    l.direccion = Vector2(0.8f, 0.6f);
+    l.force = 28.0f;
+    l.masa = masa;
+    l.gravedad = {0.0f, -9.81f};
+    l.gravityScale = 1.5f;
+    return l;
+}
+
+TEST(PrediccionTrayectoriaTest, FirstPointIsTheCentreAndTheRestFollowTheParabolaFromThePouch) {
+    PrediccionTrayectoria p;
+    const auto l = Ejemplo(1.0f);
+    const auto& puntos = p.Calcular(l);
+    EXPECT_EQ(puntos[0], l.centro);
+    for (int j = 1; j < PrediccionTrayectoria::kPuntos; ++j) {
+        const float t = 0.15f * static_cast<float>(j + 1);
+        SCOPED_TRACE(j);
+        EXPECT_NEAR(puntos[j].x, -2.0f + 0.8f * 28.0f * t, 1e-4f);
+        EXPECT_NEAR(puntos[j].y, 0.5f + 0.6f * 28.0f * t - 0.5f * 9.81f * 1.5f * t * t, 1e-3f);
+        EXPECT_EQ(puntos[j].z, 0.0f);
+    }
+    EXPECT_FLOAT_EQ(PrediccionTrayectoria::Tiempo(1), 0.30f);
+    EXPECT_FLOAT_EQ(PrediccionTrayectoria::Tiempo(19), 3.00f);
+}
+
+TEST(PrediccionTrayectoriaTest, HeavierCharacterLeavesSlowerByTheSquareOfItsMass) {
+    const Vector2 ligero = PrediccionTrayectoria::Velocidad(Ejemplo(1.0f));
+    const Vector2 pesado = PrediccionTrayectoria::Velocidad(Ejemplo(1.75f));
+    EXPECT_NEAR(pesado.Magnitude() / ligero.Magnitude(), 1.0f / (1.75f * 1.75f), 1e-6f);
+}
+
+TEST(PrediccionTrayectoriaTest, ReturnsTheSameBufferEveryTime) {
+    PrediccionTrayectoria p;
+    const auto* primero = &p.Calcular(Ejemplo(1.0f));
+    EXPECT_EQ(primero, &p.Calcular(Ejemplo(1.5f)));
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "play/HudCoins.h"
+
+#include "actors/ActorFixture.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Template.h"
+#include "platform/ui/Image.h"
+#include "play/HudCoinsSO.h"
+#include "play/HudColeccionables.h"
+
+namespace {
+
+class HudCoinsTest : public ActorFixture {
+protected:
+    void SetUp() override {
+        ActorFixture::SetUp();
+        HudCoins::ResetStatics();
+        Nivel(0).posicionesObjectosExtras.resize(3);
+        ActorFixture::Empezar();
+        const engine::Template& icono =
+            engine.GetTemplates().Register("coin", [](engine::Scene& s, engine::Transform* parent) {
+                engine::GameObject* o = s.CreateObject("coin", parent);
+                o->AddComponent<engine::RectTransform>();
+                return o;
+            });
+        so = &engine.GetAssets().Create<HudCoinsSO>("HudCoinsSoJuego");
+        so->_prefapCoin = &icono;
+        so->_prefapDiamante = &icono;
+        so->_posicionesDiamantes.push_back({0, 0});
+        for (int i = 0; i < 6; ++i) so->_posicionesCoins.push_back({10.0f * static_cast<float>(i), 0});
+        engine::GameObject* o = engine.CreateObject("HudCoins");
+        hud = o->AddComponent<HudCoins>();
+        hud->_coinsText = Texto("Coins");
+        hud->_diamanteText = Texto("Diamantes");
+        hud->_imagenCoin = Rect("IconoCoin")->gameObject().AddComponent<engine::Image>();
+        hud->_imagenDiamantes = Rect("IconoDiamante")->gameObject().AddComponent<engine::Image>();
+        hud->_hudCoinsPadre = Rect("PadreCoins");
+        hud->_hudCoins = Rect("BarraCoins");
+        hud->_hudCoinsSo = so;
+        Step();
+    }
+    void TearDown() override {
+        HudCoins::ResetStatics();
+        ActorFixture::TearDown();
+    }
+    int Saves() const {
+        int n = 0;
+        for (const auto& e : events) n += e["event"] == "save" && e["file"] == "Datos1.json";
+        return n;
+    }
+
+    HudCoinsSO* so = nullptr;
+    HudCoins* hud = nullptr;
+};
+
+TEST_F(HudCoinsTest, TheRewardFliesOneTwoOrSixCoinsEachAddingOneAndSavesAfterTheLast) {
+    for (auto [score, coins] : {std::pair{0, 1}, std::pair{45000, 3}, std::pair{50000, 6}}) {
+        SCOPED_TRACE(score);
+        DatosSO::Datos1Juegos().Data1().Coins() = 100;
+        ScoreSO::Score(score);
+        const int antes = Saves();
+        hud->ButtonNext();
+        Step(15 + 5 + 25 + 2);  // the bar, the first departure, the first flight
+        EXPECT_GT(DatosSO::Datos1Juegos().Data1().Coins(), 100);
+        Step(60);
+        EXPECT_EQ(DatosSO::Datos1Juegos().Data1().Coins(), 100 + coins);
+        EXPECT_EQ(hud->_coinsText->GetText(), std::to_string(100 + coins));
+        EXPECT_EQ(Saves(), antes + 1);
+        hud->IReset();
+        EXPECT_FALSE(hud->_hudCoinsPadre->gameObject().ActiveSelf());
+    }
+}
+
+TEST_F(HudCoinsTest, TheThirdOfThreeCollectiblesFliesADiamondToTheCounter) {
+    (*(*DatosSO::Datos3Juegos().Data3().ListaColeccionables())[0]->coleccionables) = {true, true, false};
+    DatosSO::Datos1Juegos().Data1().Diamantes() = 4;
+    auto* col = engine.CreateObject("HudColeccionables")->AddComponent<HudColeccionables>();
+    col->_hudColeccionables = Rect("Panel");
+    col->_textoCantidadColeccionables = Texto("Cuenta");
+    col->_imagenDiamantes = hud->_imagenDiamantes;
+    col->_hudCoinsSo = so;
+    Step();
+    col->Coleccionables(2);
+    col->ButtonNext();
+    EXPECT_TRUE(so->GetDiamanteRect(0)->gameObject().ActiveSelf());
+    Step(15 + 25 + 2);  // the panel slides out, the diamond flies
+    EXPECT_FALSE(so->GetDiamanteRect(0)->gameObject().ActiveSelf());
+    EXPECT_EQ(hud->_diamanteText->GetText(), "5");
+    EXPECT_EQ(col->_textoCantidadColeccionables->GetText(), "3/3");
+}
+
+TEST_F(HudCoinsTest, NoCoinsWhenTheRewardIsSwitchedOff) {
+    so->_activateCoins = false;
+    DatosSO::Datos1Juegos().Data1().Coins() = 7;
+    ScoreSO::Score(52000);
+    hud->ButtonNext();
+    Step(100);
+    EXPECT_EQ(DatosSO::Datos1Juegos().Data1().Coins(), 7);
+}
+
+TEST_F(HudCoinsTest, TheCoinPopRunsWhileTimeIsStopped) {
+    engine.GetTime().SetTimeScale(0.0f);
+    hud->AnimacionCoins();
+    Step(3);
+    EXPECT_GT(hud->_imagenCoin->transform().LocalScale().x, 1.0f);
+}
+
+}  // namespace
