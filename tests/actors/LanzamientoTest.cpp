@@ -1,0 +1,363 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "actors/Camara.h"
+#include "actors/Honda.h"
+#include "actors/Personaje.h"
+#include "actors/PoolPersonajeSO.h"
+#include "actors/PrediccionTrayectoria.h"
+#include "core/EstadoJuegos.h"
+#include "core/TipoDeJuego.h"
+#include "core/TransicionEscenas.h"
+#include "level/LevelManagerSO.h"
+#include "level/NivelesSo.h"
+#include "level/PoolParticulasSo.h"
+#include "persistence/Datos2Juegos.h"
+#include "persistence/Datos3Juegos.h"
+#include "persistence/DatosSO.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PointEffector2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/tween/TweenService.h"
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 50.0f;  // one fixed step per frame
+
+// Stands in for the engine's press on the slingshot's collider: presses anywhere start a drag.
+class PresionarHonda : public engine::Behaviour {
+protected:
+    void Update() override {
+        if (engine::Engine::Current()->GetInput().PointerPressed() && Honda::honda) Honda::honda->MouseButtonDown();
+    }
+};
+
+std::filesystem::path CarpetaTemporal() {
+    static int n = 0;
+    auto p = std::filesystem::temp_directory_path() /
+             ("plumazo-lanzamiento-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
+    std::filesystem::create_directories(p);
+    return p;
+}
+
+// A slingshot with one character on its seat, a camera and the roster, built by hand the way
+// the level's template would: enough to pull, release and watch the flight.
+class LanzamientoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Camara::ResetStatics();
+        Honda::ResetStatics();
+        PoolPersonajeSO::ResetStatics();
+        EstadoJuegos::ResetStatics();
+        LevelManagerSO::ResetStatics();
+        TipoDeJuego::ResetStatics();
+        DatosSO::ResetStatics();
+        e.AddService<engine::PhysicsWorld>(e);
+        e.AddService<engine::TweenService>(e.GetTime());
+        e.GetEvents().AddListener([this](std::string_view, const nlohmann::json& line) { eventos.push_back(line); });
+        Datos();
+        Transicion();
+        CamaraNivel();
+        Roster();
+        HondaObjeto();
+        e.CreateObject("Presionar")->AddComponent<PresionarHonda>();
+        Frames(100);  // the camera's intro
+    }
+    void TearDown() override {
+        Camara::ResetStatics();
+        Honda::ResetStatics();
+        PoolPersonajeSO::ResetStatics();
+        DatosSO::ResetStatics();
+        std::filesystem::remove_all(carpeta);
+    }
+
+    void Datos() {
+        auto& assets = e.GetAssets();
+        auto* datos = &assets.Create<DatosSO>("DatosSO");
+        datos->_datos2Juegos.push_back(&assets.Create<Datos2Juegos>("Datos2"));
+        datos->_datos3Juegos.push_back(&assets.Create<Datos3Juegos>("Datos3"));
+        datos->CargarDatos1();
+    }
+    void Transicion() {
+        GameObject* o = e.CreateObject("Transicion");
+        o->AddComponent<TransicionEscenas>();
+    }
+    void CamaraNivel() {
+        nivel = &e.GetAssets().Create<NivelesSo>("Nivel");
+        nivel->posicionCamara = {10.0f, 0.0f};
+        nivel->sizeCamera = 110.0f;
+        auto* catalogo = &e.GetAssets().Create<LevelManagerSO>("Niveles");
+        catalogo->nivelesSo = {nivel};
+        GameObject* rig = e.CreateObject("Rig");
+        camera = rig->AddComponent<engine::Camera>();
+        camera->SetScreenSize(1280, 720);
+        GameObject* host = e.CreateObject("Camara");
+        host->SetActive(false);
+        Camara* c = host->AddComponent<Camara>();
+        c->_transform = &rig->transform();
+        c->_transformY = &e.CreateObject("Suelo")->transform();
+        c->mainCamera = camera;
+        c->_levelManagerSO = catalogo;
+        host->SetActive(true);
+    }
+    void Roster() {
+        roster = &e.GetAssets().Create<PoolPersonajeSO>("Roster");
+        roster->_personajes.resize(7);
+        for (auto& p : roster->_personajes) p.spritesOjos.assign(4, nullptr);
+        roster->_poolParticulasSo = &e.GetAssets().Create<PoolParticulasSo>("Puffs");
+    }
+    Personaje* NuevoPersonaje(int tipo) {
+        GameObject* o = e.CreateObject("Personaje");
+        o->SetActive(false);
+        auto* rb = o->AddComponent<engine::Rigidbody2D>();
+        auto* col = o->AddComponent<engine::CircleCollider2D>();
+        auto* colGlobo = o->AddComponent<engine::CircleCollider2D>();
+        auto* efector = o->AddComponent<engine::PointEffector2D>();
+        auto* trail = o->AddComponent<engine::TrailRenderer>();
+        auto* cuerpo = o->AddComponent<engine::SpriteRenderer>();
+        auto* ojos = e.CreateObject("Ojos", &o->transform())->AddComponent<engine::SpriteRenderer>();
+        auto* rastro = e.CreateObject("Rastro", &o->transform())->AddComponent<engine::ParticleSystem>();
+        GameObject* flash = e.CreateObject("Flash", &o->transform());
+        auto* flashSprite = flash->AddComponent<engine::SpriteRenderer>();
+        Personaje* p = o->AddComponent<Personaje>();
+        p->_rb = rb;
+        p->_col = col;
+        p->_colGlobo = colGlobo;
+        p->_pointEffector = efector;
+        p->_trailRenderer = trail;
+        p->_spriteRendererCuerpo = cuerpo;
+        p->_spriteRendererOjos = ojos;
+        p->_particulasRastreo = rastro;
+        p->_efectoTransparente = flash;
+        p->_efectoTransparenteSpriteRenderer = flashSprite;
+        p->_particulaExplosionHabilidad5 = e.CreateObject("Explosion", &o->transform());
+        p->_particulaPoder4 = e.CreateObject("Poder4", &o->transform());
+        p->_transform = &o->transform();
+        p->_personajes = roster;
+        p->tipoDePersonaje = tipo;
+        p->ResetearValoresPelota();
+        return p;
+    }
+    void HondaObjeto() {
+        GameObject* raiz = e.CreateObject("Honda");
+        raiz->SetActive(false);
+        raiz->transform().SetPosition({0.0f, 2.0f, 0.0f});
+        GameObject* marco = e.CreateObject("Marco", &raiz->transform());
+        GameObject* centro = e.CreateObject("Centro", &raiz->transform());
+        centro->transform().SetLocalPosition({0.0f, 2.0f, 0.0f});
+        GameObject* cuero = e.CreateObject("Cuero", &raiz->transform());
+        cuero->transform().SetLocalPosition({0.0f, 2.0f, 0.0f});
+        GameObject* asiento = e.CreateObject("Asiento", &cuero->transform());
+        auto* linea = e.CreateObject("Linea", &raiz->transform())->AddComponent<engine::LineRenderer>();
+        Honda* h = raiz->AddComponent<Honda>();
+        h->_rotacionHonda = &marco->transform();
+        h->_transform = &cuero->transform();
+        h->_centerPos = &centro->transform();
+        h->_posicionRespawn = &asiento->transform();
+        h->_transformPadre = &raiz->transform();
+        h->_lineRenderer = linea;
+        h->_personajes = roster;
+        raiz->SetActive(true);
+        h->ActualizarPosicionAnchor();
+    }
+
+    // Puts a character of `tipo` in the roster as the only one and sends it to the seat.
+    Personaje& Servir(int tipo) {
+        Personaje* p = NuevoPersonaje(tipo);
+        roster->_objectos = {p};
+        PoolPersonajeSO::count = 0;
+        p->_transform->SetPosition({-4.0f, 0.0f, 0.0f});
+        p->gameObject().SetActive(true);
+        p->AnimacionPersonaje();
+        Frames(40);
+        return *p;
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) e.Frame(kFrame);
+    }
+    Vector2 Pixel(Vector3 mundo) const {
+        const auto p = camera->WorldToScreenPoint(mundo);
+        return {p->x, p->y};
+    }
+    void Puntero(engine::InputEvent::Type tipo, Vector3 mundo) {
+        e.GetInput().Push({.type = tipo, .position = Pixel(mundo)});
+    }
+    // Presses on the centre, drags to `hasta` (world) over a few frames and holds it there.
+    void Tirar(Vector3 hasta) {
+        const Vector3 c = Honda::honda->_centerPos->Position();
+        Puntero(engine::InputEvent::Type::PointerDown, c);
+        Frames(1);
+        for (int i = 1; i <= 4; ++i) {
+            Puntero(engine::InputEvent::Type::PointerMove, Vector3::Lerp(c, hasta, static_cast<float>(i) / 4.0f));
+            Frames(1);
+        }
+        Frames(3);
+    }
+    void Soltar(Vector3 donde) {
+        Puntero(engine::InputEvent::Type::PointerUp, donde);
+        Frames(1);
+    }
+    int Contar(const std::string& nombre) const {
+        int n = 0;
+        for (const auto& ev : eventos) n += ev["event"] == nombre;
+        return n;
+    }
+    const nlohmann::json* Ultimo(const std::string& nombre) const {
+        for (auto it = eventos.rbegin(); it != eventos.rend(); ++it)
+            if ((*it)["event"] == nombre) return &*it;
+        return nullptr;
+    }
+    Vector3 Estirado(float angulo, float distancia) const {
+        const float rad = angulo * 3.14159265f / 180.0f;
+        return Honda::honda->_centerPos->Position() + Vector3(std::cos(rad), std::sin(rad), 0.0f) * distancia;
+    }
+
+    std::filesystem::path carpeta = CarpetaTemporal();
+    engine::Engine e{[this] {
+        engine::EngineDef def;
+        def.dataDir = carpeta;
+        def.fixedDeltaTime = 0.02f;
+        return def;
+    }()};
+    std::vector<nlohmann::json> eventos;
+    NivelesSo* nivel = nullptr;
+    engine::Camera* camera = nullptr;
+    PoolPersonajeSO* roster = nullptr;
+};
+
+TEST_F(LanzamientoTest, ArrivalOnTheSeatMakesTheSlingshotPickable) {
+    EXPECT_FALSE(Honda::isPickable);
+    Personaje& p = Servir(0);
+    EXPECT_TRUE(Honda::isPickable);
+    EXPECT_EQ(p._transform->Parent(), Honda::honda->_posicionRespawn);
+    ASSERT_EQ(Contar("slingshot_ready"), 1);
+    EXPECT_EQ((*Ultimo("slingshot_ready"))["count"], 0);
+}
+
+TEST_F(LanzamientoTest, FullPullLaunchesOppositeAtTheTableForce) {
+    Personaje& p = Servir(0);
+    Tirar(Estirado(300.0f, 4.0f));
+    EXPECT_TRUE(Honda::usingHonda);
+    Soltar(Estirado(300.0f, 4.0f));
+    EXPECT_FALSE(Honda::usingHonda);
+    EXPECT_FALSE(Honda::isPickable);
+    ASSERT_EQ(Contar("launch"), 1);
+    const auto& l = *Ultimo("launch");
+    EXPECT_EQ(l["type"], 0);
+    EXPECT_NEAR(l["force"].get<float>(), 28.0f, 1e-3f);
+    EXPECT_NEAR(l["dir"][0].get<float>(), -std::cos(300.0f * 3.14159265f / 180.0f), 1e-3f);
+    EXPECT_NEAR(l["dir"][1].get<float>(), -std::sin(300.0f * 3.14159265f / 180.0f), 1e-3f);
+    EXPECT_EQ(l["count"], -1);
+    EXPECT_EQ(p._transform->Parent(), nullptr);
+    EXPECT_FALSE(p._rb->IsKinematic());
+    Frames(20);
+    EXPECT_FALSE(Honda::isPickable);  // the pouch's return does not give the slingshot back
+}
+
+TEST_F(LanzamientoTest, ShortPullIsCancelledAndTheSlingshotStaysUsable) {
+    Servir(0);
+    Tirar(Estirado(300.0f, 1.2f));
+    Soltar(Estirado(300.0f, 1.2f));
+    EXPECT_EQ(Contar("launch"), 0);
+    EXPECT_EQ(Contar("pull_cancelled"), 1);
+    Frames(15);
+    EXPECT_TRUE(Honda::isPickable);
+    EXPECT_NEAR(Vector3::Distance(Honda::honda->_transform->Position(), Honda::honda->_centerPos->Position()), 0.0f,
+                1e-3f);
+}
+
+TEST_F(LanzamientoTest, PreviewAgreesWithTheRealFlight) {
+    Personaje& p = Servir(0);
+    Tirar(Estirado(320.0f, 4.0f));
+    const auto puntos = Honda::honda->Prediction();  // a copy: the buffer is refilled on every call
+    Soltar(Estirado(320.0f, 4.0f));
+    // Where the body is after each fixed step; the preview's times fall between steps, so
+    // compare with the flight interpolated at exactly those times.
+    std::vector<Vector3> vuelo{p._transform->Position()};
+    for (int i = 0; i < 160; ++i) {
+        Frames(1);
+        vuelo.push_back(p._transform->Position());
+    }
+    float mayor = 0.0f;
+    for (int j = 1; j < 20; ++j) {
+        const float pasos = PrediccionTrayectoria::Tiempo(j) / kFrame;
+        const auto k = static_cast<size_t>(pasos);
+        const Vector3 real = Vector3::Lerp(vuelo[k], vuelo[k + 1], pasos - static_cast<float>(k));
+        mayor = std::max(mayor, Vector3::Distance(real, puntos[static_cast<size_t>(j)]));
+    }
+    // The fixed step integrates gravity semi-implicitly, which drifts by g·dt·t/2 from the
+    // closed form: about 0.44 m after 3 s at 0.02 s steps. Anything more is a real disagreement.
+    std::printf("largest gap between the preview and the flight: %.3f m\n", mayor);
+    EXPECT_LT(mayor, 0.5f);
+}
+
+TEST_F(LanzamientoTest, TapBeforeArmingDoesNothingAndTheFirstAfterTriggersTheAbility) {
+    Personaje& p = Servir(1);
+    Tirar(Estirado(320.0f, 4.0f));
+    Soltar(Estirado(320.0f, 4.0f));
+    Puntero(engine::InputEvent::Type::PointerDown, {20.0f, 5.0f, 0.0f});
+    Frames(1);
+    Puntero(engine::InputEvent::Type::PointerUp, {20.0f, 5.0f, 0.0f});
+    Frames(1);
+    EXPECT_FALSE(p.ActivableHabilidad());
+    EXPECT_EQ(Contar("ability"), 0);
+    Frames(10);
+    ASSERT_TRUE(p.ActivableHabilidad());
+    Puntero(engine::InputEvent::Type::PointerDown, {20.0f, 5.0f, 0.0f});
+    Frames(1);
+    EXPECT_EQ(Contar("ability"), 1);
+    EXPECT_EQ((*Ultimo("ability"))["type"], 1);
+    EXPECT_FALSE(p.ActivableHabilidad());
+    Frames(10 * 50 + 5);
+    ASSERT_EQ(Contar("character_retired"), 1);
+    EXPECT_EQ((*Ultimo("character_retired"))["reason"], "ability");
+    EXPECT_FALSE(p.gameObject().ActiveSelf());
+}
+
+TEST_F(LanzamientoTest, WithoutAnAbilityTheCharacterRetiresAfterTwelveSeconds) {
+    Personaje& p = Servir(0);
+    Tirar(Estirado(320.0f, 4.0f));
+    Soltar(Estirado(320.0f, 4.0f));
+    Frames(12 * 50 + 10);
+    EXPECT_EQ(Contar("character_retired"), 0);
+    Frames(15);
+    ASSERT_EQ(Contar("character_retired"), 1);
+    EXPECT_EQ((*Ultimo("character_retired"))["reason"], "timer");
+    EXPECT_FALSE(p.gameObject().ActiveSelf());
+}
+
+TEST_F(LanzamientoTest, HeavierCharacterLeavesAtTheInverseSquareOfItsMass) {
+    Personaje& ligero = Servir(0);
+    Tirar(Estirado(320.0f, 4.0f));
+    Soltar(Estirado(320.0f, 4.0f));
+    const float vLigero = ligero._rb->Velocity().Magnitude();
+    // Same pull with a level-4 character.
+    auto& niveles = DatosSO::Datos2Juegos().Data2().NivelesPersonajes();
+    niveles = std::vector<std::int32_t>(7, 1);
+    (*niveles)[0] = 4;
+    Personaje& pesado = Servir(0);
+    EXPECT_FLOAT_EQ(pesado._rb->Mass(), 1.75f);
+    Tirar(Estirado(320.0f, 4.0f));
+    Soltar(Estirado(320.0f, 4.0f));
+    EXPECT_NEAR(pesado._rb->Velocity().Magnitude() / vLigero, 1.0f / (1.75f * 1.75f), 0.02f);
+}
+
+}  // namespace
