@@ -22,6 +22,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PointEffector2D.h"
@@ -230,6 +231,27 @@ protected:
         return Honda::honda->_centerPos->Position() + Vector3(std::cos(rad), std::sin(rad), 0.0f) * distancia;
     }
 
+    // A static box; a trigger when tagged (the level's water and bounds are).
+    void Caja(const char* tag, Vector2 centro, Vector2 tam, bool trigger) {
+        GameObject* o = e.CreateObject(tag);
+        o->SetTag(tag);
+        o->transform().SetPosition({centro.x, centro.y, 0.0f});
+        engine::BoxCollider2DDef def;
+        def.size = tam;
+        def.isTrigger = trigger;
+        o->AddComponent<engine::BoxCollider2D>(def);
+    }
+    void Tocar() {
+        Puntero(engine::InputEvent::Type::PointerDown, {20.0f, 5.0f, 0.0f});
+        Frames(1);
+        Puntero(engine::InputEvent::Type::PointerUp, {20.0f, 5.0f, 0.0f});
+        Frames(1);
+    }
+    void Lanzar() {
+        Tirar(Estirado(320.0f, 4.0f));
+        Soltar(Estirado(320.0f, 4.0f));
+    }
+
     std::filesystem::path carpeta = CarpetaTemporal();
     engine::Engine e{[this] {
         engine::EngineDef def;
@@ -358,6 +380,58 @@ TEST_F(LanzamientoTest, HeavierCharacterLeavesAtTheInverseSquareOfItsMass) {
     Tirar(Estirado(320.0f, 4.0f));
     Soltar(Estirado(320.0f, 4.0f));
     EXPECT_NEAR(pesado._rb->Velocity().Magnitude() / vLigero, 1.0f / (1.75f * 1.75f), 0.02f);
+}
+
+TEST_F(LanzamientoTest, AfterAContactOnlyTheExplodingTypeCanStillUseItsAbility) {
+    for (int tipo : {1, 2, 3, 4, 6, 5}) {
+        SCOPED_TRACE(tipo);
+        Caja("Pared", {-7.0f, 5.0f}, {1.0f, 30.0f}, false);
+        Personaje& p = Servir(tipo);
+        const int antes = Contar("ability");
+        Lanzar();
+        Frames(40);  // armed after 150 ms, then it strikes the wall
+        EXPECT_LT(p._transform->Position().x, -5.0f);
+        Tocar();
+        EXPECT_EQ(Contar("ability") - antes, tipo == 5 ? 1 : 0);
+        if (tipo == 5) {
+            EXPECT_TRUE(p.gameObject().CompareTag("Habilidad5"));
+            EXPECT_FALSE(p._spriteRendererCuerpo->Enabled());
+        }
+        p.gameObject().SetActive(false);
+    }
+}
+
+TEST_F(LanzamientoTest, SlowWaterEntryKeepsTheCharacterArmedAndAFastOneDisarms) {
+    const struct {
+        float velocidad;
+        bool armado;
+    } casos[] = {{-1.0f, true}, {-8.0f, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.velocidad);
+        Personaje& p = Servir(1);
+        Lanzar();
+        Frames(12);
+        ASSERT_TRUE(p.ActivableHabilidad());
+        const Vector3 aqui = p._transform->Position();
+        Caja("Water", {aqui.x, aqui.y - 0.9f}, {6.0f, 0.4f}, true);
+        p._rb->SetVelocity({0.0f, c.velocidad});
+        Frames(3);
+        EXPECT_EQ(p.ActivableHabilidad(), c.armado);
+        p.gameObject().SetActive(false);
+    }
+}
+
+TEST_F(LanzamientoTest, LaserLineShowsOnlyDuringALongEnoughPull) {
+    Servir(0);
+    Honda::honda->ActivateLaser(true);
+    Tirar(Estirado(300.0f, 1.2f));
+    EXPECT_FALSE(Honda::honda->_lineRenderer->Enabled());
+    Tirar(Estirado(300.0f, 4.0f));
+    EXPECT_TRUE(Honda::honda->_lineRenderer->Enabled());
+    EXPECT_EQ(Honda::honda->_lineRenderer->PositionCount(), 20);
+    EXPECT_EQ(Honda::honda->_lineRenderer->GetPosition(0), Honda::honda->_centerPos->Position());
+    Soltar(Estirado(300.0f, 4.0f));
+    EXPECT_FALSE(Honda::honda->_lineRenderer->Enabled());
 }
 
 }  // namespace
