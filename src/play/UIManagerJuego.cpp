@@ -1,0 +1,137 @@
+#include "play/UIManagerJuego.h"
+
+#include "audio/AudioManagerSO.h"
+#include "core/EstadoJuegos.h"
+#include "core/TimeCorutines.h"
+#include "level/LevelManagerSO.h"
+#include "level/NivelesSo.h"
+#include "persistence/DatosSO.h"
+#include "platform/audio/AudioSourceComponent.h"
+#include "platform/core/Engine.h"
+#include "platform/core/EventLog.h"
+#include "platform/core/GameObject.h"
+#include "platform/tween/TweenService.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIInputHandler.h"
+
+namespace {
+
+constexpr float kSlideTiempo = 0.3f;
+constexpr float kVolumenMusicaNivel = 0.3f;
+constexpr float kFundidoMusica = 0.5f;
+constexpr int kSonidoBoton = 0;
+
+}  // namespace
+
+void UIManagerJuego::Awake() { uI = this; }
+
+void UIManagerJuego::OnDestroy() {
+    if (uI == this) uI = nullptr;
+}
+
+void UIManagerJuego::Start() {
+    MostrarTextoNivel();
+    EstadoJuegos::EstadoJuego(Estado::EnJuego);
+    if (auto* musica = AudioManagerSO::audioSourceMusicaFondo) {
+        auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
+        tweens.Volume(*musica, kVolumenMusicaNivel, {.duration = kFundidoMusica});
+    }
+    CrearSlides();
+    StartRoutine(HudRoutine());
+}
+
+void UIManagerJuego::MostrarTextoNivel() {
+    const auto* catalogo = dynamic_cast<const LevelManagerSO*>(DatosSO::Datos3Juegos().LevelManagerSO());
+    const NivelesSo* nivel = catalogo ? catalogo->NivelActual() : nullptr;
+    _textoMapaNivel->SetText(nivel ? nivel->nivelMapa : std::string());
+}
+
+void UIManagerJuego::CrearSlides() {
+    auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
+    auto slide = [&tweens](engine::RectTransform& rect, int eje, float fin, int id) {
+        const engine::TweenDef def{.duration = kSlideTiempo, .id = id, .autoKill = false, .paused = true};
+        return eje == 0 ? tweens.AnchorPosX(rect, fin, def) : tweens.AnchorPosY(rect, fin, def);
+    };
+    _tweenHudIzquierda = slide(*_hudArribaIzquierda, 0, 0.0f, kTweenHudIzquierda);
+    _tweenHudDerecha = slide(*_hudArribaDerecha, 0, -128.0f, kTweenHudDerecha);
+    _tweenSiguienteNivel = slide(*_botonSiguienteNivel, 0, -10.0f, kTweenSiguienteNivel);
+    _tweenSiguiente = slide(*_botonSiguiente, 0, -10.0f, kTweenSiguiente);
+    _tweenReiniciar = slide(*_botonReiniciar, 1, 75.0f, kTweenReiniciar);
+    _tweenReiniciarArriba = slide(*_botonReiniciarArriba, 1, -5.0f, kTweenReiniciarArriba);
+    _tweenSalir = slide(*_botonSalir, 0, 10.0f, kTweenSalir);
+    // Buttons start hidden: their direction flag is their visibility.
+    for (engine::Tween* t :
+         {&_tweenSiguienteNivel, &_tweenSiguiente, &_tweenReiniciar, &_tweenReiniciarArriba, &_tweenSalir})
+        t->PlayBackwards();
+}
+
+void UIManagerJuego::MostrarSiEstaOculto(engine::Tween& slide) {
+    if (slide.IsBackwards()) slide.PlayForward();
+}
+
+void UIManagerJuego::OcultarSiEstaVisible(engine::Tween& slide) {
+    if (!slide.IsBackwards()) slide.PlayBackwards();
+}
+
+void UIManagerJuego::MostrarReiniciarArriba() {
+    if (!_tweenReiniciarArriba.IsBackwards()) return;
+    _tweenReiniciarArriba.PlayForward();
+    engine::LogEvent("restart_offered");
+}
+
+void UIManagerJuego::Ganar() {
+    if (_padreEnemigos->ChildCount() == 0) StartRoutine(GanarRoutine());
+}
+
+void UIManagerJuego::Perdiste() { StartRoutine(PerdisteRoutine()); }
+
+engine::Routine UIManagerJuego::HudRoutine() {
+    co_await TimeCorutines::Esperar(TimeEnum::T1s500ms);
+    _tweenHudIzquierda.PlayForward();
+    _tweenHudDerecha.PlayForward();
+}
+
+engine::Routine UIManagerJuego::PerdisteRoutine() {
+    co_await TimeCorutines::Esperar(TimeEnum::T2s);
+    MostrarReiniciarArriba();
+}
+
+engine::Routine UIManagerJuego::GanarRoutine() {
+    co_await TimeCorutines::Esperar(TimeEnum::T1s);
+    MostrarReiniciarArriba();
+    _tweenSiguiente.PlayForward();
+    engine::LogEvent("win_ready");
+    co_await TimeCorutines::Esperar(TimeEnum::T500ms);
+    _eventSystem->SetEnabled(true);
+}
+
+engine::Routine UIManagerJuego::InputRoutine() {
+    co_await TimeCorutines::Esperar(TimeEnum::T500ms);
+    _eventSystem->SetEnabled(true);
+}
+
+void UIManagerJuego::ActivarHud(bool activo) {
+    _hudArribaIzquierda->gameObject().SetActive(activo);
+    _hudArribaDerecha->gameObject().SetActive(activo);
+    _hudPoderes->SetActive(activo);
+    _hudBotones->SetActive(activo);
+}
+
+void UIManagerJuego::PauseEntrar() {
+    EstadoJuegos::EstadoJuego(Estado::EnPausa);
+    engine::Engine::Current()->GetTime().SetTimeScale(0.0f);
+    _menuPause->SetActive(true);
+    ActivarHud(false);
+    AudioManagerSO::AudiosUI(kSonidoBoton);
+    engine::LogEvent("pause");
+}
+
+void UIManagerJuego::PauseSalir() {
+    EstadoJuegos::EstadoJuego(Estado::EnJuego);
+    engine::Engine::Current()->GetTime().SetTimeScale(1.0f);
+    _menuPause->SetActive(false);
+    ActivarHud(true);
+    AudioManagerSO::AudiosUI(kSonidoBoton);
+    engine::LogEvent("resume");
+}

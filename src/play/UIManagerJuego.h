@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/tween/Tween.h"
+#include "play/UIManagerGeneric.h"
+
+namespace engine {
+class RectTransform;
+class Text;
+class Transform;
+}  // namespace engine
+
+class HudColeccionables;
+class HudEnemigos;
+class TutorialJuego;
+class TweenIDSo;
+
+// The life of a level in the gameplay scene: the HUD sliding in, the win offered when no
+// enemy stands, the restart offered after the last launch, pause and resume.
+//
+// The win does not stop play: the continue button is offered and the level stays playable
+// until it is pressed. Every delay is a routine on this behaviour in scaled time, so it stands
+// still while the game is paused.
+//
+// Slide tweens move an element from its authored (hidden) anchored position to its shown one;
+// for the five buttons the tween's direction flag is the visibility (backwards: hidden).
+class UIManagerJuego : public UIManagerGeneric {
+public:
+    static constexpr int kTweenHudIzquierda = 9;
+    static constexpr int kTweenHudDerecha = 10;
+    static constexpr int kTweenSiguienteNivel = 11;
+    static constexpr int kTweenSiguiente = 12;
+    static constexpr int kTweenReiniciar = 13;
+    static constexpr int kTweenSalir = 14;
+    static constexpr int kTweenReiniciarArriba = 15;
+
+    // The instance of the gameplay scene, from its creation until it goes.
+    static inline UIManagerJuego* uI = nullptr;
+
+    // Authored.
+    engine::GameObject* _hudPoderes = nullptr;
+    engine::RectTransform* _hudArribaIzquierda = nullptr;
+    engine::RectTransform* _hudArribaDerecha = nullptr;
+    engine::GameObject* _hudBotones = nullptr;
+    engine::RectTransform* _botonSiguienteNivel = nullptr;
+    engine::RectTransform* _botonSiguiente = nullptr;
+    engine::RectTransform* _botonReiniciar = nullptr;
+    engine::RectTransform* _botonReiniciarArriba = nullptr;
+    engine::RectTransform* _botonSalir = nullptr;
+    engine::Text* _textoMapaNivel = nullptr;
+    // The enemy pool's parent object: its children are the enemies still standing.
+    engine::Transform* _padreEnemigos = nullptr;
+    HudColeccionables* hudColeccionables = nullptr;
+    HudEnemigos* hudEnemigos = nullptr;
+    TutorialJuego* tutorialJuego = nullptr;  // may be absent
+    TweenIDSo* _tweenIDSo1 = nullptr;
+    TweenIDSo* _tweenIDSoGeneric = nullptr;
+
+    // An enemy was defeated (after it left the enemy parent): the win is offered when none is
+    // left. The play state does not change.
+    void Ganar();
+    // The last character was launched: the restart is offered 2 s later. Nothing else; that
+    // character may still win the level.
+    void Perdiste();
+    void PauseEntrar() override;
+    void PauseSalir() override;
+
+    bool BotonVisible(const engine::Tween& slide) const { return !slide.IsBackwards(); }
+    const engine::Tween& SlideSiguiente() const { return _tweenSiguiente; }
+    const engine::Tween& SlideReiniciarArriba() const { return _tweenReiniciarArriba; }
+
+    // Tests: no instance published.
+    static void ResetStatics() { uI = nullptr; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void CrearSlides();
+    void MostrarTextoNivel();
+    void MostrarSiEstaOculto(engine::Tween& slide);
+    void OcultarSiEstaVisible(engine::Tween& slide);
+    void MostrarReiniciarArriba();
+    void ActivarHud(bool activo);
+
+    engine::Routine HudRoutine();
+    engine::Routine PerdisteRoutine();
+    engine::Routine GanarRoutine();
+    engine::Routine InputRoutine();
+
+    engine::Tween _tweenHudIzquierda;
+    engine::Tween _tweenHudDerecha;
+    engine::Tween _tweenSiguienteNivel;
+    engine::Tween _tweenSiguiente;
+    engine::Tween _tweenReiniciar;
+    engine::Tween _tweenReiniciarArriba;
+    engine::Tween _tweenSalir;
+};
