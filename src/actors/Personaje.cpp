@@ -21,6 +21,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/tween/TweenService.h"
+#include "play/ScoreSO.h"
+#include "play/UIManagerJuego.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -55,11 +57,14 @@ void Personaje::Start() {
 void Personaje::LanzarPersonaje(Vector2 direction, float force) {
     _animacion2.Kill();
     --PoolPersonajeSO::count;
+    _scoreSO->RestarSpawnScore();
     _transform->SetParent(nullptr);
     _rb->SetKinematic(false);
     _rb->AddForce(direction * (force / _rb->Mass()), engine::ForceMode2D::Impulse);
     _trailRenderer->SetEnabled(true);
     StartRoutine(DespuesDeLanzar());
+    // The last character is gone: the level flow offers the restart (the level can still be won).
+    if (PoolPersonajeSO::count < 0) UIManagerJuego::uI->Perdiste();
     CambioDeSprite(kOjoParpadeo);
     _rb->AddTorque(-1000.0f / force, engine::ForceMode2D::Force);
     Camara::camara->AumentoLanzar();

@@ -33,6 +33,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/tween/TweenService.h"
+#include "play/ScoreSO.h"
+#include "play/UIManagerJuego.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -79,6 +81,7 @@ protected:
         Roster();
         HondaObjeto();
         e.CreateObject("Presionar")->AddComponent<PresionarHonda>();
+        Flujo();
         Frames(100);  // the camera's intro
     }
     void TearDown() override {
@@ -86,6 +89,8 @@ protected:
         Honda::ResetStatics();
         PoolPersonajeSO::ResetStatics();
         DatosSO::ResetStatics();
+        UIManagerJuego::ResetStatics();
+        ScoreSO::ResetStatics();
         std::filesystem::remove_all(carpeta);
     }
 
@@ -95,6 +100,12 @@ protected:
         datos->_datos2Juegos.push_back(&assets.Create<Datos2Juegos>("Datos2"));
         datos->_datos3Juegos.push_back(&assets.Create<Datos3Juegos>("Datos3"));
         datos->CargarDatos1();
+    }
+    // The level flow, only for being told of the last launch: its panels are not built here.
+    void Flujo() {
+        score = &e.GetAssets().Create<ScoreSO>("Score");
+        GameObject* o = e.CreateObject("UIManagerJuego");
+        o->AddComponent<UIManagerJuego>()->SetEnabled(false);
     }
     void Transicion() {
         GameObject* o = e.CreateObject("Transicion");
@@ -152,6 +163,7 @@ protected:
         p->_particulaPoder4 = e.CreateObject("Poder4", &o->transform());
         p->_transform = &o->transform();
         p->_personajes = roster;
+        p->_scoreSO = score;
         p->tipoDePersonaje = tipo;
         p->ResetearValoresPelota();
         return p;
@@ -263,6 +275,7 @@ protected:
     NivelesSo* nivel = nullptr;
     engine::Camera* camera = nullptr;
     PoolPersonajeSO* roster = nullptr;
+    ScoreSO* score = nullptr;
 };
 
 TEST_F(LanzamientoTest, ArrivalOnTheSeatMakesTheSlingshotPickable) {
