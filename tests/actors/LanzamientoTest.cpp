@@ -115,7 +115,7 @@ protected:
         nivel = &e.GetAssets().Create<NivelesSo>("Nivel");
         nivel->posicionCamara = {10.0f, 0.0f};
         nivel->sizeCamera = 110.0f;
-        auto* catalogo = &e.GetAssets().Create<LevelManagerSO>("Niveles");
+        catalogo = &e.GetAssets().Create<LevelManagerSO>("Niveles");
         catalogo->nivelesSo = {nivel};
         GameObject* rig = e.CreateObject("Rig");
         camera = rig->AddComponent<engine::Camera>();
@@ -259,6 +259,24 @@ protected:
         Puntero(engine::InputEvent::Type::PointerUp, {20.0f, 5.0f, 0.0f});
         Frames(1);
     }
+    // Gives the level these character types (on the ground at x = -3, -4, ...) and lets the
+    // roster place them the way a restart does, with as many instances as the list needs.
+    void Nivel(std::initializer_list<int> tipos) {
+        nivel->posicionesPersonajes.clear();
+        roster->_objectos.clear();
+        float x = -3.0f;
+        for (int t : tipos) {
+            PosicionesPersonajes r;
+            r.tipoPersonaje = static_cast<TipoPersonaje>(t);
+            r.posicionPersonaje = {x, 0.0f};
+            x -= 1.0f;
+            nivel->posicionesPersonajes.push_back(r);
+            roster->_objectos.push_back(NuevoPersonaje(0));
+        }
+        roster->_levelManagerSO = catalogo;
+        roster->_cantidadInstancias = static_cast<int>(roster->_objectos.size());
+        roster->IReset();
+    }
     void Lanzar() {
         Tirar(Estirado(320.0f, 4.0f));
         Soltar(Estirado(320.0f, 4.0f));
@@ -276,6 +294,7 @@ protected:
     engine::Camera* camera = nullptr;
     PoolPersonajeSO* roster = nullptr;
     ScoreSO* score = nullptr;
+    LevelManagerSO* catalogo = nullptr;
 };
 
 TEST_F(LanzamientoTest, ArrivalOnTheSeatMakesTheSlingshotPickable) {
@@ -445,6 +464,65 @@ TEST_F(LanzamientoTest, LaserLineShowsOnlyDuringALongEnoughPull) {
     EXPECT_EQ(Honda::honda->_lineRenderer->GetPosition(0), Honda::honda->_centerPos->Position());
     Soltar(Estirado(300.0f, 4.0f));
     EXPECT_FALSE(Honda::honda->_lineRenderer->Enabled());
+}
+
+TEST_F(LanzamientoTest, RosterServesFromTheEndOfTheListAndTheNextOneAfterALaunch) {
+    Nivel({0, 1, 2});
+    EXPECT_EQ(PoolPersonajeSO::count, 2);
+    Frames(36);  // 0.7 s: placed; the last one listed heads for the seat
+    EXPECT_EQ(Contar("slingshot_ready"), 0);
+    for (::Personaje* p : roster->_objectos) EXPECT_TRUE(p->gameObject().ActiveSelf());
+    Frames(40);
+    ASSERT_EQ(Contar("slingshot_ready"), 1);
+    EXPECT_EQ((*Ultimo("slingshot_ready"))["count"], 2);
+    EXPECT_EQ(roster->Personaje()->tipoDePersonaje, 2);
+    EXPECT_EQ(roster->_objectos[2]->_transform->Parent(), Honda::honda->_posicionRespawn);
+
+    Lanzar();
+    EXPECT_EQ((*Ultimo("launch"))["type"], 2);
+    EXPECT_EQ(PoolPersonajeSO::count, 1);
+    Frames(70);  // 1.5 s after the launch it is sent; 0.7 s later it sits
+    EXPECT_EQ(Contar("slingshot_ready"), 1);
+    Frames(45);
+    ASSERT_EQ(Contar("slingshot_ready"), 2);
+    EXPECT_EQ((*Ultimo("slingshot_ready"))["count"], 1);
+    EXPECT_EQ(roster->Personaje()->tipoDePersonaje, 1);
+}
+
+TEST_F(LanzamientoTest, OneCharacterLevelIsSpentByItsLaunchAndZeroNeverArms) {
+    Nivel({3});
+    EXPECT_EQ(PoolPersonajeSO::count, 0);
+    Frames(80);
+    ASSERT_EQ(Contar("slingshot_ready"), 1);
+    Lanzar();
+    EXPECT_EQ(PoolPersonajeSO::count, -1);
+    Frames(200);
+    EXPECT_EQ(Contar("slingshot_ready"), 1);
+    EXPECT_FALSE(Honda::isPickable);
+
+    Honda::isPickable = false;
+    Nivel({});
+    EXPECT_EQ(PoolPersonajeSO::count, -1);
+    Frames(200);
+    EXPECT_EQ(Contar("slingshot_ready"), 1);
+    EXPECT_FALSE(Honda::isPickable);
+}
+
+TEST_F(LanzamientoTest, RestartWhileACharacterFliesHidesItAndPlacesTheListAgain) {
+    Nivel({0, 4});
+    Frames(80);
+    Lanzar();
+    Frames(10);
+    ::Personaje* volando = roster->_objectos[1];
+    ASSERT_FALSE(volando->_rb->IsKinematic());
+    roster->IReset();
+    EXPECT_FALSE(volando->gameObject().ActiveSelf());
+    EXPECT_TRUE(volando->_rb->IsKinematic());
+    EXPECT_EQ(PoolPersonajeSO::count, 1);
+    Frames(200);  // the old timer is gone: no retirement of the reset character
+    EXPECT_EQ(Contar("character_retired"), 0);
+    EXPECT_EQ(roster->Personaje(), volando);
+    EXPECT_EQ(volando->_transform->Parent(), Honda::honda->_posicionRespawn);
 }
 
 }  // namespace
