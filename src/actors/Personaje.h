@@ -98,6 +98,7 @@ private:
     engine::Routine DespuesDeLanzar();
     engine::Routine DespuesDeLanzarHabilidad();
     void Habilidad();
+    void CerrarHabilidad(int sonido);
     void Burst();
     void Dormir();
     void Retirar(const char* reason);
