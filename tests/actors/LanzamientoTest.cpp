@@ -22,6 +22,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -523,6 +524,42 @@ TEST_F(LanzamientoTest, RestartWhileACharacterFliesHidesItAndPlacesTheListAgain)
     EXPECT_EQ(Contar("character_retired"), 0);
     EXPECT_EQ(roster->Personaje(), volando);
     EXPECT_EQ(volando->_transform->Parent(), Honda::honda->_posicionRespawn);
+}
+
+TEST_F(LanzamientoTest, DiveAndSlamSetTheirVelocityMassAndTurn) {
+    const struct {
+        int tipo;
+        Vector2 velocidad;
+        float masaExtra;
+        float giro;
+    } casos[] = {{4, {50.0f, -37.5f}, 1.5f, -45.0f}, {6, {0.0f, -45.0f}, 5.0f, 90.0f}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        Personaje& p = Servir(c.tipo);
+        const float masa = p._rb->Mass();
+        Lanzar();
+        Frames(12);
+        Tocar();  // the ability runs in the press frame; no physics step has moved it since
+        EXPECT_FLOAT_EQ(p._rb->Mass(), masa + c.masaExtra);
+        EXPECT_NEAR(p._rb->Velocity().x, c.velocidad.x, 1.0f);  // one step of gravity since
+        EXPECT_NEAR(p._rb->Velocity().y, c.velocidad.y, 1.0f);
+        EXPECT_NEAR(engine::mathf::DeltaAngle(p._transform->EulerAngles().z, c.giro), 0.0f, 5.0f);
+        p.gameObject().SetActive(false);
+    }
+}
+
+TEST_F(LanzamientoTest, BoostAddsAnImpulseOfOnePointThreeTimesTheVelocity) {
+    Personaje& p = Servir(1);
+    Lanzar();
+    Frames(12);
+    Puntero(engine::InputEvent::Type::PointerDown, {20.0f, 5.0f, 0.0f});
+    const Vector2 antes = p._rb->Velocity();
+    Frames(1);  // one step of flight, then the tap in this frame's update
+    Frames(1);  // the impulse shows after the next step
+    const Vector2 despues = p._rb->Velocity();
+    // Mass 1 + 1 = 2: the impulse 1.3 v adds 0.65 v.
+    EXPECT_FLOAT_EQ(p._rb->Mass(), 2.0f);
+    EXPECT_NEAR(despues.x, antes.x * 1.65f, 0.5f);
 }
 
 }  // namespace
