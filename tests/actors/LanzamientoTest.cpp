@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "actors/Camara.h"
+#include "actors/ExplosionHabilidad2.h"
 #include "actors/Honda.h"
+#include "actors/Objectos.h"
 #include "actors/Personaje.h"
 #include "actors/PoolPersonajeSO.h"
 #include "actors/PrediccionTrayectoria.h"
@@ -15,6 +17,7 @@
 #include "core/TransicionEscenas.h"
 #include "level/LevelManagerSO.h"
 #include "level/NivelesSo.h"
+#include "level/PoolGameObjectsGenericSO.h"
 #include "level/PoolParticulasSo.h"
 #include "persistence/Datos2Juegos.h"
 #include "persistence/Datos3Juegos.h"
@@ -278,6 +281,38 @@ protected:
         roster->_cantidadInstancias = static_cast<int>(roster->_objectos.size());
         roster->IReset();
     }
+    // The ability pools, filled by hand with what their templates would make.
+    void PoolsHabilidades() {
+        bombas = &e.GetAssets().Create<PoolGameObjectsGenericSO>("Bombas");
+        proyectiles = &e.GetAssets().Create<PoolGameObjectsGenericSO>("Proyectiles");
+        for (int i = 0; i < 3; ++i) {
+            GameObject* b = e.CreateObject("Bomba");
+            b->SetActive(false);
+            auto* bomba = b->AddComponent<ExplosionHabilidad2>();
+            bomba->_spriteRenderer = b->AddComponent<engine::SpriteRenderer>();
+            bomba->_rb = b->AddComponent<engine::Rigidbody2D>();
+            bomba->_col = b->AddComponent<engine::CircleCollider2D>();
+            bomba->_pointEffector2D = b->AddComponent<engine::PointEffector2D>();
+            bomba->_trailRenderer = b->AddComponent<engine::TrailRenderer>();
+            bomba->_transform = &b->transform();
+            bomba->_particulaExplosion = e.CreateObject("Explosion", &b->transform());
+            bombas->_objectos.push_back(b);
+
+            GameObject* o = e.CreateObject("Proyectil");
+            o->SetActive(false);
+            auto* rb = o->AddComponent<engine::Rigidbody2D>();
+            o->AddComponent<engine::CircleCollider2D>();
+            auto* trail = o->AddComponent<engine::TrailRenderer>();
+            auto* objecto = o->AddComponent<Objectos>();
+            objecto->_rb = rb;
+            objecto->_trailRenderer = trail;
+            objecto->_transform = &o->transform();
+            proyectiles->_objectos.push_back(o);
+        }
+        bombas->_cantidadInstancias = proyectiles->_cantidadInstancias = 3;
+        roster->_poolHabilidad2So = bombas;
+        roster->_poolHabilidad3So = proyectiles;
+    }
     void Lanzar() {
         Tirar(Estirado(320.0f, 4.0f));
         Soltar(Estirado(320.0f, 4.0f));
@@ -296,6 +331,8 @@ protected:
     PoolPersonajeSO* roster = nullptr;
     ScoreSO* score = nullptr;
     LevelManagerSO* catalogo = nullptr;
+    PoolGameObjectsGenericSO* bombas = nullptr;
+    PoolGameObjectsGenericSO* proyectiles = nullptr;
 };
 
 TEST_F(LanzamientoTest, ArrivalOnTheSeatMakesTheSlingshotPickable) {
@@ -560,6 +597,51 @@ TEST_F(LanzamientoTest, BoostAddsAnImpulseOfOnePointThreeTimesTheVelocity) {
     // Mass 1 + 1 = 2: the impulse 1.3 v adds 0.65 v.
     EXPECT_FLOAT_EQ(p._rb->Mass(), 2.0f);
     EXPECT_NEAR(despues.x, antes.x * 1.65f, 0.5f);
+}
+
+TEST_F(LanzamientoTest, SplitReleasesThreeProjectilesRightwardsAndRetiresTheCharacterAtOnce) {
+    PoolsHabilidades();
+    Personaje& p = Servir(3);
+    Lanzar();
+    Frames(12);
+    Tocar();
+    EXPECT_FALSE(p.gameObject().ActiveSelf());
+    ASSERT_EQ(Contar("character_retired"), 1);
+    EXPECT_EQ((*Ultimo("character_retired"))["reason"], "ability");
+    EXPECT_EQ(Camara::camara->pelota, Camara::camara->PuntoDerecha());
+    for (GameObject* o : proyectiles->_objectos) {
+        ASSERT_TRUE(o->ActiveSelf());
+        EXPECT_EQ(o->Layer(), 10);
+        EXPECT_NEAR(o->GetComponent<engine::Rigidbody2D>()->Velocity().x, 25.0f, 0.5f);
+    }
+    EXPECT_EQ(proyectiles->_index, 0);  // three handed out of three: back to the first
+}
+
+TEST_F(LanzamientoTest, BombDropsBelowBouncesTheCharacterAndDetonatesOnTheFloor) {
+    PoolsHabilidades();
+    Caja("Suelo", {0.0f, -6.0f}, {80.0f, 1.0f}, false);
+    Personaje& p = Servir(2);
+    Lanzar();
+    Frames(12);
+    const Vector3 aqui = p._transform->Position();
+    Puntero(engine::InputEvent::Type::PointerDown, {20.0f, 5.0f, 0.0f});
+    Frames(1);
+    GameObject* b = bombas->_objectos[0];
+    ASSERT_TRUE(b->ActiveSelf());
+    EXPECT_NEAR(b->transform().Position().x, aqui.x - 1.0f, 0.6f);
+    EXPECT_NEAR(b->transform().Position().y, aqui.y - 1.0f, 0.6f);
+    Frames(1);
+    EXPECT_NEAR(p._rb->Velocity().x, 20.0f, 0.5f);  // put to sleep, then thrown up and right
+    auto* bomba = b->GetComponent<ExplosionHabilidad2>();
+    for (int i = 0; i < 100 && !bomba->Explotada(); ++i) Frames(1);
+    ASSERT_TRUE(bomba->Explotada());
+    EXPECT_TRUE(bomba->_col->IsTrigger());
+    EXPECT_FALSE(bomba->_spriteRenderer->Enabled());
+    // 1.5 s of game time, which the blast's own slow-motion dip stretches past 1.6 s.
+    Frames(70);
+    EXPECT_TRUE(b->ActiveSelf());
+    Frames(50);
+    EXPECT_FALSE(b->ActiveSelf());
 }
 
 }  // namespace
