@@ -10,6 +10,7 @@
 #include "actors/Honda.h"
 #include "actors/Objectos.h"
 #include "actors/Personaje.h"
+#include "actors/PoolHondaSO.h"
 #include "actors/PoolPersonajeSO.h"
 #include "actors/PrediccionTrayectoria.h"
 #include "core/EstadoJuegos.h"
@@ -642,6 +643,32 @@ TEST_F(LanzamientoTest, BombDropsBelowBouncesTheCharacterAndDetonatesOnTheFloor)
     EXPECT_TRUE(b->ActiveSelf());
     Frames(50);
     EXPECT_FALSE(b->ActiveSelf());
+}
+
+TEST_F(LanzamientoTest, SlingshotPoolPlacesItAndClearsFlagsLaserAndTheExtraForce) {
+    Servir(0);
+    auto& pool = e.GetAssets().Create<PoolHondaSO>("PoolHonda");
+    pool._levelManagerSO = catalogo;
+    pool._objecto = Honda::honda;
+    nivel->posicionHonda = {3.0f, -1.0f, 0.0f};
+    DatosSO::Datos2Juegos().Data2().NivelHonda() = 3;
+    Honda::honda->ActivateLaser(true);
+    Honda::honda->ForceMax(Honda::honda->ForceMax() + 20.0f);  // the power's extra force
+    Honda::usingHonda = true;
+    pool.IReset();
+    EXPECT_FALSE(Honda::isPickable);
+    EXPECT_FALSE(Honda::usingHonda);
+    EXPECT_FALSE(Honda::honda->ActivateLaser());
+    EXPECT_EQ(Honda::honda->ForceMax(), 32.0f);
+    EXPECT_EQ(Honda::honda->_transformPadre->Position(), Vector3(3.0f, -1.0f, 0.0f));
+    EXPECT_FALSE(Honda::honda->_lineRenderer->Enabled());
+
+    Honda::isPickable = Honda::usingHonda = true;
+    pool.ButtonNext();
+    EXPECT_FALSE(Honda::isPickable);
+    EXPECT_FALSE(Honda::usingHonda);
+    pool.Clear();
+    EXPECT_EQ(pool._objecto, nullptr);
 }
 
 }  // namespace
