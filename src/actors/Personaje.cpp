@@ -21,6 +21,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/tween/TweenService.h"
+#include "play/ScoreSO.h"
+#include "play/UIManagerJuego.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -55,11 +57,14 @@ void Personaje::Start() {
 void Personaje::LanzarPersonaje(Vector2 direction, float force) {
     _animacion2.Kill();
     --PoolPersonajeSO::count;
+    _scoreSO->RestarSpawnScore();
     _transform->SetParent(nullptr);
     _rb->SetKinematic(false);
     _rb->AddForce(direction * (force / _rb->Mass()), engine::ForceMode2D::Impulse);
     _trailRenderer->SetEnabled(true);
     StartRoutine(DespuesDeLanzar());
+    // The last character is gone: the level flow offers the restart (the level can still be won).
+    if (PoolPersonajeSO::count < 0) UIManagerJuego::uI->Perdiste();
     CambioDeSprite(kOjoParpadeo);
     _rb->AddTorque(-1000.0f / force, engine::ForceMode2D::Force);
     Camara::camara->AumentoLanzar();
@@ -142,10 +147,7 @@ void Personaje::Habilidad() {
 void Personaje::Habilidad1() {
     _rb->SetMass(_rb->Mass() + 1.0f);
     _rb->AddForce(_rb->Velocity() * 1.3f, engine::ForceMode2D::Impulse);
-    Burst();
-    EfectoHabilidad();
-    AudioManagerSO::AudioEfectosHabilidades(0);
-    StartRoutine(DespuesDeLanzarHabilidad());
+    CerrarHabilidad(0);
 }
 
 void Personaje::Habilidad2() {
@@ -153,10 +155,7 @@ void Personaje::Habilidad2() {
     _personajes->SpawnHabilidad2(Vector2(p.x - 1.0f, p.y - 1.0f));
     Dormir();
     _rb->AddForce({20.0f, 15.0f}, engine::ForceMode2D::Impulse);
-    Burst();
-    EfectoHabilidad();
-    AudioManagerSO::AudioEfectosHabilidades(1);
-    StartRoutine(DespuesDeLanzarHabilidad());
+    CerrarHabilidad(1);
 }
 
 void Personaje::Habilidad3() {
@@ -179,10 +178,7 @@ void Personaje::Habilidad4() {
     _rb->SetVelocity({50.0f, -37.5f});
     _transform->SetEulerAngles({0.0f, 0.0f, -45.0f});
     CambioDeSprite(kOjoVuelo);
-    Burst();
-    EfectoHabilidad();
-    AudioManagerSO::AudioEfectosHabilidades(0);
-    StartRoutine(DespuesDeLanzarHabilidad());
+    CerrarHabilidad(0);
 }
 
 void Personaje::Habilidad5() {
@@ -225,9 +221,15 @@ void Personaje::Habilidad6() {
     Tweens().Scale(*_transform, Vector3(1.3f, 1.3f, 1.0f), {.duration = 0.5f, .target = this});
     _transform->SetEulerAngles({0.0f, 0.0f, 90.0f});
     CambioDeSprite(kOjoVuelo);
+    CerrarHabilidad(0);
+}
+
+// The common end of abilities 1, 2, 4 and 6: a puff, the flash, the ability's sound, and the
+// 10 s timer that retires the character.
+void Personaje::CerrarHabilidad(int sonido) {
     Burst();
     EfectoHabilidad();
-    AudioManagerSO::AudioEfectosHabilidades(0);
+    AudioManagerSO::AudioEfectosHabilidades(sonido);
     StartRoutine(DespuesDeLanzarHabilidad());
 }
 

@@ -19,6 +19,7 @@ class TrailRenderer;
 class Transform;
 }  // namespace engine
 class PoolPersonajeSO;
+class ScoreSO;
 
 // One launchable character. The roster gives it its type and looks, puts it on the ground and
 // brings it to the slingshot; the slingshot launches it. In flight it trails particles, drives
@@ -52,6 +53,7 @@ public:
     engine::GameObject* _particulaExplosionHabilidad5 = nullptr;
     engine::GameObject* _particulaPoder4 = nullptr;  // shown while the low-gravity power acts on it
     PoolPersonajeSO* _personajes = nullptr;
+    ScoreSO* _scoreSO = nullptr;  // each launch lowers the level's score budget
 
     int tipoDePersonaje = 0;  // TipoPersonaje value 0..6, set by the roster
 
@@ -96,6 +98,7 @@ private:
     engine::Routine DespuesDeLanzar();
     engine::Routine DespuesDeLanzarHabilidad();
     void Habilidad();
+    void CerrarHabilidad(int sonido);
     void Burst();
     void Dormir();
     void Retirar(const char* reason);
