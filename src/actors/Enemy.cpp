@@ -109,7 +109,7 @@ void Enemy::Enemigo() {
     DesactivarComponentes();
     for (engine::SpriteRenderer* r : {_spriteRenderer, _spriteRendererOjos, _spriteRenderRamo}) r->SetEnabled(false);
     _particula->gameObject().SetActive(true);
-    _particula->SetStartColor(engine::MinMaxColor(tiposDeEnemigosSo->colorExplosion));
+    _particula->SetStartColor(engine::MinMaxGradient(tiposDeEnemigosSo->colorExplosion));
     const int puntos = _scoreSO->PuntosEnemigo();
     Popup();
     if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(kSonidoDerrota);

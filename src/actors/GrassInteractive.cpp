@@ -18,7 +18,7 @@ void GrassInteractive::OnTriggerEnter2D(engine::Collider2D& other) {
     burst.SetActive(false);
     particula->transform().SetParent(_transform, false);
     particula->transform().SetLocalPosition({});
-    particula->SetStartColor(engine::MinMaxColor(_spriteRenderer->GetColor()));
+    particula->SetStartColor(engine::MinMaxGradient(_spriteRenderer->GetColor()));
     // The burst plays on at the scene root after the tuft is gone; the next placement takes
     // it back.
     particula->transform().SetParent(nullptr, true);

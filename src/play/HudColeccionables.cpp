@@ -87,4 +87,4 @@ void HudColeccionables::VolarDiamante() {
                  }});
 }
 
-void HudColeccionables::Guardar() { DatosSO::GuardarDatos3(LevelManagerSO::nivel, _coleccionables); }
+void HudColeccionables::Guardar() { DatosSO::GuardarDatos3(_coleccionables); }

@@ -200,7 +200,7 @@ void UIManagerJuego::GuardadoDatos() {
     if (hudColeccionables->_guardarColeccionables)
         hudColeccionables->Guardar();
     else
-        DatosSO::GuardarDatos3(LevelManagerSO::nivel);
+        DatosSO::GuardarDatos3();
 }
 
 void UIManagerJuego::SiguienteNivel() {

@@ -10,19 +10,13 @@
 #include "level/LevelManagerSO.h"
 #include "level/NivelesSo.h"
 #include "persistence/DatosSO.h"
-#include "persistence/ILevelCatalog.h"
 #include "platform/core/Engine.h"
 #include "platform/tween/TweenService.h"
 #include "progression/MisionesSo.h"
 #include "support/Scenario.h"
 
-// A level catalogue that also tells the saved records its shape.
-struct CatalogoPrueba : LevelManagerSO, ILevelCatalog {
-    int LevelCount() const override { return static_cast<int>(nivelesSo.size()); }
-    int ExtraObjectCount(int n) const override {
-        return static_cast<int>(nivelesSo[static_cast<size_t>(n)]->posicionesObjectosExtras.size());
-    }
-};
+// The saved records take their shape from the catalogue itself.
+using CatalogoPrueba = LevelManagerSO;
 
 // An engine with a data folder, the saved records of variant Juego1 loaded, a catalogue of
 // `kNiveles` empty levels and a missions asset with three kinds (ids 10, 20, 30).
