@@ -1,11 +1,14 @@
 #include "content/Content.h"
 
 #include "content/CoreAssets.h"
+#include "content/GameplayScene.h"
 #include "content/LevelAssets.h"
+#include "content/LevelTemplates.h"
 #include "content/PlaceholderScene.h"
 #include "content/SceneIndices.h"
 #include "content/SeleccionJuegoScene.h"
 #include "core/TipoDeJuego.h"
+#include "level/LevelManagerSO.h"
 #include "persistence/DatosSO.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
@@ -53,7 +56,8 @@ void Register(engine::Engine& engine, engine::Window& window) {
     engine.GetAssets().RegisterType<engine::PhysicsMaterial2D>("PhysicsMaterial2D");
     RegisterCoreAssets(engine.GetAssets());
     engine.GetScenes().Register(kEscenaSeleccionJuego, "SeleccionJuego", BuildSeleccionJuegoScene);
-    engine.GetScenes().Register(kEscenaJuego, "Juego", BuildJuegoProvisionalScene);
+    RegisterLevelTemplates(engine);
+    engine.GetScenes().Register(kEscenaJuego, "Juego", BuildGameplayScene);
     // The engine's own test scene of sprites, text, a button and particles, out of the game's way.
     engine.GetScenes().Register(kEscenaPlaceholder, "Placeholder", BuildPlaceholderScene);
 }
@@ -63,6 +67,11 @@ void ApplyStartChoice(engine::Engine& engine, int variant, int level) {
     if (variant >= 0) {
         TipoDeJuego::TipoDeJuegoSet(static_cast<TipoDeJuegoEnum>(variant));
         DatosSO::CargarDatos2Datos3();
+    }
+    // As the level screen does: the level to build, and the world stopped until it is placed.
+    if (level >= 0) {
+        LevelManagerSO::nivel = level;
+        if (auto* world = engine.GetService<engine::PhysicsWorld>()) world->SetMode(engine::SimulationMode2D::Script);
     }
 }
 
