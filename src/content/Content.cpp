@@ -51,6 +51,9 @@ void Register(engine::Engine& engine, engine::Window& window) {
     engine.GetAssets().RegisterType<engine::SpriteAnimation>("SpriteAnimation");
     engine.GetAssets().RegisterResolver<const engine::Sprite>(
         [&render](std::string_view name) { return render.Sprites().Get(name); });
+    // Materials are made on first use, so any name an asset gives is one.
+    engine.GetAssets().RegisterResolver<engine::Material>(
+        [&render](std::string_view name) { return &render.GetMaterial(name); });
     engine.AddService<engine::PhysicsWorld>(engine);
     engine.GetAssets().RegisterType<engine::Physics2DSettings>("Physics2DSettings");
     engine.GetAssets().RegisterType<engine::PhysicsMaterial2D>("PhysicsMaterial2D");

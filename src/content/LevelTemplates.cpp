@@ -35,6 +35,21 @@ const engine::Sprite* Dibujo(engine::Scene& scene, std::string_view nombre) {
     return render ? render->Sprites().Get(nombre) : nullptr;
 }
 
+// Everything the level places fades with the scenery, so a rebuild happens out of sight.
+engine::Material* Fundido(engine::Scene& scene) {
+    auto* render = scene.GetEngine().GetService<engine::RenderSystem>();
+    return render ? &render->GetMaterial(kMaterialNivel) : nullptr;
+}
+
+// Gives every drawable of the object's hierarchy the level's fade.
+engine::GameObject* ConFundido(engine::Scene& scene, engine::GameObject* raiz) {
+    std::vector<engine::Drawable*> dibujos;
+    raiz->GetComponentsInChildren<engine::Drawable>(dibujos, true);
+    engine::Material* material = Fundido(scene);
+    for (engine::Drawable* d : dibujos) d->SetMaterial(material);
+    return raiz;
+}
+
 engine::ParticleSystem* Rafaga(engine::Scene& scene, const char* nombre, engine::Transform* parent, int cuantas) {
     engine::GameObject* o = scene.CreateObject(nombre, parent);
     engine::ParticleSystemDef def;
@@ -156,17 +171,23 @@ engine::GameObject* Salpicadura(engine::Scene& scene, engine::Transform* parent)
     return &Rafaga(scene, "Salpicadura", parent, 18)->gameObject();
 }
 
+using Constructor = engine::GameObject* (*)(engine::Scene&, engine::Transform*);
+
+void RegistrarConFundido(engine::TemplateRegistry& t, const char* nombre, Constructor construir) {
+    t.Register(nombre, [construir](engine::Scene& s, engine::Transform* p) { return ConFundido(s, construir(s, p)); });
+}
+
 }  // namespace
 
 void RegisterLevelTemplates(engine::Engine& engine) {
     engine::TemplateRegistry& t = engine.GetTemplates();
-    t.Register("Bloque", Bloque);
-    t.Register("Enemigo", Enemigo);
-    t.Register("Globo", Globo);
-    t.Register("Tanque", Tanque);
-    t.Register("Coleccionable", Coleccionable);
-    t.Register("Hierba", Hierba);
-    t.Register("FormaTerreno", FormaTerreno);
+    RegistrarConFundido(t, "Bloque", Bloque);
+    RegistrarConFundido(t, "Enemigo", Enemigo);
+    RegistrarConFundido(t, "Globo", Globo);
+    RegistrarConFundido(t, "Tanque", Tanque);
+    RegistrarConFundido(t, "Coleccionable", Coleccionable);
+    RegistrarConFundido(t, "Hierba", Hierba);
+    RegistrarConFundido(t, "FormaTerreno", FormaTerreno);
     t.Register("Salpicadura", Salpicadura);
 }
 
