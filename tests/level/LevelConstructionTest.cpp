@@ -7,6 +7,7 @@
 #include "level/JuntaBloque.h"
 #include "level/LevelManagerSO.h"
 #include "level/NivelesSo.h"
+#include "level/ObjectosExtrasSo.h"
 #include "level/ObjectPoolingSo.h"
 #include "level/PoolBloquesSO.h"
 #include "level/PoolEdgeColliders2DSO.h"
@@ -283,6 +284,62 @@ TEST_F(Construccion, NothingMovesDuringTheFirstSecondsOfALevelNorDuringARebuild)
     EXPECT_EQ(construidos.size(), 2u);
     EXPECT_FLOAT_EQ(bloque.Position().y, 5.0f);  // placed again, and still
     Avanzar(0.1f);
+    EXPECT_EQ(world->Mode(), engine::SimulationMode2D::EveryFixedStep);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Construccion, ACollectiblePickedUpInAnAttemptThatWasNotWonIsPlacedAgain) {
+    NivelesSo& n = Nivel();
+    n.posicionesObjectosExtras = {{{1, 2, 0}, 0}, {{3, 2, 0}, 0}};
+    ObjectosExtrasSo caramelo;
+    caramelo.circleColider = true;
+    caramelo.circleColiderSize = 0.3f;
+    auto& pool = Pool<PoolObjectosExtrasSO>("Coleccionable");
+    pool._contenedorSO = {&caramelo};
+    pool.IStart();
+    ASSERT_EQ(pool.Colocados(), 2);
+    EXPECT_EQ(pool.At(1)->carameloColeccion, 1);
+    pool.At(1)->gameObject().SetActive(false);  // picked up; the attempt is not won, nothing saved
+
+    pool.DisableObjects();
+    pool.IReset();
+    EXPECT_TRUE(pool.At(1)->gameObject().ActiveSelf());
+    EXPECT_EQ(pool.Colocados(), 2);
+}
+
+TEST_F(Construccion, TheNextLevelIsPlacedOutOfSightWhileTheWorldStaysStopped) {
+    Bloques(Nivel(), 3);
+    Bloques(Nivel(), 6);
+    auto& bloques = Pool<PoolBloquesSO>("Bloque");
+    bloques._contenedorSO = {&madera};
+    auto& grass = Pool<PoolGrassInteractiveSO>("Hierba");
+    grass._contenedorSO = {&hierba};
+    auto& orquesta = assets.Create<ObjectPoolingSo>("Orquesta");
+    orquesta._eventos.Add(&bloques);
+    orquesta._eventos.Add(&grass);
+    std::vector<nlohmann::json> construidos;
+    engine.GetEvents().AddListener([&](std::string_view e, const nlohmann::json& line) {
+        if (e == "level_built") construidos.push_back(line);
+    });
+    orquesta.IStart();
+    Avanzar(2.0f);
+    world->SetMode(engine::SimulationMode2D::Script);  // the win stopped the world
+
+    LevelManagerSO::nivel = 1;
+    orquesta.Next();
+    Avanzar(0.5f);
+    EXPECT_NEAR(grass._respawn->Position().y, PoolGrassInteractiveSO::kAlturaHundida, 1e-3f);
+    EXPECT_EQ(construidos.size(), 1u);  // not yet
+    Avanzar(0.25f);
+    ASSERT_EQ(construidos.size(), 2u);
+    EXPECT_EQ(construidos[1]["nivel"], 1);
+    EXPECT_EQ(construidos[1]["bloques"], 6);
+    EXPECT_EQ(grass._respawn->Position().y, 0.0f);  // back at the rebuild
+    EXPECT_EQ(world->Mode(), engine::SimulationMode2D::Script);
+    Avanzar(1.2f);
     EXPECT_EQ(world->Mode(), engine::SimulationMode2D::EveryFixedStep);
 }
 
