@@ -125,17 +125,19 @@ void EngineLayer(benchmark::State& state, bool frame) {
 void BM_EngineLayer(benchmark::State& state) { EngineLayer(state, false); }
 void BM_EngineFrame(benchmark::State& state) { EngineLayer(state, true); }
 
-BENCHMARK(BM_RawBox2D)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BM_EngineLayer)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+// Medians of a few runs: the machine is shared, and one run can be off by several per cent.
+BENCHMARK(BM_RawBox2D)->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EngineLayer)->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Prints as usual, and keeps the time per step of each case for the ratio.
+// Prints as usual, and keeps the median time per step of each case for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> perStep;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) perStep[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                perStep[run.run_name.function_name] = run.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -147,9 +149,9 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto raw = reporter.perStep.find("BM_RawBox2D/min_time:1.000");
+    const auto raw = reporter.perStep.find("BM_RawBox2D");
     if (raw != reporter.perStep.end() && raw->second > 0.0) {
-        for (const char* name : {"BM_EngineLayer/min_time:1.000", "BM_EngineFrame/min_time:1.000"}) {
+        for (const char* name : {"BM_EngineLayer", "BM_EngineFrame"}) {
             const auto ours = reporter.perStep.find(name);
             if (ours == reporter.perStep.end()) continue;
             std::printf("%s / raw Box2D, CPU time per step: %.3f (target at most 1.10)\n", name, ours->second / raw->second);

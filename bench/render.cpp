@@ -125,6 +125,14 @@ void BM_RenderFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFrame)->Args({200, 4})->Args({1000, 10})->Unit(benchmark::kMillisecond);
 
+// A headless frame between screenshots: everything but the pixel work.
+void BM_FrameWithoutDrawing(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    scene.engine->GetService<engine::RenderSystem>()->SetDrawing(false);
+    for (auto _ : state) scene.engine->Frame(1.0f / 60.0f);
+}
+BENCHMARK(BM_FrameWithoutDrawing)->Args({200, 4})->Args({1000, 10})->Unit(benchmark::kMicrosecond);
+
 // The drawing alone, without the rest of the frame loop.
 void BM_RenderOnly(benchmark::State& state) {
     Scene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));

@@ -79,6 +79,15 @@ int RunGame(const AppOptions& options) {
     if (SDL_Init(options.headless ? 0 : SDL_INIT_TIMER) != 0) return Complain(std::string("SDL: ") + SDL_GetError(), 1);
     int code = 0;
     {
+        // The window outlives the engine: the render service's textures belong to its renderer.
+        engine::WindowDef windowDef;
+        windowDef.width = options.width;
+        windowDef.height = options.height;
+        windowDef.fullscreen = options.fullscreen;
+        windowDef.headless = options.headless;
+        auto window = engine::Window::Create(windowDef);
+        if (!window) return Complain(window.error(), 1);
+
         engine::EngineDef def;
         def.seed = options.seed;
         def.headless = options.headless;
@@ -91,14 +100,6 @@ int RunGame(const AppOptions& options) {
             std::string error;
             if (!engine.GetEvents().Open(options.events, error)) return Complain(error, kBadInput);
         }
-
-        engine::WindowDef windowDef;
-        windowDef.width = options.width;
-        windowDef.height = options.height;
-        windowDef.fullscreen = options.fullscreen;
-        windowDef.headless = options.headless;
-        auto window = engine::Window::Create(windowDef);
-        if (!window) return Complain(window.error(), 1);
 
         content::Register(engine, **window);
         if (options.listScenes) {

@@ -4,6 +4,7 @@
 
 #include "app/LevelsCheck.h"
 #include "app/SaveCommand.h"
+#include "app/SoundsCommand.h"
 
 namespace {
 
@@ -24,4 +25,5 @@ void AddToolCommands(CLI::App& cli, int& exitCode) {
     // Each tool adds its subcommand here with a callback that sets exitCode.
     AddSaveCommand(cli, exitCode);
     AddLevelsCommand(cli, exitCode);
+    AddSoundsCommand(cli, exitCode);
 }

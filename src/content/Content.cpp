@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "audio/AudioManagerSO.h"
 #include "content/CoreAssets.h"
 #include "content/GameplayScene.h"
 #include "content/LevelAssets.h"
@@ -11,6 +12,7 @@
 #include "level/LevelManagerSO.h"
 #include "persistence/DatosSO.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/audio/AudioService.h"
 #include "platform/core/Engine.h"
 #include "platform/tween/TweenService.h"
 #include "platform/render/RenderSystem.h"
@@ -22,6 +24,15 @@
 
 namespace content {
 namespace {
+
+// The audio facility, before the data assets load so that they can name clips and groups.
+void RegisterAudio(engine::Engine& engine) {
+    engine::AudioServiceDef def;
+    def.output = engine.Def().headless ? engine::AudioOutput::Headless : engine::AudioOutput::Device;
+    def.soundsFolder = engine.Def().assetsDir / "sounds";
+    engine.AddService<engine::AudioService>(def).RegisterResolvers(engine.GetAssets());
+    engine.GetAssets().RegisterType<AudioManagerSO>("AudioManagerSO");
+}
 
 engine::RenderSystemDef RenderDef(const engine::Engine& engine) {
     const auto& assets = engine.Def().assetsDir;
@@ -51,12 +62,13 @@ void Register(engine::Engine& engine, engine::Window& window) {
     engine.GetAssets().RegisterType<engine::SpriteAnimation>("SpriteAnimation");
     engine.GetAssets().RegisterResolver<const engine::Sprite>(
         [&render](std::string_view name) { return render.Sprites().Get(name); });
-    // Materials are made on first use, so any name an asset gives is one.
+    // Materials are shared by name; the first mention creates one.
     engine.GetAssets().RegisterResolver<engine::Material>(
         [&render](std::string_view name) { return &render.GetMaterial(name); });
     engine.AddService<engine::PhysicsWorld>(engine);
     engine.GetAssets().RegisterType<engine::Physics2DSettings>("Physics2DSettings");
     engine.GetAssets().RegisterType<engine::PhysicsMaterial2D>("PhysicsMaterial2D");
+    RegisterAudio(engine);
     RegisterCoreAssets(engine.GetAssets());
     engine.GetScenes().Register(kEscenaSeleccionJuego, "SeleccionJuego", BuildSeleccionJuegoScene);
     RegisterLevelTemplates(engine);

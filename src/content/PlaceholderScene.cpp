@@ -69,7 +69,7 @@ engine::ParticleSystem* BuildWorld(engine::Scene& scene) {
     camera.fieldOfView = 60.0f;
     cameraObject->AddComponent<engine::Camera>(camera);
 
-    WorldSprite(scene, "Ground", SpriteNamed(scene, "placeholder/ground"), {0, -3.5f, 0}, {6, 2, 1}, 0);
+    WorldSprite(scene, "Ground", SpriteNamed(scene, "placeholder/ground"), {0, -3.5f, 0}, {10, 2, 1}, 0);
     // Farther away and larger, so it moves slower than the ground when the camera pans.
     WorldSprite(scene, "Hill", SpriteNamed(scene, "placeholder/bird"), {6, 2, 12}, {3, 3, 1}, -10);
     WorldSprite(scene, "Bird", SpriteNamed(scene, "placeholder/bird"), {-3, -1, 0}, {1.5f, 1.5f, 1}, 5);

@@ -61,6 +61,7 @@ TEST(PlaceholderSceneTest, ScreenshotsShowSpritesTextAButtonAndTheBurstItFires) 
         R"({"wait": 0.05})",
         R"({"screenshot": ")" + after.string() + R"("})",
     });
+    // By name, so that the test follows the scene wherever its index moves.
     auto run = RunPlumazo(dir, {"--script", script.string(), "--window", "1280x720", "--scene", "Placeholder"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     ASSERT_EQ(run.Named("ui_click").size(), 1u);

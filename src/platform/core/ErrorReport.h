@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 namespace engine {
 
@@ -28,6 +29,19 @@ bool Guarded(std::string_view phase, std::string_view where, Fn&& fn) {
         return true;
     } catch (...) {
         ReportError(phase, where, std::current_exception());
+        return false;
+    }
+}
+
+// The same, naming the place by a type: the readable name is only made when fn throws, because
+// demangling costs a heap allocation and this guards every hook of every frame.
+template <class Fn>
+bool Guarded(std::string_view phase, const std::type_info& where, Fn&& fn) {
+    try {
+        fn();
+        return true;
+    } catch (...) {
+        ReportError(phase, TypeName(where), std::current_exception());
         return false;
     }
 }

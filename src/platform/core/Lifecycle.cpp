@@ -19,7 +19,7 @@ bool ByOrder(const Component* a, const Component* b) {
 
 template <class Fn>
 void Hook(Component& c, const char* phase, Fn&& fn) {
-    Guarded(phase, TypeName(typeid(c)), fn);
+    Guarded(phase, typeid(c), fn);
 }
 
 // Objects of a subtree, parents before children.

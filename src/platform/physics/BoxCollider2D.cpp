@@ -13,8 +13,8 @@ constexpr float kMinExtent = 0.001f;
 // as one shape. Without an edge radius the skin is Box2D's own polygon skin, so a box of size
 // (1, 1) touches at exactly 0.5 from its centre either way.
 void Fill(b2PolygonShape& box, Vector2 size, float edgeRadius, Vector2 offset, Vector2 scale) {
-    const Vector2 half = Scaled(size, scale) * 0.5f;
-    const float radius = edgeRadius * MaxOf(scale);
+    const Vector2 half = Scaled(size, Abs(scale)) * 0.5f;
+    const float radius = edgeRadius * MaxOf(Abs(scale));
     const float skin = radius > 0.0f ? radius : b2_polygonRadius;
     const float hx = std::max(half.x - (radius > 0.0f ? 0.0f : skin), kMinExtent);
     const float hy = std::max(half.y - (radius > 0.0f ? 0.0f : skin), kMinExtent);

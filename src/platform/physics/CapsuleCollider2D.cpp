@@ -19,7 +19,7 @@ struct Outline {
 };
 
 Outline OutlineOf(Vector2 size, CapsuleDirection2D direction, Vector2 scale) {
-    const Vector2 s = Scaled(size, scale);
+    const Vector2 s = Scaled(size, Abs(scale));
     const bool vertical = direction == CapsuleDirection2D::Vertical;
     const float along = std::max(vertical ? s.y : s.x, kMinExtent);
     const float across = std::max(vertical ? s.x : s.y, kMinExtent);

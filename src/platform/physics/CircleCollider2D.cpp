@@ -12,7 +12,7 @@ namespace {
 constexpr float kMinRadius = 0.001f;
 
 void Fill(b2CircleShape& circle, float radius, Vector2 offset, Vector2 scale) {
-    circle.m_radius = std::max(radius * MaxOf(scale), kMinRadius);
+    circle.m_radius = std::max(radius * MaxOf(Abs(scale)), kMinRadius);
     circle.m_p = ToB2(offset);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/physics/Collider2D.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/core/ErrorReport.h"
@@ -14,10 +15,53 @@
 namespace engine {
 namespace {
 
-Vector2 AbsoluteScale(const Transform& t) {
+// Signed: a mirrored object mirrors its polygon and edge points and its offset.
+Vector2 ScaleOf(const Transform& t) {
     const Vector3 s = t.LossyScale();
-    return Abs(Vector2{s.x, s.y});
+    return {s.x, s.y};
 }
+
+constexpr float kPoseTolerance = 1e-5f;  // metres or degrees: a child that moved less stays put
+
+// A shape moved onto the frame of the body it joins (identity for the body's own object).
+class ShapeCopy {
+public:
+    ShapeCopy(const b2Shape& shape, const b2Transform& xf) : type_(shape.GetType()) {
+        switch (type_) {
+            case b2Shape::e_circle:
+                circle_ = static_cast<const b2CircleShape&>(shape);
+                circle_.m_p = b2Mul(xf, circle_.m_p);
+                break;
+            case b2Shape::e_polygon:
+                polygon_ = static_cast<const b2PolygonShape&>(shape);
+                for (int i = 0; i < polygon_.m_count; ++i) {
+                    polygon_.m_vertices[i] = b2Mul(xf, polygon_.m_vertices[i]);
+                    polygon_.m_normals[i] = b2Mul(xf.q, polygon_.m_normals[i]);
+                }
+                polygon_.m_centroid = b2Mul(xf, polygon_.m_centroid);
+                break;
+            case b2Shape::e_edge:
+                edge_ = static_cast<const b2EdgeShape&>(shape);
+                edge_.m_vertex0 = b2Mul(xf, edge_.m_vertex0);
+                edge_.m_vertex1 = b2Mul(xf, edge_.m_vertex1);
+                edge_.m_vertex2 = b2Mul(xf, edge_.m_vertex2);
+                edge_.m_vertex3 = b2Mul(xf, edge_.m_vertex3);
+                break;
+            default: break;  // colliders build only the three kinds above
+        }
+    }
+    const b2Shape& Shape() const {
+        if (type_ == b2Shape::e_circle) return circle_;
+        if (type_ == b2Shape::e_polygon) return polygon_;
+        return edge_;
+    }
+
+private:
+    b2Shape::Type type_;
+    b2CircleShape circle_;
+    b2PolygonShape polygon_;
+    b2EdgeShape edge_;
+};
 
 }  // namespace
 
@@ -74,6 +118,26 @@ Vector2 Collider2D::WorldCentre() const {
     return {p.x, p.y};
 }
 
+Vector2 Collider2D::InteriorPoint() const {
+    if (fixtures_.empty()) {
+        const Vector3 p = transform().Position();
+        return {p.x, p.y};
+    }
+    const b2Fixture& f = *fixtures_.front();
+    const b2Body& body = *f.GetBody();
+    // Every piece is convex, so its own centre lies inside it (and inside the collider).
+    switch (f.GetType()) {
+        case b2Shape::e_circle: return FromB2(body.GetWorldPoint(static_cast<const b2CircleShape*>(f.GetShape())->m_p));
+        case b2Shape::e_polygon:
+            return FromB2(body.GetWorldPoint(static_cast<const b2PolygonShape*>(f.GetShape())->m_centroid));
+        case b2Shape::e_edge: {
+            const auto* edge = static_cast<const b2EdgeShape*>(f.GetShape());
+            return FromB2(body.GetWorldPoint(0.5f * (edge->m_vertex1 + edge->m_vertex2)));
+        }
+        default: return FromB2(body.GetPosition());
+    }
+}
+
 // Joining and leaving the world ---------------------------------------------------------------
 
 void Collider2D::Attach() {
@@ -83,27 +147,40 @@ void Collider2D::Attach() {
         ReportError("physics", gameObject().Path(), "collider without a PhysicsWorld service; it stays out of the world");
         return;
     }
-    rigidbody_ = gameObject().GetComponent<Rigidbody2D>();
+    rigidbody_ = FindBody();
     b2Body* host = rigidbody_ ? rigidbody_->EnsureBody() : nullptr;
     if (!host) {
         rigidbody_ = nullptr;
         const Transform& t = transform();
         b2BodyDef def;
         def.type = b2_staticBody;
-        def.position = ToB2({t.Position().x, t.Position().y});
-        def.angle = t.EulerAngles().z * mathf::kDeg2Rad;
+        if (!PlaceBody(def, {t.Position().x, t.Position().y}, t.EulerAngles().z))
+            ReportShapeProblem("its transform is not a finite number; placed at the origin");
         ownBody_ = world_->World().CreateBody(&def);
         host = ownBody_;
         world_->AddStaticCollider(*this);
     }
-    scale_ = AbsoluteScale(transform());
+    scale_ = ScaleOf(transform());
+    b2Transform frame;
+    frame.SetIdentity();
+    if (rigidbody_ && &rigidbody_->gameObject() != &gameObject()) {
+        // A collider on a child of the body's object: its shapes sit where the child sits.
+        pose_ = PoseOnBody();
+        frame.Set(ToB2(pose_.origin), pose_.degrees * mathf::kDeg2Rad);
+        followsBody_ = true;
+        world_->AddChildCollider(*this);
+    }
 
     struct Sink final : ShapeSink {
         Collider2D& self;
         b2Body& body;
         const PhysicsMaterial2D& material;
-        Sink(Collider2D& c, b2Body& b, const PhysicsMaterial2D& m) : self(c), body(b), material(m) {}
-        void Add(const b2Shape& shape) override {
+        const b2Transform& frame;
+        Sink(Collider2D& c, b2Body& b, const PhysicsMaterial2D& m, const b2Transform& f)
+            : self(c), body(b), material(m), frame(f) {}
+        void Add(const b2Shape& built) override {
+            ShapeCopy copy(built, frame);
+            const b2Shape& shape = copy.Shape();
             b2FixtureDef def;
             def.shape = &shape;
             def.density = 0.0f;  // the body's mass is set as a whole (Rigidbody2D::RefreshMass)
@@ -113,8 +190,8 @@ void Collider2D::Attach() {
             def.userData.pointer = reinterpret_cast<uintptr_t>(&self);
             self.fixtures_.push_back(body.CreateFixture(&def));
         }
-    } sink(*this, *host, EffectiveMaterial());
-    BuildShapes(sink, Scaled(def_.offset, Vector2{transform().LossyScale().x, transform().LossyScale().y}), scale_);
+    } sink(*this, *host, EffectiveMaterial(), frame);
+    BuildShapes(sink, Scaled(def_.offset, scale_), scale_);
     // An unusable outline (reported by the shape) leaves nothing behind, not an empty body.
     if (fixtures_.empty()) {
         Detach();
@@ -138,7 +215,38 @@ void Collider2D::Detach() {
     } else if (rigidbody_) {
         rigidbody_->RefreshMass();
     }
+    StopFollowing();
     rigidbody_ = nullptr;
+}
+
+void Collider2D::StopFollowing() {
+    if (!followsBody_) return;
+    followsBody_ = false;
+    world_->RemoveChildCollider(*this);
+}
+
+Rigidbody2D* Collider2D::FindBody() const {
+    for (const Transform* t = &transform(); t; t = t->Parent())
+        if (auto* body = t->gameObject().GetComponent<Rigidbody2D>()) return body;
+    return nullptr;
+}
+
+Collider2D::Pose Collider2D::PoseOnBody() const {
+    const Transform& bodyT = rigidbody_->transform();
+    const Transform& own = transform();
+    const Vector3 b = bodyT.Position(), c = own.Position();
+    const float bodyDegrees = bodyT.EulerAngles().z;
+    const b2Rot q(-bodyDegrees * mathf::kDeg2Rad);
+    return {FromB2(b2Mul(q, b2Vec2(c.x - b.x, c.y - b.y))), own.EulerAngles().z - bodyDegrees};
+}
+
+void Collider2D::FollowBody() {
+    transform().hasChanged = false;
+    const Pose now = PoseOnBody();
+    const bool moved = Vector2::Distance(now.origin, pose_.origin) > kPoseTolerance ||
+                       std::fabs(mathf::DeltaAngle(now.degrees, pose_.degrees)) > kPoseTolerance ||
+                       ScaleOf(transform()) != scale_;
+    if (moved) Rebuild();
 }
 
 void Collider2D::Rebuild() {
@@ -153,8 +261,8 @@ void Collider2D::ShapeChanged() {
         if (world_ && IsActiveAndEnabled()) Attach();
         return;
     }
-    const Vector3 lossy = transform().LossyScale();
-    if (!ReshapeInPlace(fixtures_, Scaled(def_.offset, {lossy.x, lossy.y}), scale_)) {
+    // A child's shapes are placed on its body's frame, which in-place resizing does not know.
+    if (followsBody_ || !ReshapeInPlace(fixtures_, Scaled(def_.offset, scale_), scale_)) {
         Rebuild();
         return;
     }
@@ -192,14 +300,17 @@ void Collider2D::WakeOverlapping() {
 
 void Collider2D::PullTransform() {
     const Transform& t = transform();
-    ownBody_->SetTransform(ToB2({t.Position().x, t.Position().y}), t.EulerAngles().z * mathf::kDeg2Rad);
-    if (AbsoluteScale(t) != scale_) Rescale();
+    const Vector2 p{t.Position().x, t.Position().y};
+    const float degrees = t.EulerAngles().z;
+    if (!Finite(p) || !Finite(degrees)) return ReportShapeProblem("its transform is not a finite number; it stays put");
+    ownBody_->SetTransform(ToB2(p), degrees * mathf::kDeg2Rad);
+    if (ScaleOf(t) != scale_) Rescale();
     else WakeOverlapping();
 }
 
 void Collider2D::Rescale() {
     // Like a size change: a scale tween must not end and restart the contacts every frame.
-    scale_ = AbsoluteScale(transform());
+    scale_ = ScaleOf(transform());
     ShapeChanged();
 }
 

@@ -23,9 +23,10 @@ struct Collider2DDef {
     const PhysicsMaterial2D* material = nullptr;  // none: the body's, else the default
 };
 
-// A shape of an object in the physics world. It belongs to the Rigidbody2D on its own object
-// when there is one; otherwise it is static and follows its transform (set the transform to
-// move it). Sizes are in the object's frame and scale with the transform's lossy scale.
+// A shape of an object in the physics world. It belongs to the nearest Rigidbody2D on its own
+// object or an ancestor (a compound body: its callbacks go to the collider's object and to the
+// body's); without one it is static and follows its transform (set the transform to move it).
+// Sizes are in the object's frame and scale with the transform's lossy scale.
 //
 // It takes part in the world while it is enabled on an active object; disabling it ends its
 // contacts (the partners get their exit). Size setters may be called at any time outside the
@@ -55,6 +56,9 @@ public:
     bool OverlapPoint(Vector2 point) const;
     // The world position of the shape's centre (the offset point).
     Vector2 WorldCentre() const;
+    // A world point inside the shape (on the line, for edges), where a press would hit it; the
+    // transform's position while it is out of the world.
+    Vector2 InteriorPoint() const;
 
     // For the physics world.
     const std::vector<b2Fixture*>& Fixtures() const { return fixtures_; }
@@ -71,7 +75,8 @@ public:
 protected:
     explicit Collider2D(const Collider2DDef& def) : def_(def) {}
 
-    // Adds the shapes for `scale`, the absolute lossy scale; `offset` is already scaled.
+    // Adds the shapes for `scale`, the lossy scale (negative where the object is mirrored: points
+    // mirror, sizes take its magnitude); `offset` is already scaled.
     virtual void BuildShapes(ShapeSink& sink, Vector2 offset, Vector2 scale) const = 0;
     // Rewrites the live shapes after a size change; false when they must be rebuilt.
     virtual bool ReshapeInPlace(const std::vector<b2Fixture*>& fixtures, Vector2 offset, Vector2 scale) const {
@@ -100,6 +105,16 @@ private:
     void PullTransform();
     // The transform's scale changed: resize the shapes.
     void Rescale();
+    // A collider on a child of a body's object: where it sits on that body.
+    struct Pose {
+        Vector2 origin;  // metres, in the body's frame
+        float degrees;
+    };
+    Rigidbody2D* FindBody() const;
+    Pose PoseOnBody() const;
+    // Its transform changed: rebuild if it moved on its body (not just with it).
+    void FollowBody();
+    void StopFollowing();
     void ForgetFixture(b2Fixture* fixture);
     void FinishShapeChange();
     void WakeOverlapping();
@@ -108,7 +123,9 @@ private:
     PhysicsWorld* world_ = nullptr;
     Rigidbody2D* rigidbody_ = nullptr;
     b2Body* ownBody_ = nullptr;  // the static body of a collider without a Rigidbody2D
-    Vector2 scale_{1.0f, 1.0f};  // the scale its shapes were built for
+    Vector2 scale_{1.0f, 1.0f};  // the (signed) scale its shapes were built for
+    Pose pose_{};
+    bool followsBody_ = false;  // on a child of the body's object
     std::vector<b2Fixture*> fixtures_;
 };
 

@@ -26,7 +26,7 @@ void EdgeCollider2D::BuildShapes(ShapeSink& sink, Vector2 offset, Vector2 scale)
     }
     // Separate two-sided segments rather than a Box2D chain: chains collide from one side only,
     // and a terrain outline must hold things on whichever side they land.
-    const float radius = std::max(edgeRadius_ * MaxOf(scale), b2_polygonRadius);
+    const float radius = std::max(edgeRadius_ * MaxOf(Abs(scale)), b2_polygonRadius);
     for (size_t i = 0; i + 1 < points_.size(); ++i) {
         const b2Vec2 a = ToB2(Scaled(points_[i], scale) + offset);
         const b2Vec2 b = ToB2(Scaled(points_[i + 1], scale) + offset);

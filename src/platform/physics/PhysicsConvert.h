@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "platform/core/Mathf.h"
 #include "platform/core/Vector2.h"
 
 namespace engine {
@@ -16,6 +17,15 @@ inline Vector2 Scaled(Vector2 v, Vector2 s) { return {v.x * s.x, v.y * s.y}; }
 inline float MaxOf(Vector2 v) { return v.x > v.y ? v.x : v.y; }
 inline bool Finite(float f) { return std::isfinite(f); }
 inline bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// Where a new body goes: the transform's placement, or the origin when that is not finite
+// (Box2D asserts on it; the caller reports the problem).
+inline bool PlaceBody(b2BodyDef& def, Vector2 position, float degrees) {
+    const bool finite = Finite(position) && Finite(degrees);
+    def.position = finite ? ToB2(position) : b2Vec2_zero;
+    def.angle = finite ? degrees * mathf::kDeg2Rad : 0.0f;
+    return finite;
+}
 
 // Whether the fixture's shape (skin included) holds the world point.
 inline bool FixtureHoldsPoint(const b2Fixture& f, b2Vec2 p) {

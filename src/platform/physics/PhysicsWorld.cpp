@@ -74,6 +74,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine, const PhysicsWorldDef& def)
     b2BodyDef ground;
     ground_ = world_->CreateBody(&ground);
     receivers_.reserve(kScratchCapacity);
+    moved_.reserve(kScratchCapacity);
     pressReceivers_.reserve(kScratchCapacity);
     hits_.reserve(kScratchCapacity);
 }
@@ -153,6 +154,8 @@ void PhysicsWorld::AddBody(Rigidbody2D& body) { bodies_.push_back(&body); }
 void PhysicsWorld::RemoveBody(Rigidbody2D& body) { std::erase(bodies_, &body); }
 void PhysicsWorld::AddStaticCollider(Collider2D& collider) { statics_.push_back(&collider); }
 void PhysicsWorld::RemoveStaticCollider(Collider2D& collider) { std::erase(statics_, &collider); }
+void PhysicsWorld::AddChildCollider(Collider2D& collider) { children_.push_back(&collider); }
+void PhysicsWorld::RemoveChildCollider(Collider2D& collider) { std::erase(children_, &collider); }
 void PhysicsWorld::AddEffector(PointEffector2D& effector) { effectors_.push_back(&effector); }
 void PhysicsWorld::RemoveEffector(PointEffector2D& effector) { std::erase(effectors_, &effector); }
 
@@ -196,6 +199,11 @@ void PhysicsWorld::PullTransforms() {
     for (Collider2D* c : statics_)
         if (c->InWorld() && c->transform().hasChanged) c->PullTransform();
     for (Collider2D* c : statics_) c->transform().hasChanged = false;
+    // Rebuilding takes a child out of the list and puts it back, so the moved ones go after.
+    moved_.clear();
+    for (Collider2D* c : children_)
+        if (c->transform().hasChanged) moved_.push_back(c);
+    for (Collider2D* c : moved_) c->FollowBody();
 }
 
 void PhysicsWorld::PushTransforms() {
@@ -235,7 +243,15 @@ void PhysicsWorld::Deliver() {
 }
 
 void PhysicsWorld::DeliverTo(Collider2D& self, Collider2D& other, const ContactEvent& e, bool sideA) {
-    GameObject& object = self.gameObject();
+    DeliverToObject(self.gameObject(), self, other, e, sideA);
+    // A compound body's object hears of the contacts of its children's colliders too.
+    Rigidbody2D* body = self.AttachedRigidbody();
+    if (body && &body->gameObject() != &self.gameObject() && other.IsAlive())
+        DeliverToObject(body->gameObject(), self, other, e, sideA);
+}
+
+void PhysicsWorld::DeliverToObject(GameObject& object, Collider2D& self, Collider2D& other, const ContactEvent& e,
+                                   bool sideA) {
     if (!object.ActiveInHierarchy() || !self.IsAlive()) return;
     receivers_.clear();
     object.GetComponents(receivers_);
@@ -276,6 +292,22 @@ void PhysicsWorld::DeliverTo(Collider2D& self, Collider2D& other, const ContactE
 }
 
 // Pointer presses ------------------------------------------------------------------------------
+
+std::optional<Vector2> PhysicsWorld::ScreenPointOf(GameObject& object) const {
+    const Collider2D* target = nullptr;
+    for (const auto& c : object.Components())
+        if (auto* collider = dynamic_cast<const Collider2D*>(c.get()); collider && collider->InWorld() && !target)
+            target = collider;
+    if (!target) return std::nullopt;
+    const Vector2 inside = target->InteriorPoint();
+    std::optional<Vector2> screen;
+    engine_.ForEachService([&](Service& s) {
+        auto* locator = dynamic_cast<ScreenLocator*>(&s);
+        if (screen || !locator || locator == this) return;
+        screen = locator->WorldToScreen({inside.x, inside.y, object.transform().Position().z});
+    });
+    return screen;
+}
 
 void PhysicsWorld::DeliverPointerPress() {
     std::optional<Vector3> world;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Object.h"
+#include "platform/core/ScreenLocator.h"
 #include "platform/core/Service.h"
 #include "platform/core/Vector2.h"
 #include "platform/physics/CollisionMatrix.h"
@@ -62,7 +63,10 @@ inline constexpr std::uint32_t kAllLayers = ~std::uint32_t{0};
 //
 // The project settings (a Physics2DSettings asset) are applied on the first frame. Frame thread
 // only, like the rest of the engine.
-class PhysicsWorld : public Service {
+//
+// As a ScreenLocator it tells the headless script where to press an object that is only a
+// collider: a point inside its first collider, through the camera of another locator.
+class PhysicsWorld : public Service, public ScreenLocator {
 public:
     explicit PhysicsWorld(Engine& engine, const PhysicsWorldDef& def = {});
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -75,6 +79,7 @@ public:
     static PhysicsWorld* Of(const Engine& engine);
 
     void OnFrameStart(const Time& time) override;
+    std::optional<Vector2> ScreenPointOf(GameObject& object) const override;
     void OnFixedStep(const Time& time) override;
 
     SimulationMode2D Mode() const { return mode_; }
@@ -109,6 +114,9 @@ public:
     void RemoveBody(Rigidbody2D& body);
     void AddStaticCollider(Collider2D& collider);
     void RemoveStaticCollider(Collider2D& collider);
+    // Colliders on children of a body's object, checked before each step for moving on it.
+    void AddChildCollider(Collider2D& collider);
+    void RemoveChildCollider(Collider2D& collider);
     void AddEffector(PointEffector2D& effector);
     void RemoveEffector(PointEffector2D& effector);
     // A joint that waits for its bodies to exist; retried before every step.
@@ -134,6 +142,7 @@ private:
     void ApplyEffectors();
     void Deliver();
     void DeliverTo(Collider2D& self, Collider2D& other, const ContactEvent& e, bool sideA);
+    void DeliverToObject(GameObject& object, Collider2D& self, Collider2D& other, const ContactEvent& e, bool sideA);
     void RefilterAll();
 
     Engine& engine_;
@@ -149,6 +158,8 @@ private:
     int stepCount_ = 0;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> statics_;
+    std::vector<Collider2D*> children_;
+    std::vector<Collider2D*> moved_;  // scratch: children to rebuild
     std::vector<PointEffector2D*> effectors_;
     std::vector<FrictionJoint2D*> pendingJoints_;
     std::vector<Behaviour*> receivers_;  // scratch of one delivery

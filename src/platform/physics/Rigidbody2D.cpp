@@ -83,7 +83,34 @@ void Rigidbody2D::SetMass(float kg) {
 void Rigidbody2D::SetGravityScale(float scale) {
     if (!Checked("SetGravityScale", Finite(scale))) return;
     def_.gravityScale = scale;
-    if (body_) body_->SetGravityScale(scale);
+    if (!body_) return;
+    body_->SetGravityScale(scale);
+    // A resting body must feel its new weight (or lack of it) at once.
+    if (body_->IsEnabled() && def_.type == BodyType2D::Dynamic) body_->SetAwake(true);
+}
+
+void Rigidbody2D::SetLinearDrag(float perSecond) {
+    if (!Checked("SetLinearDrag", Finite(perSecond))) return;
+    def_.linearDrag = std::max(perSecond, 0.0f);
+    if (body_) body_->SetLinearDamping(def_.linearDrag);
+}
+
+void Rigidbody2D::SetAngularDrag(float perSecond) {
+    if (!Checked("SetAngularDrag", Finite(perSecond))) return;
+    def_.angularDrag = std::max(perSecond, 0.0f);
+    if (body_) body_->SetAngularDamping(def_.angularDrag);
+}
+
+void Rigidbody2D::SetFixedRotation(bool fixed) {
+    def_.fixedRotation = fixed;
+    if (!body_) return;
+    body_->SetFixedRotation(fixed);  // Box2D resets the mass data here
+    RefreshMass();
+}
+
+void Rigidbody2D::SetContinuous(bool continuous) {
+    def_.continuous = continuous;
+    if (body_) body_->SetBullet(continuous);
 }
 
 void Rigidbody2D::SetMaterial(const PhysicsMaterial2D* material) {
@@ -178,8 +205,7 @@ b2Body* Rigidbody2D::EnsureBody() {
     const Transform& t = transform();
     b2BodyDef def;
     def.type = BodyTypeOf(def_.type);
-    def.position = engine::ToB2({t.Position().x, t.Position().y});
-    def.angle = t.EulerAngles().z * mathf::kDeg2Rad;
+    Checked("its transform", PlaceBody(def, {t.Position().x, t.Position().y}, t.EulerAngles().z));
     def.gravityScale = def_.gravityScale;
     def.linearDamping = def_.linearDrag;
     def.angularDamping = def_.angularDrag;
@@ -190,12 +216,12 @@ b2Body* Rigidbody2D::EnsureBody() {
     body_ = world_->World().CreateBody(&def);
     world_->AddBody(*this);
     const Vector3 s = t.LossyScale();
-    lastScale_ = Abs(Vector2{s.x, s.y});
-    // Colliders that woke before this body made static bodies of their own; they move here.
+    lastScale_ = {s.x, s.y};
+    // Colliders that woke before this body (static, or on an outer body) move here.
     colliders_.clear();
-    gameObject().GetComponents(colliders_);
+    gameObject().GetComponentsInChildren(colliders_);
     for (Collider2D* c : colliders_)
-        if (c->ownBody_) c->Rebuild();
+        if (c->InWorld() && c->rigidbody_ != this && c->FindBody() == this) c->Rebuild();
     RefreshMass();
     return body_;
 }
@@ -240,9 +266,12 @@ void Rigidbody2D::Release() {
     if (!body_) return;
     // Its colliders go with the body; they must not reach back for it later.
     colliders_.clear();
-    gameObject().GetComponents(colliders_);
-    for (Collider2D* c : colliders_)
-        if (c->rigidbody_ == this) c->rigidbody_ = nullptr;
+    gameObject().GetComponentsInChildren(colliders_, true);
+    for (Collider2D* c : colliders_) {
+        if (c->rigidbody_ != this) continue;
+        c->StopFollowing();
+        c->rigidbody_ = nullptr;
+    }
     world_->RemoveBody(*this);
     world_->World().DestroyBody(body_);
     body_ = nullptr;
@@ -253,7 +282,7 @@ void Rigidbody2D::Release() {
 void Rigidbody2D::PullTransform() {
     Transform& t = transform();
     const Vector3 s = t.LossyScale();
-    const Vector2 scale = Abs(Vector2{s.x, s.y});
+    const Vector2 scale{s.x, s.y};
     if (scale != lastScale_) {
         lastScale_ = scale;
         colliders_.clear();

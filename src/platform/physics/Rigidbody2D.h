@@ -55,6 +55,16 @@ public:
     void SetMass(float kg);
     float GravityScale() const { return def_.gravityScale; }
     void SetGravityScale(float scale);
+    float LinearDrag() const { return def_.linearDrag; }
+    void SetLinearDrag(float perSecond);
+    float AngularDrag() const { return def_.angularDrag; }
+    void SetAngularDrag(float perSecond);
+    bool FixedRotation() const { return def_.fixedRotation; }
+    void SetFixedRotation(bool fixed);
+    // Swept collisions against other moving bodies too: for fast shots that must not pass
+    // through thin blocks (a body moves up to 1.1 m per step at 55 m/s).
+    bool Continuous() const { return def_.continuous; }
+    void SetContinuous(bool continuous);
     const PhysicsMaterial2D* Material() const { return def_.material; }
     void SetMaterial(const PhysicsMaterial2D* material);
 

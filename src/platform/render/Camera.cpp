@@ -110,6 +110,18 @@ std::optional<Vector3> Camera::ScreenToWorldOnPlane(Vector2 screen, float planeZ
     return v.position + direction * t;
 }
 
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+    const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+    return ScreenToWorldPoint({viewport.x * w, (1.0f - viewport.y) * h, viewport.z});
+}
+
+std::optional<Vector3> Camera::WorldToViewportPoint(Vector3 world) const {
+    auto screen = WorldToScreenPoint(world);
+    if (!screen) return std::nullopt;
+    const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+    return Vector3{screen->x / w, 1.0f - screen->y / h, screen->z};
+}
+
 float Camera::VisibleHeightAt(float distance) const {
     return 2.0f * distance * std::tan(def_.fieldOfView * 0.5f * mathf::kDeg2Rad);
 }

@@ -52,6 +52,10 @@ public:
     // The world point under a pixel on the plane z = planeZ; empty when that plane is behind
     // the camera or parallel to the ray.
     std::optional<Vector3> ScreenToWorldOnPlane(Vector2 screen, float planeZ) const;
+    // The same in viewport coordinates: x and y 0..1 across the screen, origin at the bottom
+    // left (the screen's bottom-left corner at distance 10 is ViewportToWorldPoint({0, 0, 10})).
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    std::optional<Vector3> WorldToViewportPoint(Vector3 world) const;
     // World height of the view at a distance: 2 · distance · tan(fov / 2).
     float VisibleHeightAt(float distance) const;
 

@@ -6,61 +6,71 @@
 #include "platform/core/Color.h"
 #include "platform/core/Vector3.h"
 #include "platform/render/Drawable.h"
-#include "platform/render/Strip.h"
+#include "platform/render/LineTextureMode.h"
 
 namespace engine {
 
 class Sprite;
 
-enum class LineTextureMode {
-    Stretch,  // the texture spans the whole line once
-    Tile,     // the texture repeats every `tileLength` world units
-};
-
 struct LineRendererDef {
-    std::vector<Vector3> positions;  // the points, in order
-    bool useWorldSpace = true;       // false: positions are in the object's local space
-    float startWidth = 0.1f;         // world units at the first point
-    float endWidth = 0.1f;           // world units at the last point
-    Color startColor = Color::White();
+    std::vector<Vector3> positions;     // the points, in order; world units
+    bool useWorldSpace = true;          // false: the points are in the object's frame and move with it
+    float startWidth = 0.1f;            // world units at the first point, >= 0
+    float endWidth = 0.1f;              // world units at the last point, >= 0
+    Color startColor = Color::White();  // at the first point, blending to endColor along the length
     Color endColor = Color::White();
-    const Sprite* texture = nullptr; // null draws plain colour
+    const Sprite* texture = nullptr;  // null draws a plain colour
     LineTextureMode textureMode = LineTextureMode::Stretch;
-    float tileLength = 1.0f;         // world units per repeat in Tile mode, > 0
+    float tileLength = 1.0f;  // Tile: world units one copy of the picture covers, > 0
     int sortingOrder = 0;
-    Material* material = nullptr;    // fade; "TextureOffset".x scrolls the texture along the line
+    Material* material = nullptr;  // fade; the x of "TextureOffset" scrolls the picture (texture lengths)
 };
 
-// A line through a list of points (the slingshot's predicted flight path). Width and colour
-// run from the start values at the first point to the end values at the last, by length.
+// A polyline with a width, drawn as a ribbon facing the camera's plane: the slingshot's aiming
+// laser. Its points are set by game code as often as it likes; setting as many points as before
+// reuses the storage, so a laser updated every frame allocates nothing.
 class LineRenderer : public Drawable {
 public:
     explicit LineRenderer(const LineRendererDef& def = {});
 
     int PositionCount() const { return static_cast<int>(positions_.size()); }
-    // Grows with copies of the last point (or the origin), or drops points from the end.
+    // Grows or shrinks the point list (new points at the origin). A set-up call: growing past
+    // the largest count so far allocates.
     void SetPositionCount(int count);
-    Vector3 GetPosition(int index) const;
-    // Out-of-range indices are ignored.
-    void SetPosition(int index, Vector3 position);
+    Vector3 GetPosition(int index) const { return positions_[static_cast<size_t>(index)]; }
+    // Index 0 .. PositionCount() - 1.
+    void SetPosition(int index, Vector3 position) { positions_[static_cast<size_t>(index)] = position; }
+    // Replaces every point (and the count).
     void SetPositions(std::span<const Vector3> positions);
 
-    float StartWidth() const { return def_.startWidth; }
-    float EndWidth() const { return def_.endWidth; }
+    float StartWidth() const { return startWidth_; }
+    float EndWidth() const { return endWidth_; }
     void SetWidth(float start, float end);
-    Color StartColor() const { return def_.startColor; }
-    Color EndColor() const { return def_.endColor; }
+    Color StartColor() const { return startColor_; }
+    Color EndColor() const { return endColor_; }
     void SetColors(Color start, Color end);
-    // The start colour; setting it colours the whole line (what a fade tween wants).
-    Color GetColor() const { return def_.startColor; }
+    // One colour along the whole line (what a fade tweens).
+    Color GetColor() const { return startColor_; }
     void SetColor(Color color) { SetColors(color, color); }
+    const Sprite* GetTexture() const { return texture_; }
+    void SetTexture(const Sprite* texture) { texture_ = texture; }
 
     void Draw(RenderContext& context) override;
 
 private:
-    LineRendererDef def_;
+    Vector3 World(int index) const;
+    // Unit normal in the z-plane at a point: the mean of its two segments' normals.
+    Vector3 Normal(int index) const;
+
     std::vector<Vector3> positions_;
-    std::vector<StripPoint> strip_;  // reused every frame
+    bool useWorldSpace_;
+    float startWidth_;
+    float endWidth_;
+    Color startColor_;
+    Color endColor_;
+    const Sprite* texture_;
+    LineTextureMode textureMode_;
+    float tileLength_;
 };
 
 }  // namespace engine

@@ -14,26 +14,32 @@ void RenderContext::WorldQuad(SDL_Texture* texture, const Vector3 corners[4], co
     WorldQuad(texture, corners, uv, colors);
 }
 
+bool RenderContext::Project(const Vector3* world, Vector2* screen, int count) const {
+    bool left = true, right = true, above = true, below = true;
+    const float width = view.halfWidth * 2.0f, height = view.halfHeight * 2.0f;
+    for (int i = 0; i < count; ++i) {
+        const Vector3 c = view.ToCamera(world[i]);
+        if (c.z < view.nearClip) return false;
+        screen[i] = view.Project(c).XY();
+        left = left && screen[i].x < 0.0f;
+        right = right && screen[i].x > width;
+        above = above && screen[i].y < 0.0f;
+        below = below && screen[i].y > height;
+    }
+    // Wholly off screen: nothing for the renderer to do, which saves it the clipping.
+    return !(left || right || above || below);
+}
+
 void RenderContext::WorldQuad(SDL_Texture* texture, const Vector3 corners[4], const Vector2 uv[4],
                               const Color colors[4]) const {
     Vector2 screen[4];
-    for (int i = 0; i < 4; ++i) {
-        const Vector3 c = view.ToCamera(corners[i]);
-        if (c.z < view.nearClip) return;
-        screen[i] = view.Project(c).XY();
-    }
-    batch->Quad(texture, screen, uv, colors);
+    if (Project(corners, screen, 4)) batch->Quad(texture, screen, uv, colors);
 }
 
 void RenderContext::WorldTriangle(SDL_Texture* texture, const Vector3 corners[3], const Vector2 uv[3],
                                   Color color) const {
     Vector2 screen[3];
-    for (int i = 0; i < 3; ++i) {
-        const Vector3 c = view.ToCamera(corners[i]);
-        if (c.z < view.nearClip) return;
-        screen[i] = view.Project(c).XY();
-    }
-    batch->Triangle(texture, screen, uv, color);
+    if (Project(corners, screen, 3)) batch->Triangle(texture, screen, uv, color);
 }
 
 SDL_Texture* RenderContext::White() const { return sprites ? sprites->White()->Texture() : nullptr; }

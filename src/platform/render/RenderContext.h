@@ -33,6 +33,9 @@ struct RenderContext {
     void WorldTriangle(SDL_Texture* texture, const Vector3 corners[3], const Vector2 uv[3], Color color) const;
     // The white texture for untextured shapes.
     SDL_Texture* White() const;
+    // Screen pixels of world points; false (and `screen` partly written) when one is behind the
+    // near clip or all lie beyond one edge of the screen.
+    bool Project(const Vector3* world, Vector2* screen, int count) const;
 };
 
 // Texture coordinates of a sprite's rectangle, in the corner order of WorldQuad, mirrored as asked.

@@ -27,6 +27,10 @@ void RenderSettingsDef::Load(AssetReader& reader) {
         reader.Error("pngPixelsPerUnit", "must be positive");
         pngPixelsPerUnit = RenderSettingsDef{}.pngPixelsPerUnit;
     }
+    if (font.empty() || font.find_first_of("/\\") != std::string::npos || font.find("..") != std::string::npos) {
+        reader.Error("font", "must be a file name (looked for in the font folders)");
+        font = RenderSettingsDef{}.font;
+    }
     if (referenceResolution.x < 1.0f || referenceResolution.y < 1.0f) {
         reader.Error("referenceResolution", "must be at least 1 x 1");
         referenceResolution = RenderSettingsDef{}.referenceResolution;

@@ -1,287 +1,242 @@
 #include "platform/render/SplineShape.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/render/RenderContext.h"
-#include "platform/render/Sprite.h"
 #include "platform/render/SplineProfile.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/StripBuilder.h"
 
 namespace engine {
 namespace {
 
-constexpr int kMaxFillCells = 4096;  // a runaway shape (or a tiny tile) cannot eat the memory
+// The most fill tiles one shape is cut into (a level's terrain needs a few hundred).
+constexpr double kMaxFillTiles = 65536;
+constexpr int kDefaultSamples = 16;  // pieces per curved segment without a profile
 
-Vector2 Bezier(Vector2 p0, Vector2 c0, Vector2 c1, Vector2 p1, float t) {
-    const float u = 1.0f - t;
-    return p0 * (u * u * u) + c0 * (3 * u * u * t) + c1 * (3 * u * t * t) + p1 * (t * t * t);
-}
-
-float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
-
-float SignedArea(const std::vector<Vector2>& polygon) {
-    float area = 0.0f;
-    for (size_t i = 0, n = polygon.size(); i < n; ++i) area += Cross(polygon[i], polygon[(i + 1) % n]);
-    return area * 0.5f;
-}
-
-bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
-    return Cross(b - a, p - a) >= 0.0f && Cross(c - b, p - b) >= 0.0f && Cross(a - c, p - c) >= 0.0f;
-}
-
-// Ear clipping of a simple polygon in counter-clockwise order: triangles as index triples.
-void Triangulate(const std::vector<Vector2>& polygon, std::vector<int>& triangles) {
-    std::vector<int> left(polygon.size());
-    for (size_t i = 0; i < left.size(); ++i) left[i] = static_cast<int>(i);
-    int guard = static_cast<int>(left.size() * left.size()) + 8;
-    while (left.size() > 3 && guard-- > 0) {
-        bool clipped = false;
-        for (size_t i = 0; i < left.size() && !clipped; ++i) {
-            const int ia = left[(i + left.size() - 1) % left.size()], ib = left[i], ic = left[(i + 1) % left.size()];
-            const Vector2 a = polygon[static_cast<size_t>(ia)], b = polygon[static_cast<size_t>(ib)],
-                          c = polygon[static_cast<size_t>(ic)];
-            if (Cross(b - a, c - b) <= 0.0f) continue;  // a reflex (or flat) corner is no ear
-            bool empty = true;
-            for (int j : left) {
-                if (j == ia || j == ib || j == ic) continue;
-                if (InTriangle(polygon[static_cast<size_t>(j)], a, b, c)) {
-                    empty = false;
-                    break;
-                }
-            }
-            if (!empty) continue;
-            triangles.insert(triangles.end(), {ia, ib, ic});
-            left.erase(left.begin() + static_cast<long>(i));
-            clipped = true;
-        }
-        // A self-touching outline may leave no clean ear: drop a flat corner and go on.
-        if (!clipped) left.erase(left.begin());
-    }
-    if (left.size() == 3) triangles.insert(triangles.end(), {left[0], left[1], left[2]});
-}
-
-// Clips a convex polygon to the half plane where the coordinate `axis` is >= (sign > 0) or <=
-// (sign < 0) the limit.
-void ClipAxis(std::vector<Vector2>& poly, std::vector<Vector2>& out, int axis, float limit, float sign) {
+// Keeps the part of a polygon on one side of a line x = c or y = c (Sutherland-Hodgman). A
+// concave polygon cut into several parts comes out as one outline joined along the line by
+// edges that enclose no area, which the triangulator passes over.
+template <class Inside, class Cut>
+void ClipSide(const std::vector<Vector2>& in, std::vector<Vector2>& out, Inside inside, Cut cut) {
     out.clear();
-    auto inside = [&](Vector2 p) { return ((axis == 0 ? p.x : p.y) - limit) * sign >= 0.0f; };
-    for (size_t i = 0, n = poly.size(); i < n; ++i) {
-        const Vector2 a = poly[i], b = poly[(i + 1) % n];
-        const bool ina = inside(a), inb = inside(b);
-        if (ina) out.push_back(a);
-        if (ina != inb) {
-            const float da = (axis == 0 ? a.x : a.y) - limit, db = (axis == 0 ? b.x : b.y) - limit;
-            out.push_back(Vector2::Lerp(a, b, da / (da - db)));
-        }
+    for (size_t i = 0, n = in.size(); i < n; ++i) {
+        const Vector2 a = in[i], b = in[(i + 1) % n];
+        const bool ia = inside(a), ib = inside(b);
+        if (ia) out.push_back(a);
+        if (ia != ib) out.push_back(cut(a, b));
     }
-    poly.swap(out);
 }
+
+Vector2 AtX(Vector2 a, Vector2 b, float x) { return {x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; }
+Vector2 AtY(Vector2 a, Vector2 b, float y) { return {a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; }
+
+Vector3 At(const Transform& t, Vector2 p) { return t.TransformPoint({p.x, p.y, 0.0f}); }
 
 }  // namespace
 
-SplineShape::SplineShape(const SplineShapeDef& def) : profile_(def.profile), points_(def.points) {
+SplineShape::SplineShape(const SplineShapeDef& def) : profile_(def.profile) {
+    for (const SplinePoint& p : def.points) {
+        const int i = spline_.GetPointCount();
+        spline_.InsertPointAt(i, p.position);
+        spline_.SetTangentMode(i, p.mode);
+        spline_.SetLeftTangent(i, p.leftTangent);
+        spline_.SetRightTangent(i, p.rightTangent);
+        spline_.SetSpriteIndex(i, p.spriteIndex);
+    }
     SetSortingOrder(def.sortingOrder);
     SetMaterial(def.material);
 }
 
-void SplineShape::SetProfile(const SplineProfile* profile) {
-    profile_ = profile;
-    stale_ = true;
-}
-
-void SplineShape::ClearPoints() {
-    points_.clear();
-    stale_ = true;
-}
-
-void SplineShape::InsertPointAt(int index, Vector3 position) {
-    index = std::clamp(index, 0, PointCount());
-    SplinePoint p;
-    p.position = position;
-    points_.insert(points_.begin() + index, p);
-    stale_ = true;
-}
-
-const SplinePoint& SplineShape::GetPoint(int index) const {
-    static const SplinePoint none{};
-    return index >= 0 && index < PointCount() ? points_[static_cast<size_t>(index)] : none;
-}
-
-template <class Fn>
-void SplineShape::Edit(int index, Fn&& change) {
-    if (index < 0 || index >= PointCount()) return;
-    change(points_[static_cast<size_t>(index)]);
-    stale_ = true;
-}
-
-void SplineShape::SetPosition(int index, Vector3 position) {
-    Edit(index, [&](SplinePoint& p) { p.position = position; });
-}
-void SplineShape::SetTangentMode(int index, ShapeTangentMode mode) {
-    Edit(index, [&](SplinePoint& p) { p.tangentMode = mode; });
-}
-void SplineShape::SetLeftTangent(int index, Vector3 tangent) {
-    Edit(index, [&](SplinePoint& p) { p.leftTangent = tangent; });
-}
-void SplineShape::SetRightTangent(int index, Vector3 tangent) {
-    Edit(index, [&](SplinePoint& p) { p.rightTangent = tangent; });
-}
-void SplineShape::SetSpriteIndex(int index, int spriteIndex) {
-    Edit(index, [&](SplinePoint& p) { p.spriteIndex = spriteIndex; });
-}
-
-void SplineShape::Regenerate() {
-    stale_ = false;
-    outline_.clear();
-    segmentOfSample_.clear();
-    fill_.clear();
-    edgePoints_.clear();
-    edgeRuns_.clear();
-    if (!profile_ || points_.size() < 2) return;
-    SampleOutline();
-    BuildFill();
-    BuildEdges();
-    scratch_.reserve(edgePoints_.size());
-}
-
-void SplineShape::SampleOutline() {
-    const int n = PointCount();
-    const int samples = std::clamp(profile_->samplesPerCurve, 1, 64);
-    for (int i = 0; i < n; ++i) {
-        const SplinePoint& a = points_[static_cast<size_t>(i)];
-        const SplinePoint& b = points_[static_cast<size_t>((i + 1) % n)];
-        const Vector2 out = a.tangentMode == ShapeTangentMode::Linear ? Vector2{} : a.rightTangent.XY();
-        const Vector2 in = b.tangentMode == ShapeTangentMode::Linear ? Vector2{} : b.leftTangent.XY();
-        const bool straight = out.SqrMagnitude() == 0.0f && in.SqrMagnitude() == 0.0f;
-        const int steps = straight ? 1 : samples;
-        const Vector2 p0 = a.position.XY(), p1 = b.position.XY();
-        for (int s = 0; s < steps; ++s) {
-            outline_.push_back(Bezier(p0, p0 + out, p1 + in, p1, static_cast<float>(s) / static_cast<float>(steps)));
-            segmentOfSample_.push_back(i);
-        }
-    }
-}
-
-void SplineShape::BuildFill() {
-    const Sprite* sprite = profile_->fill;
-    if (!sprite || outline_.size() < 3) return;
-    std::vector<Vector2> polygon = outline_;
-    if (SignedArea(polygon) < 0.0f) std::reverse(polygon.begin(), polygon.end());
-    std::vector<int> triangles;
-    Triangulate(polygon, triangles);
-    // One repeat of the fill covers tile.x by tile.y world units, keeping the picture's shape.
-    const Vector2 size = sprite->Size();
-    const float across = profile_->fillTile > 0.0f ? profile_->fillTile : size.x;
-    const Vector2 tile{across, size.x > 0.0f ? across * size.y / size.x : across};
-    Vector2 uv[4];
-    SpriteUV(*sprite, false, false, uv);  // bottom left, bottom right, top right, top left
-    std::vector<Vector2> piece, spare;
-    int cells = 0;
-    for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
-        const Vector2 a = polygon[static_cast<size_t>(triangles[t])], b = polygon[static_cast<size_t>(triangles[t + 1])],
-                      c = polygon[static_cast<size_t>(triangles[t + 2])];
-        const int x0 = static_cast<int>(std::floor(std::min({a.x, b.x, c.x}) / tile.x));
-        const int x1 = static_cast<int>(std::floor(std::max({a.x, b.x, c.x}) / tile.x));
-        const int y0 = static_cast<int>(std::floor(std::min({a.y, b.y, c.y}) / tile.y));
-        const int y1 = static_cast<int>(std::floor(std::max({a.y, b.y, c.y}) / tile.y));
-        // The texture cannot repeat by itself, so each triangle is cut along the tile grid and
-        // every piece maps into one copy of the picture.
-        for (int cx = x0; cx <= x1; ++cx) {
-            for (int cy = y0; cy <= y1 && cells < kMaxFillCells; ++cy, ++cells) {
-                piece = {a, b, c};
-                const Vector2 lo{cx * tile.x, cy * tile.y};
-                ClipAxis(piece, spare, 0, lo.x, 1.0f);
-                ClipAxis(piece, spare, 0, lo.x + tile.x, -1.0f);
-                ClipAxis(piece, spare, 1, lo.y, 1.0f);
-                ClipAxis(piece, spare, 1, lo.y + tile.y, -1.0f);
-                auto vertex = [&](Vector2 p) {
-                    const float fx = std::clamp((p.x - lo.x) / tile.x, 0.0f, 1.0f);
-                    const float fy = std::clamp((p.y - lo.y) / tile.y, 0.0f, 1.0f);
-                    return FillVertex{p, {uv[0].x + fx * (uv[1].x - uv[0].x), uv[0].y + fy * (uv[3].y - uv[0].y)}};
-                };
-                for (size_t k = 1; k + 1 < piece.size(); ++k)
-                    fill_.insert(fill_.end(), {vertex(piece[0]), vertex(piece[k]), vertex(piece[k + 1])});
-            }
-        }
-    }
-}
-
-void SplineShape::BuildEdges() {
-    const int n = static_cast<int>(outline_.size());
-    if (n < 2 || profile_->edges.empty()) return;
-    const float outward = SignedArea(outline_) >= 0.0f ? -1.0f : 1.0f;  // right of the way round, for a CCW outline
-    auto sample = [&](int i) { return outline_[static_cast<size_t>(((i % n) + n) % n)]; };
-    auto normalAt = [&](int i) {
-        const Vector2 d = (sample(i + 1) - sample(i - 1)).Normalized();
-        return Vector2{d.y, -d.x} * -outward;
-    };
-    int i = 0;
-    while (i < n) {
-        // A run: consecutive samples whose segments use the same edge picture.
-        const int sprite = points_[static_cast<size_t>(segmentOfSample_[static_cast<size_t>(i)])].spriteIndex;
-        int end = i;
-        while (end < n && points_[static_cast<size_t>(segmentOfSample_[static_cast<size_t>(end)])].spriteIndex == sprite)
-            ++end;
-        const Sprite* picture = sprite >= 0 && sprite < static_cast<int>(profile_->edges.size())
-                                    ? profile_->edges[static_cast<size_t>(sprite)]
-                                    : nullptr;
-        if (picture) {
-            const Vector2 size = picture->Size();
-            const float height = profile_->edgeHeight > 0.0f ? profile_->edgeHeight : size.y;
-            const float length = size.x > 0.0f ? size.x * height / std::max(size.y, 1e-6f) : 1.0f;
-            const EdgeRun run{sprite, static_cast<int>(edgePoints_.size()), 0};
-            float along = 0.0f;
-            for (int k = i; k <= end; ++k) {  // through the first sample of the next run, so runs meet
-                const Vector2 p = sample(k) + normalAt(k) * profile_->edgeOffset;
-                if (k > i) along += Vector2::Distance(p, edgePoints_.back().position.XY());
-                edgePoints_.push_back({Vector3{p.x, p.y, 0.0f}, height, Color::White(), along / length});
-            }
-            // A ribbon's top is on its left; walking a counter-clockwise outline backwards puts
-            // the top of the edge picture outside, whichever way the points were given.
-            if (outward < 0.0f) std::reverse(edgePoints_.begin() + run.first, edgePoints_.end());
-            edgeRuns_.push_back({run.sprite, run.first, static_cast<int>(edgePoints_.size()) - run.first});
-        }
-        i = end;
-    }
-}
+bool SplineShape::IsStale() const { return builtVersion_ != spline_.Version() || builtProfile_ != profile_; }
 
 Bounds SplineShape::GetBounds() const {
     const Vector2 origin = transform().Position().XY();
-    Bounds b{origin, origin};
-    bool first = true;
-    for (const SplinePoint& p : points_) {
-        const Vector2 w = transform().TransformPoint(p.position).XY();
-        if (first) b = {w, w};
-        else b.Encapsulate(w);
-        first = false;
-    }
+    if (outline_.empty()) return {origin, origin};
+    const Vector2 first = At(transform(), outline_[0]).XY();
+    Bounds b{first, first};
+    for (const Vector2& p : outline_) b.Encapsulate(At(transform(), p).XY());
     return b;
 }
 
-void SplineShape::Draw(RenderContext& context) {
-    if (stale_) Regenerate();
-    const float fade = Fade();
-    if (fade <= 0.0f || !profile_) return;
-    const Transform& t = transform();
-    const Color color = Color::White().WithAlpha(fade);
-    if (profile_->fill && profile_->fill->Texture()) {
-        for (size_t i = 0; i + 2 < fill_.size(); i += 3) {
-            const Vector3 corners[3] = {t.TransformPoint(fill_[i].position), t.TransformPoint(fill_[i + 1].position),
-                                        t.TransformPoint(fill_[i + 2].position)};
-            const Vector2 uv[3] = {fill_[i].uv, fill_[i + 1].uv, fill_[i + 2].uv};
-            context.WorldTriangle(profile_->fill->Texture(), corners, uv, color);
+int SplineShape::EdgeQuadCount() const {
+    int quads = 0;
+    for (const EdgeRun& run : edgeRuns_) quads += std::max(run.count - 1, 0);
+    return quads;
+}
+
+void SplineShape::Regenerate() {
+    spline_.Tessellate(profile_ ? profile_->samplesPerCurve : kDefaultSamples, outline_, &segmentOf_);
+    BuildFill();
+    BuildEdges();
+    builtVersion_ = spline_.Version();
+    builtProfile_ = profile_;
+    ++regenerations_;
+}
+
+void SplineShape::UvRect(const Sprite* sprite) {
+    uvMin_ = {0.0f, 0.0f};
+    uvMax_ = {1.0f, 1.0f};
+    if (!sprite || !sprite->Texture()) return;
+    Vector2 uv[4];
+    SpriteUV(*sprite, false, false, uv);
+    uvMin_ = {uv[0].x, uv[2].y};
+    uvMax_ = {uv[1].x, uv[0].y};
+}
+
+void SplineShape::BuildFill() {
+    fill_.clear();
+    if (outline_.size() < 3) return;
+    const Sprite* picture = profile_ ? profile_->fill : nullptr;
+    tile_ = {};
+    if (picture && picture->Size().x > 0.0f) {
+        // A repeat `fillTile` units across keeps the picture's shape; 0 takes its own size.
+        const float across = profile_->fillTile > 0.0f ? profile_->fillTile : picture->Size().x;
+        tile_ = {across, across * picture->Size().y / picture->Size().x};
+    }
+    UvRect(picture);
+    if (tile_.x <= 0.0f || tile_.y <= 0.0f) return AddPiece(outline_, {}, {});
+    // The tiles sit on a grid fixed to the shape's frame, so neighbouring shapes line up. The
+    // outline is cut into rows of tiles, each row into tiles: a tile wholly inside is two
+    // triangles, and only the tiles on the outline need triangulating.
+    Bounds box{outline_[0], outline_[0]};
+    for (const Vector2& p : outline_) box.Encapsulate(p);
+    FitTiles(box);
+    const int x0 = static_cast<int>(std::floor(box.min.x / tile_.x)),
+              x1 = static_cast<int>(std::floor(box.max.x / tile_.x));
+    const int y0 = static_cast<int>(std::floor(box.min.y / tile_.y)),
+              y1 = static_cast<int>(std::floor(box.max.y / tile_.y));
+    for (int ty = y0; ty <= y1; ++ty) {
+        const float bottom = static_cast<float>(ty) * tile_.y, top = bottom + tile_.y;
+        ClipSide(
+            outline_, scratch_, [&](Vector2 p) { return p.y >= bottom; },
+            [&](Vector2 a, Vector2 b) { return AtY(a, b, bottom); });
+        ClipSide(
+            scratch_, row_, [&](Vector2 p) { return p.y <= top; },
+            [&](Vector2 a, Vector2 b) { return AtY(a, b, top); });
+        if (row_.size() < 3) continue;
+        for (int tx = x0; tx <= x1; ++tx) {
+            const float left = static_cast<float>(tx) * tile_.x, right = left + tile_.x;
+            ClipSide(
+                row_, scratch_, [&](Vector2 p) { return p.x >= left; },
+                [&](Vector2 a, Vector2 b) { return AtX(a, b, left); });
+            ClipSide(
+                scratch_, piece_, [&](Vector2 p) { return p.x <= right; },
+                [&](Vector2 a, Vector2 b) { return AtX(a, b, right); });
+            AddPiece(piece_, {left, bottom}, {right, top});
         }
     }
-    const Vector3 scale = t.LossyScale();
+}
+
+void SplineShape::FitTiles(const Bounds& box) {
+    const double columns = std::ceil(static_cast<double>(box.Size().x) / tile_.x) + 1.0;
+    const double rows = std::ceil(static_cast<double>(box.Size().y) / tile_.y) + 1.0;
+    if (columns * rows <= kMaxFillTiles) return;
+    // A picture far too small for its shape (or a shape far too big) would cut the fill into
+    // millions of pieces: draw it with larger tiles, and say so.
+    const float grow = static_cast<float>(std::sqrt(columns * rows / kMaxFillTiles)) + 1.0f;
+    spdlog::error(
+        "spline profile \"{}\": a fill tile of {} x {} units is too small for a shape of {} x {}; drawn {} "
+        "times larger",
+        profile_->Name(), tile_.x, tile_.y, box.Size().x, box.Size().y, grow);
+    tile_ = tile_ * grow;
+}
+
+void SplineShape::AddPiece(const std::vector<Vector2>& piece, Vector2 lo, Vector2 hi) {
+    if (piece.size() < 3) return;
+    const bool tiled = hi.x > lo.x && hi.y > lo.y;
+    auto vertex = [&](Vector2 p) {
+        if (!tiled) return FillVertex{p, {0.5f, 0.5f}};
+        const float s = (p.x - lo.x) / tile_.x, t = (p.y - lo.y) / tile_.y;  // 0..1 within the tile, t up
+        return FillVertex{p, {uvMin_.x + s * (uvMax_.x - uvMin_.x), uvMax_.y - t * (uvMax_.y - uvMin_.y)}};
+    };
+    const float area = std::fabs(PolygonTriangulator::SignedArea2(piece)) * 0.5f;
+    if (area <= 1e-9f) return;
+    if (tiled && area >= (hi.x - lo.x) * (hi.y - lo.y) * (1.0f - 1e-5f)) {
+        for (Vector2 p : {lo, Vector2{hi.x, lo.y}, hi, lo, hi, Vector2{lo.x, hi.y}}) fill_.push_back(vertex(p));
+        return;
+    }
+    triangles_.clear();
+    triangulator_.Triangulate(piece, triangles_);
+    for (int index : triangles_) fill_.push_back(vertex(piece[static_cast<size_t>(index)]));
+}
+
+void SplineShape::BuildEdges() {
+    edgeSteps_.clear();
+    edgeRuns_.clear();
+    const int n = static_cast<int>(outline_.size());
+    if (!profile_ || profile_->edges.empty() || n < 3) return;
+    // Each control point's segment is a run of consecutive corners, closed by the next run's first.
+    for (int from = 0; from < n;) {
+        int to = from + 1;
+        while (to < n && segmentOf_[static_cast<size_t>(to)] == segmentOf_[static_cast<size_t>(from)]) ++to;
+        const int index = spline_.GetPoint(segmentOf_[static_cast<size_t>(from)]).spriteIndex;
+        if (index >= 0 && index < static_cast<int>(profile_->edges.size()) &&
+            profile_->edges[static_cast<size_t>(index)])
+            BuildEdgeRun(from, to, profile_->edges[static_cast<size_t>(index)]);
+        from = to;
+    }
+}
+
+void SplineShape::BuildEdgeRun(int from, int to, const Sprite* sprite) {
+    const int n = static_cast<int>(outline_.size());
+    auto corner = [&](int k) { return outline_[static_cast<size_t>(((k % n) + n) % n)]; };
+    // Outwards is to the right of the direction of travel on an anticlockwise outline.
+    const float outwards = PolygonTriangulator::SignedArea2(outline_) >= 0.0f ? -1.0f : 1.0f;
+    // `edgeHeight` across (0: the picture's own), repeating at the length that keeps its shape.
+    const float height = profile_->edgeHeight > 0.0f ? profile_->edgeHeight : sprite->Size().y;
+    const float repeat = sprite->Size().y > 0.0f ? sprite->Size().x * height / sprite->Size().y : 0.0f;
+    const float outer = height * 0.5f + profile_->edgeOffset, inner = height - outer;
+    EdgeRun run{static_cast<int>(edgeSteps_.size()), 0, sprite, 0.0f};
+    float distance = 0.0f;
+    for (int k = from; k <= to; ++k) {
+        const Vector3 prev{corner(k - 1)}, at{corner(k)}, next{corner(k + 1)};
+        const Vector2 normal = StripBuilder::JoinNormal(&prev, at, &next).XY() * outwards;
+        if (k > from) distance += Vector2::Distance(corner(k - 1), at.XY());
+        edgeSteps_.push_back({at.XY() - normal * inner, at.XY() + normal * outer, distance});
+        ++run.count;
+    }
+    // A whole number of copies per segment, so the picture never ends cut off at a control point.
+    const float repeats = repeat > 0.0f ? std::max(1.0f, std::round(distance / repeat)) : 1.0f;
+    run.uPerUnit = distance > 0.0f ? repeats / distance : 0.0f;
+    edgeRuns_.push_back(run);
+}
+
+void SplineShape::Draw(RenderContext& context) {
+    if (IsStale()) Regenerate();
+    const float fade = Fade();
+    if (!profile_ || fade <= 0.0f) return;
+    DrawFill(context, fade);
+    DrawEdges(context, fade);
+}
+
+void SplineShape::DrawFill(RenderContext& context, float fade) const {
+    const Sprite* picture = profile_->fill;
+    if (fill_.empty() || !picture || !picture->Texture()) return;
+    const Color color = Color::White().WithAlpha(fade);
+    const Transform& t = transform();
+    for (size_t i = 0; i + 2 < fill_.size(); i += 3) {
+        const FillVertex &a = fill_[i], &b = fill_[i + 1], &c = fill_[i + 2];
+        const Vector3 corners[3] = {At(t, a.position), At(t, b.position), At(t, c.position)};
+        const Vector2 uv[3] = {a.uv, b.uv, c.uv};
+        context.WorldTriangle(picture->Texture(), corners, uv, color);
+    }
+}
+
+void SplineShape::DrawEdges(RenderContext& context, float fade) const {
+    const Transform& t = transform();
+    const Color color = Color::White().WithAlpha(fade);
     for (const EdgeRun& run : edgeRuns_) {
-        scratch_.assign(edgePoints_.begin() + run.first, edgePoints_.begin() + run.first + run.count);
-        for (StripPoint& p : scratch_) {
-            p.position = t.TransformPoint(p.position);
-            p.width *= std::fabs(scale.y);
-            p.color.a = fade;
+        StripBuilder strip(context, run.sprite, run.uPerUnit, 0.0f, true);
+        for (int k = run.first; k < run.first + run.count; ++k) {
+            const EdgeStep& step = edgeSteps_[static_cast<size_t>(k)];
+            strip.Step(At(t, step.inner), At(t, step.outer), step.distance, color);
         }
-        Strip::Draw(context, profile_->edges[static_cast<size_t>(run.sprite)], scratch_.data(), run.count);
     }
 }
 

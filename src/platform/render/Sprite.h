@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/core/Vector2.h"
@@ -27,6 +28,11 @@ public:
     // Size in world units.
     Vector2 Size() const { return {width_ / pixelsPerUnit_, height_ / pixelsPerUnit_}; }
 
+    // Insets in texture pixels (left, bottom, right, top) that a sliced interface image keeps at
+    // their size while it stretches the middle; zero for a picture without a border.
+    const std::array<int, 4>& Border() const { return border_; }
+    void SetBorder(const std::array<int, 4>& border) { border_ = border; }
+
     Sprite(std::string name, SDL_Texture* texture, int x, int y, int width, int height, Vector2 pivot,
            float pixelsPerUnit)
         : name_(std::move(name)), texture_(texture), x_(x), y_(y), width_(width), height_(height), pivot_(pivot),
@@ -38,6 +44,7 @@ private:
     int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
     Vector2 pivot_{0.5f, 0.5f};
     float pixelsPerUnit_ = 100.0f;
+    std::array<int, 4> border_{};
 };
 
 }  // namespace engine

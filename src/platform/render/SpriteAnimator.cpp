@@ -11,10 +11,7 @@
 
 namespace engine {
 
-void SpriteAnimator::Awake() {
-    if (!def_.target) def_.target = gameObject().GetComponent<SpriteRenderer>();
-    Show();
-}
+void SpriteAnimator::Awake() { Show(); }
 
 void SpriteAnimator::SetAnimation(const SpriteAnimation* animation) {
     def_.animation = animation;
@@ -42,6 +39,8 @@ void SpriteAnimator::Update() {
 }
 
 void SpriteAnimator::Show() {
+    // Looked up late as well: the renderer may be added after the animator.
+    if (!def_.target) def_.target = gameObject().GetComponent<SpriteRenderer>();
     if (!def_.animation || !def_.target) return;
     if (const Sprite* frame = def_.animation->FrameAt(seconds_)) def_.target->SetSprite(frame);
 }

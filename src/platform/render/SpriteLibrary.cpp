@@ -18,6 +18,7 @@ struct Sidecar {
     float pixelsPerUnit = 0.0f;
     int rect[4] = {0, 0, 0, 0};
     bool hasRect = false;
+    float border[4] = {0, 0, 0, 0};  // the picture's own units: SVG user units or PNG pixels
 };
 
 // Reads "<picture>.sprite.json"; a broken sidecar is reported and its values ignored.
@@ -39,6 +40,8 @@ Sidecar ReadSidecar(const std::filesystem::path& picture, const std::string& nam
             for (int i = 0; i < 4; ++i) s.rect[i] = j["rect"].at(static_cast<size_t>(i)).get<int>();
             s.hasRect = true;
         }
+        if (j.contains("border"))
+            for (int i = 0; i < 4; ++i) s.border[i] = std::max(0.0f, j["border"].at(static_cast<size_t>(i)).get<float>());
     } catch (const nlohmann::json::exception& e) {
         spdlog::error("sprite \"{}\": {}: {}; ignored", name, file.filename().string(), e.what());
         return Sidecar{};
@@ -109,13 +112,20 @@ const Sprite* SpriteLibrary::Get(std::string_view name) {
 }
 
 std::unique_ptr<Sprite> SpriteLibrary::Load(const std::string& name) {
+    // A name is a path below the sprites folder and nothing else: no way up, no absolute path.
+    const std::filesystem::path relative(name);
+    if (name.empty() || relative.is_absolute() || relative.has_root_path() || name.find("..") != std::string::npos ||
+        name.find('\\') != std::string::npos) {
+        spdlog::error("sprite \"{}\": a sprite name is a path below the sprites folder", name);
+        return nullptr;
+    }
     std::filesystem::path file = folder_ / (name + ".svg");
     bool svg = true;
     if (!Files::Exists(file)) {
         file = folder_ / (name + ".png");
         svg = false;
     }
-    if (name.empty() || name.find("..") != std::string::npos || !Files::Exists(file)) {
+    if (!Files::Exists(file)) {
         spdlog::error("sprite \"{}\": no {}.svg or .png below the sprites folder", name, name);
         return nullptr;
     }
@@ -142,7 +152,12 @@ std::unique_ptr<Sprite> SpriteLibrary::Load(const std::string& name) {
     SDL_FreeSurface(surface);
     const float ppu = svg ? settings_.pixelsPerUnit
                           : (side.pixelsPerUnit > 0.0f ? side.pixelsPerUnit : settings_.pngPixelsPerUnit);
-    return std::make_unique<Sprite>(name, texture, x, y, w, h, side.pivot, ppu);
+    auto sprite = std::make_unique<Sprite>(name, texture, x, y, w, h, side.pivot, ppu);
+    const float toPixels = svg ? settings_.pixelsPerUnit / settings_.svgUnitsPerUnit : 1.0f;
+    std::array<int, 4> border{};
+    for (int i = 0; i < 4; ++i) border[static_cast<size_t>(i)] = static_cast<int>(std::lround(side.border[i] * toPixels));
+    sprite->SetBorder(border);
+    return sprite;
 }
 
 std::vector<std::string> SpriteLibrary::Names() const {

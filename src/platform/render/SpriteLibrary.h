@@ -21,10 +21,11 @@ namespace engine {
 // taken as they are.
 //
 // A picture may have a sidecar "<name>.sprite.json" beside it:
-//   {"pivot": [0.5, 0], "pixelsPerUnit": 64, "rect": [x, y, width, height]}
+//   {"pivot": [0.5, 0], "pixelsPerUnit": 64, "rect": [x, y, width, height], "border": [l, b, r, t]}
 // pivot as a fraction of the size from the bottom left (default the centre); pixelsPerUnit for
 // PNG files; rect the part of the (rasterised) picture that is the sprite, in pixels from its
-// top left. All keys are optional.
+// top left; border the insets a sliced interface image keeps unstretched, in the picture's own
+// units (SVG user units, PNG pixels). All keys are optional.
 //
 // Textures belong to the renderer given here; the library must go before that renderer.
 class SpriteLibrary {

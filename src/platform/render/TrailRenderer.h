@@ -5,7 +5,6 @@
 #include "platform/core/Color.h"
 #include "platform/core/Vector3.h"
 #include "platform/render/Drawable.h"
-#include "platform/render/Strip.h"
 
 namespace engine {
 
@@ -13,46 +12,57 @@ class Sprite;
 
 struct TrailRendererDef {
     float time = 0.5f;               // seconds a point of the trail lives, > 0
-    float minVertexDistance = 0.1f;  // world units the object moves before a new point is laid
-    float startWidth = 0.3f;         // world units at the object
-    float endWidth = 0.0f;           // world units at the oldest point
+    float minVertexDistance = 0.1f;  // world units the object moves before a new point is laid, > 0
+    float startWidth = 0.3f;         // world units at the object, >= 0
+    float endWidth = 0.0f;           // world units at the oldest point, >= 0
+    // At the object and at a point about to expire, blended by the point's age; multiplies the texture.
     Color startColor = Color::White();
     Color endColor = Color::White().WithAlpha(0.0f);
-    bool emitting = true;            // lays new points as the object moves
-    int maxPoints = 256;             // allocated once; the oldest point goes when full
-    const Sprite* texture = nullptr; // stretched along the trail; null draws plain colour
+    bool emitting = true;             // lays new points as the object moves
+    int maxPoints = 256;              // the ring of points, allocated once, 2..10000; the oldest give way
+    bool unscaledTime = false;        // ages on unscaled time
+    const Sprite* texture = nullptr;  // stretched along the trail; null draws a plain colour
     int sortingOrder = 0;
-    Material* material = nullptr;    // fade
+    Material* material = nullptr;  // fade
 };
 
-// A ribbon that follows its object through the world (a character's flight) and fades out
-// behind it: every point lives `time` seconds of scaled time.
+// The ribbon an object leaves behind as it moves: a flying character's trail. The object lays a
+// point every `minVertexDistance`; each point fades and thins as it ages and disappears after
+// `time` seconds. Points age even while the component is off, so a trail switched on again does
+// not draw a streak from where it was switched off. Nothing is allocated after construction.
 class TrailRenderer : public Drawable {
 public:
     explicit TrailRenderer(const TrailRendererDef& def = {});
 
-    bool Emitting() const { return def_.emitting; }
-    void SetEmitting(bool on) { def_.emitting = on; }
-    // Removes every point at once (a character put back on the ground leaves no trail).
+    float GetTime() const { return time_; }
+    void SetTime(float seconds);
+    bool Emitting() const { return emitting_; }
+    // Off: no new points; the ones laid finish their life.
+    void SetEmitting(bool emitting);
+    // Removes every point at once (a character put back on the ground).
     void Clear() { count_ = 0; }
-    float Time() const { return def_.time; }
-    void SetTime(float seconds) { def_.time = seconds > 1e-3f ? seconds : 1e-3f; }
+    // Points alive (not counting the object's own position, which leads the ribbon while emitting).
     int PointCount() const { return count_; }
-    Color GetColor() const { return def_.startColor; }
-    void SetColor(Color color) { def_.startColor = color; }
+    // Index 0 is the oldest point.
+    Vector3 GetPoint(int index) const;
+    float StartWidth() const { return startWidth_; }
+    float EndWidth() const { return endWidth_; }
+    void SetWidth(float start, float end);
+    Color StartColor() const { return startColor_; }
+    Color EndColor() const { return endColor_; }
     void SetColors(Color start, Color end) {
-        def_.startColor = start;
-        def_.endColor = end;
+        startColor_ = start;
+        endColor_ = end;
     }
-    void SetWidth(float start, float end) {
-        def_.startWidth = start;
-        def_.endWidth = end;
-    }
+    // The colour at the object (what a tint tweens).
+    Color GetColor() const { return startColor_; }
+    void SetColor(Color color) { startColor_ = color; }
 
     void Simulate(float deltaTime, float unscaledDeltaTime) override;
     void Draw(RenderContext& context) override;
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -60,14 +70,26 @@ private:
         Vector3 position;
         float age;
     };
-    Point& At(int i) { return points_[static_cast<size_t>((first_ + i) % static_cast<int>(points_.size()))]; }
+    Point& At(int index) { return points_[static_cast<size_t>((first_ + index) % Capacity())]; }
+    const Point& At(int index) const { return points_[static_cast<size_t>((first_ + index) % Capacity())]; }
+    int Capacity() const { return static_cast<int>(points_.size()); }
+    void Age(float dt);
     void Lay(Vector3 position);
+    double Clock() const;
 
-    TrailRendererDef def_;
-    std::vector<Point> points_;  // a ring: oldest at first_, count_ of them
+    std::vector<Point> points_;  // a ring, sized once
     int first_ = 0;
     int count_ = 0;
-    std::vector<StripPoint> strip_;
+    float time_;
+    float minVertexDistance_;
+    float startWidth_;
+    float endWidth_;
+    Color startColor_;
+    Color endColor_;
+    bool emitting_;
+    bool unscaledTime_;
+    const Sprite* texture_;
+    double offSince_ = -1.0;  // the clock when it was switched off; -1 while on
 };
 
 }  // namespace engine

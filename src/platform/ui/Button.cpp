@@ -52,6 +52,8 @@ void Button::SetPressed(bool pressed) {
 }
 
 void Button::ApplyTint() {
+    // Looked up late as well: the graphic may be added after the button.
+    if (!def_.target) def_.target = gameObject().GetComponent<Graphic>();
     if (!def_.target) return;
     def_.target->SetTint(!def_.interactable ? def_.disabledTint : pressed_ ? def_.pressedTint : def_.normalTint);
 }

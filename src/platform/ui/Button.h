@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -44,6 +45,13 @@ public:
     // The pointer holds the button (the pressed tint) or let it go.
     void SetPressed(bool pressed);
     bool Pressed() const { return pressed_; }
+    // For input handlers: true the first time it is asked in frame `frame`, so that two handlers
+    // alive at once (a scene's and a persistent one's) deliver one click, not two.
+    bool ClaimClick(std::int64_t frame) {
+        if (claimedFrame_ == frame) return false;
+        claimedFrame_ = frame;
+        return true;
+    }
 
 protected:
     void Awake() override;
@@ -62,6 +70,7 @@ private:
     ListenerId nextId_ = 1;
     bool pressed_ = false;
     int clicking_ = 0;
+    std::int64_t claimedFrame_ = -1;
 };
 
 }  // namespace engine

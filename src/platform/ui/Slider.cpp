@@ -32,10 +32,12 @@ void Slider::Set(float value, bool notify) {
     value_ = v;
     UpdateVisuals();
     if (!changed || !notify) return;
-    const size_t count = listeners_.size();
-    for (size_t i = 0; i < count; ++i) {
-        auto handler = listeners_[i].second;
-        Guarded("slider", gameObject().Name(), [&] { handler(v); });
+    std::erase_if(listeners_, [](const Listener& l) { return l.owned && l.owner.expired(); });
+    const size_t count = listeners_.size();  // handlers added now wait for the next change
+    for (size_t i = 0; i < count && i < listeners_.size(); ++i) {
+        // A copy: the handler may add or remove listeners, which can move the list.
+        auto handler = listeners_[i].handler;
+        Guarded("slider", gameObject().Path(), [&] { handler(v); });
     }
 }
 
@@ -58,12 +60,17 @@ float Slider::NormalizedValue() const { return max_ > min_ ? (value_ - min_) / (
 void Slider::SetNormalizedValue(float t) { SetValue(min_ + (max_ - min_) * std::clamp(t, 0.0f, 1.0f)); }
 
 Slider::ListenerId Slider::AddListener(std::function<void(float)> handler) {
-    listeners_.emplace_back(nextId_, std::move(handler));
+    listeners_.push_back({nextId_, std::move(handler), {}, false});
+    return nextId_++;
+}
+
+Slider::ListenerId Slider::AddListener(const Object& owner, std::function<void(float)> handler) {
+    listeners_.push_back({nextId_, std::move(handler), owner.LifeToken(), true});
     return nextId_++;
 }
 
 void Slider::RemoveListener(ListenerId id) {
-    std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+    std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
 }
 
 void Slider::DragTo(Vector2 canvasPoint) {

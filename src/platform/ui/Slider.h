@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 #include "platform/core/Vector2.h"
 
 namespace engine {
@@ -44,7 +46,10 @@ public:
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool on) { interactable_ = on; }
 
+    // Handlers run in the order added, with the new value. One added with an owner is dropped
+    // once the owner is destroyed.
     ListenerId AddListener(std::function<void(float)> handler);
+    ListenerId AddListener(const Object& owner, std::function<void(float)> handler);
     void RemoveListener(ListenerId id);
 
     // The pointer at a canvas point drags the value there (the input handler calls it).
@@ -62,7 +67,13 @@ private:
     bool whole_, interactable_;
     RectTransform* fill_;
     RectTransform* handle_;
-    std::vector<std::pair<ListenerId, std::function<void(float)>>> listeners_;
+    struct Listener {
+        ListenerId id;
+        std::function<void(float)> handler;
+        std::weak_ptr<const void> owner;
+        bool owned;
+    };
+    std::vector<Listener> listeners_;
     ListenerId nextId_ = 1;
 };
 

@@ -74,6 +74,7 @@ void UIInputHandler::Drag(Slider& slider, Vector2 pixel) {
 }
 
 void UIInputHandler::Click(Button& button) {
+    if (!button.ClaimClick(gameObject().GetScene().GetEngine().GetTime().frameCount)) return;
     LogEvent("ui_click", {{"object", button.gameObject().Path()}});
     button.Click();
 }

@@ -169,3 +169,101 @@ TEST(ColliderResizeTest, AScaleTweenResizesTheShapesWithoutEndingTheirContacts) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ColliderResizeTest, AMirroredObjectMirrorsItsPolygonAndOffset) {
+    PhysicsTestWorld w({0, 0});
+    engine::GameObject* o = w.Object("arrow", {0, 0});
+    o->transform().SetLocalScale({-2, 1, 1});
+    engine::PolygonCollider2DDef def = Polygon({{0, -0.5f}, {1, 0}, {0, 0.5f}});  // points right
+    def.offset = {1, 0};
+    o->AddComponent<engine::PolygonCollider2D>(def);
+    w.Step(1);
+    EXPECT_NE(w.world.OverlapPoint({-3.5f, 0}), nullptr);  // (1 + 0.75) * -2
+    EXPECT_EQ(w.world.OverlapPoint({3.5f, 0}), nullptr);
+    o->transform().SetLocalScale({2, 1, 1});
+    w.Step(1);
+    EXPECT_NE(w.world.OverlapPoint({3.5f, 0}), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A body whose collider sits on a child object, as a template may build it.
+struct Compound {
+    engine::Rigidbody2D* body;
+    engine::GameObject* child;
+    ContactLog* bodyLog;
+    ContactLog* childLog;
+};
+
+Compound MakeCompound(PhysicsTestWorld& w, Vector2 at, Vector2 childAt) {
+    engine::GameObject* root = w.Object("root", at);
+    auto* body = root->AddComponent<engine::Rigidbody2D>();
+    engine::GameObject* child = w.engine.CreateObject("child", &root->transform());
+    child->transform().SetLocalPosition({childAt.x, childAt.y, 0});
+    child->AddComponent<engine::BoxCollider2D>(Box({1, 1}));
+    return {body, child, root->AddComponent<ContactLog>(), child->AddComponent<ContactLog>()};
+}
+
+TEST(CompoundColliderTest, AChildsColliderJoinsTheBodyOfItsParentAndBothHearItsContacts) {
+    PhysicsTestWorld w;
+    w.Wall("floor", {0, -0.5f}, {40, 1});
+    Compound c = MakeCompound(w, {0, 3}, {0, -1});
+    w.Step(100);
+    // Resting on the child's box: the body's origin is 1 m above the box's centre.
+    EXPECT_NEAR(c.body->Position().y, 1.5f, 0.02f);
+    EXPECT_EQ(c.child->GetComponent<engine::Collider2D>()->AttachedRigidbody(), c.body);
+    EXPECT_EQ(c.bodyLog->Count("enter"), 1);
+    EXPECT_EQ(c.childLog->Count("enter"), 1);
+    EXPECT_NEAR(c.child->transform().Position().y, 0.5f, 0.02f);
+}
+
+TEST(CompoundColliderTest, TheChildsPlaceFollowsTheBodysRotationAndItsOwnMoves) {
+    PhysicsTestWorld w({0, 0});
+    Compound c = MakeCompound(w, {0, 0}, {2, 0});
+    c.body->transform().SetEulerAngles({0, 0, 90});
+    w.Step(1);
+    EXPECT_NE(w.world.OverlapPoint({0, 2}), nullptr);  // (2, 0) turned a quarter
+    EXPECT_EQ(w.world.OverlapPoint({2, 0}), nullptr);
+    c.child->transform().SetLocalPosition({-3, 0, 0});
+    w.Step(1);
+    EXPECT_NE(w.world.OverlapPoint({0, -3}), nullptr);
+    EXPECT_EQ(w.world.OverlapPoint({0, 2}), nullptr);
+}
+
+TEST(CompoundColliderTest, DestroyingTheBodysObjectTakesItsChildrenAlongSafely) {
+    PhysicsTestWorld w;
+    w.Wall("floor", {0, -0.5f}, {40, 1});
+    Compound c = MakeCompound(w, {0, 3}, {0, -1});
+    w.Step(60);
+    w.engine.Destroy(&c.body->gameObject());
+    w.Step(2);
+    EXPECT_EQ(w.world.TouchingPairCount(), 0);
+    EXPECT_EQ(w.world.OverlapPoint({0, 0.5f}), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CompoundColliderTest, ABodyAddedAfterItsChildsColliderTakesItOver) {
+    PhysicsTestWorld w;
+    w.Wall("floor", {0, -0.5f}, {40, 1});
+    engine::GameObject* root = w.Object("root", {0, 3});
+    engine::GameObject* child = w.engine.CreateObject("child", &root->transform());
+    child->transform().SetLocalPosition({0, -1, 0});
+    auto* box = child->AddComponent<engine::BoxCollider2D>(Box({1, 1}));
+    EXPECT_EQ(box->AttachedRigidbody(), nullptr);  // static until then
+    auto* body = root->AddComponent<engine::Rigidbody2D>();
+    EXPECT_EQ(box->AttachedRigidbody(), body);
+    w.Step(100);
+    EXPECT_NEAR(body->Position().y, 1.5f, 0.02f);
+    child->SetActive(false);  // the body loses its only shape and falls through
+    w.Step(40);
+    EXPECT_LT(body->Position().y, 0.0f);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "platform/core/ErrorReport.h"
 #include "platform/core/ScreenLocator.h"
 #include "platform/physics/EdgeCollider2D.h"
+#include "platform/physics/PolygonCollider2D.h"
 
 namespace {
 
@@ -196,7 +197,22 @@ public:
     std::optional<engine::Vector3> ScreenToWorld(Vector2 screen, float depth) const override {
         return engine::Vector3{screen.x, -screen.y, depth};
     }
+    std::optional<Vector2> WorldToScreen(engine::Vector3 world) const override { return Vector2{world.x, -world.y}; }
 };
+
+TEST(PointerTest, TheWorldTellsTheScriptWhereToPressAnObjectThatIsOnlyACollider) {
+    PhysicsTestWorld w({0, 0});
+    w.engine.AddService<FlatScreen>();
+    engine::PolygonCollider2DDef l;  // concave: its centre of area lies outside it
+    l.points = {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 4}, {0, 4}};
+    engine::GameObject* corner = w.Object("corner", {10, -20});
+    corner->AddComponent<engine::PolygonCollider2D>(l);
+    const auto screen = w.world.ScreenPointOf(*corner);
+    ASSERT_TRUE(screen.has_value());
+    const auto world = w.engine.GetService<FlatScreen>()->ScreenToWorld(*screen, 0.0f);
+    EXPECT_EQ(w.world.OverlapPoint({world->x, world->y}), corner->GetComponent<engine::Collider2D>());
+    EXPECT_FALSE(w.world.ScreenPointOf(*w.Object("empty", {0, 0})).has_value());
+}
 
 TEST(PointerTest, APressOnAnObjectsColliderReachesItsBehavioursFrontMostFirst) {
     PhysicsTestWorld w({0, 0});

@@ -212,6 +212,18 @@ TEST(Rigidbody2DTest, NotANumberIsReportedAndIgnoredInsteadOfTakingBoxTwoDDown) 
     engine::ResetReportedErrors();
 }
 
+TEST(Rigidbody2DTest, ABodyAndAStaticColliderBornAtANotANumberPlaceAreReportedAndPlacedAtTheOrigin) {
+    PhysicsTestWorld w;
+    engine::ResetReportedErrors();
+    const float nan = std::nanf("");
+    engine::Rigidbody2D* rb = w.Ball("ball", {nan, 0});
+    w.Wall("wall", {0, nan}, {1, 1});
+    w.Step(1);
+    EXPECT_TRUE(std::isfinite(rb->Position().x));
+    EXPECT_GE(engine::ReportedErrorCount(), 2);
+    engine::ResetReportedErrors();
+}
+
 TEST(Rigidbody2DTest, ASpeckOfAColliderFarFromTheOriginStillHasUsableMass) {
     PhysicsTestWorld w({0, 0});
     engine::GameObject* o = w.Object("bomb", {0, 0});
@@ -223,6 +235,40 @@ TEST(Rigidbody2DTest, ASpeckOfAColliderFarFromTheOriginStillHasUsableMass) {
     rb->AddForce({1, 0}, engine::ForceMode2D::Impulse);
     w.Step(2);
     EXPECT_NEAR(rb->Velocity().x, 1.0f, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Rigidbody2DTest, AContinuousShotDoesNotPassThroughAThinMovingBlock) {
+    for (bool continuous : {false, true}) {
+        PhysicsTestWorld w({0, 0});
+        engine::GameObject* plank = w.Object("plank", {3, 0});
+        auto* plankBody = plank->AddComponent<engine::Rigidbody2D>();
+        engine::BoxCollider2DDef thin;
+        thin.size = {0.1f, 3};
+        plank->AddComponent<engine::BoxCollider2D>(thin);
+        engine::Rigidbody2D* shot = w.Ball("shot", {0, 0}, 0.2f);
+        shot->SetContinuous(continuous);
+        shot->SetVelocity({90, 0});
+        w.Step(10);
+        // Hit, the plank flies off ahead of the shot; missed, the shot is past a plank at rest.
+        if (continuous) EXPECT_LT(shot->Position().x, plankBody->Position().x);
+        else EXPECT_GT(shot->Position().x, plankBody->Position().x) << "the discrete case tunnels, which is why the flag exists";
+    }
+}
+
+TEST(Rigidbody2DTest, FixedRotationKeepsTheAuthoredMass) {
+    PhysicsTestWorld w({0, 0});
+    engine::Rigidbody2DDef def;
+    def.mass = 2.0f;
+    engine::Rigidbody2D* rb = w.Ball("ball", {0, 0}, 0.5f, def);
+    rb->SetFixedRotation(true);
+    rb->AddTorque(100, engine::ForceMode2D::Impulse);
+    rb->AddForce({4, 0}, engine::ForceMode2D::Impulse);
+    EXPECT_EQ(rb->AngularVelocity(), 0.0f);
+    EXPECT_NEAR(rb->Velocity().x, 2.0f, 1e-4f);
 }
 
 }  // namespace

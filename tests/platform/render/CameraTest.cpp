@@ -83,6 +83,14 @@ TEST(CameraProjectionTest, TheVisibleHeightAtDepthTenMatchesTheFieldOfView) {
     auto right = camera->ScreenToWorldOnPlane({1280, 360}, 0.0f);
     EXPECT_NEAR(right->x - left->x, expected * 1280.0f / 720.0f, 1e-3f);
     EXPECT_NEAR(camera->Aspect(), 1280.0f / 720.0f, 1e-6f);
+    // The bottom-left corner of the view on the plane, in viewport terms (what keeps the ground
+    // at the bottom edge whatever the zoom).
+    const Vector3 corner = camera->ViewportToWorldPoint({0, 0, 10});
+    EXPECT_NEAR(corner.y, -expected / 2.0f, 1e-3f);
+    EXPECT_NEAR(corner.x, -expected * 1280.0f / 720.0f / 2.0f, 1e-3f);
+    auto viewport = camera->WorldToViewportPoint({0, 0, 0});
+    EXPECT_NEAR(viewport->x, 0.5f, 1e-5f);
+    EXPECT_NEAR(viewport->y, 0.5f, 1e-5f);
 }
 
 TEST(CameraProjectionTest, FartherPicturesMoveLessWhenTheCameraPans) {

@@ -7,30 +7,14 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/WorldText.h"
-#include "support/RenderTestBed.h"
+#include "WorldViewTest.h"
 
 namespace {
 
 using engine::Color;
 
-// The camera of the sprite tests: 36 pixels per world unit, the origin at the screen's centre.
-class EffectsTest : public testing::Test {
+class EffectsTest : public WorldViewTest {
 protected:
-    RenderTestBed bed;
-    const Color sky = Color::Black();
-
-    void SetUp() override {
-        engine::GameObject* o = bed.GetEngine().CreateObject("Camera");
-        o->transform().SetPosition({0, 0, -10});
-        engine::CameraDef def;
-        def.fieldOfView = 90.0f;
-        def.background = sky;
-        o->AddComponent<engine::Camera>(def);
-    }
-    Color At(float x, float y) {
-        auto p = bed.Render().WorldToScreen({x, y, 0});
-        return bed.Pixel(static_cast<int>(p->x), static_cast<int>(p->y));
-    }
     // Frames of 1/60 s until `seconds` have passed.
     void Run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) bed.Frame();

@@ -6,27 +6,16 @@
 #include "platform/render/SpriteAnimation.h"
 #include "platform/render/SpriteAnimator.h"
 #include "platform/render/SpriteRenderer.h"
-#include "support/RenderTestBed.h"
+#include "WorldViewTest.h"
+#include "support/Scenario.h"
 
 namespace {
 
 using engine::Color;
 
-// A camera 10 units in front of the plane with a 90° view: 20 units of height on 720 pixels,
-// so one world unit is 36 pixels and the origin is the centre of the screen.
-class SpriteRendererTest : public testing::Test {
+class SpriteRendererTest : public WorldViewTest {
 protected:
-    RenderTestBed bed;
-    const Color sky = Color::Hex(0x102030);
-
-    void SetUp() override {
-        engine::GameObject* o = bed.GetEngine().CreateObject("Camera");
-        o->transform().SetPosition({0, 0, -10});
-        engine::CameraDef def;
-        def.fieldOfView = 90.0f;
-        def.background = sky;
-        o->AddComponent<engine::Camera>(def);
-    }
+    SpriteRendererTest() : WorldViewTest(Color::Hex(0x102030)) {}
 
     engine::SpriteRenderer* Add(const char* sprite, engine::Vector3 at, int order = 0) {
         engine::GameObject* o = bed.GetEngine().CreateObject(sprite);
@@ -35,10 +24,6 @@ protected:
         def.sprite = bed.Sprite(sprite);
         def.sortingOrder = order;
         return o->AddComponent<engine::SpriteRenderer>(def);
-    }
-    Color At(float x, float y) {
-        auto p = bed.Render().WorldToScreen({x, y, 0});
-        return bed.Pixel(static_cast<int>(p->x), static_cast<int>(p->y));
     }
 };
 
@@ -101,6 +86,33 @@ TEST_F(SpriteRendererTest, ColourTintsAndFadesAndADisabledRendererDrawsNothing) 
     EXPECT_TRUE(Near(At(0, 0), Color(1, 0, 0)));
 }
 
+TEST_F(SpriteRendererTest, MaterialsLiftAndSwayTheirSprites) {
+    engine::Material& grass = bed.Render().GetMaterial("grass");
+    auto* tuft = Add("red", {0, 0, 0});
+    tuft->SetMaterial(&grass);
+    grass.SetFloat(engine::Material::kHeightOffset, 2.0f);
+    bed.Frame();
+    EXPECT_TRUE(Near(At(0, 0), sky));
+    EXPECT_TRUE(Near(At(0, 2), Color(1, 0, 0)));
+    // The top edge swings sideways with the time value; the bottom edge stays put.
+    grass.SetFloat(engine::Material::kHeightOffset, 0.0f);
+    grass.SetFloat(engine::Material::kSwayAmount, 1.0f);
+    grass.SetFloat(engine::Material::kSwaySpeed, 1.0f);
+    const int time = grass.PropertyId("Time");
+    float swing = 0.0f;
+    for (float t : {0.0f, 0.25f, 0.5f, 0.75f}) {
+        grass.SetFloat(time, t);
+        bed.Frame();
+        EXPECT_TRUE(Near(At(0, -0.45f), Color(1, 0, 0))) << t;
+        // How far right the top row reaches tells where the swing is.
+        float reach = 0.0f;
+        for (float x = 0.0f; x < 2.0f; x += 0.05f)
+            if (Near(At(x, 0.45f), Color(1, 0, 0))) reach = x;
+        if (t == 0.0f) swing = reach;
+        else EXPECT_NE(reach, swing) << t;
+    }
+}
+
 TEST_F(SpriteRendererTest, FlippingMirrorsAboutThePivotAndSpritesAreBatchedByTexture) {
     auto* blue = Add("footed", {0, 0, 0});
     blue->SetFlipY(true);  // the foot becomes the head: the picture hangs below the pivot
@@ -111,6 +123,10 @@ TEST_F(SpriteRendererTest, FlippingMirrorsAboutThePivotAndSpritesAreBatchedByTex
     for (int i = 0; i < 10; ++i) Add("red", {static_cast<float>(i) - 5, 5, 0});
     bed.Frame();
     EXPECT_EQ(bed.Render().LastDrawCalls(), 2);  // one for the ten reds, one for the blue
+    // What lies wholly off screen is not handed to the renderer at all.
+    blue->transform().SetPosition({0, 40, 0});
+    bed.Frame();
+    EXPECT_EQ(bed.Render().LastDrawCalls(), 1);
 }
 
 TEST_F(SpriteRendererTest, AnAnimatorShowsItsFramesOnScaledTimeFromAnyStartingPoint) {
@@ -147,7 +163,10 @@ TEST(SpriteLibraryTest, SpritesAreCachedAndBadPicturesGiveNull) {
     EXPECT_EQ(red->PixelWidth(), 128);  // pixels per unit of the default settings
     EXPECT_EQ(bed.Sprite("footed")->Pivot(), engine::Vector2(0.5f, 0.0f));
     EXPECT_EQ(bed.Sprite("missing"), nullptr);
-    EXPECT_EQ(bed.Sprite("../sprites/red"), nullptr);  // nothing outside the sprites folder
+    // Nothing outside the sprites folder, however the name is written.
+    for (const char* outside : {"../sprites/red", "/red", "sub/../../sprites/red", "..\\sprites\\red"})
+        EXPECT_EQ(bed.Sprite(outside), nullptr) << outside;
+    EXPECT_EQ(bed.Sprite((FixturePath("sprites") / "red").string()), nullptr);  // even one that exists
     EXPECT_EQ(bed.Sprite("garbage"), nullptr);
     // A broken sidecar is reported and the picture still loads with the defaults.
     ASSERT_NE(bed.Sprite("broken"), nullptr);

@@ -66,6 +66,12 @@ TEST_F(HitTestTest, ASwitchedOffHandlerBlocksAllInterfaceInput) {
     EXPECT_FALSE(bed.handler->IsPointerOverUI());
 }
 
+TEST_F(HitTestTest, TwoHandlersAliveAtOnceDeliverOneClick) {
+    bed.GetEngine().CreateObject("Second EventSystem")->AddComponent<engine::UIInputHandler>();
+    bed.Tap(overlap);
+    EXPECT_EQ(frontClicks, 1);
+}
+
 TEST_F(HitTestTest, APanelGroupCanLetThePointerThroughOrRefuseIt) {
     auto* group = front->gameObject().AddComponent<engine::CanvasGroup>();
     group->SetBlocksRaycasts(false);
@@ -131,6 +137,15 @@ TEST(ButtonTest, HandlersAreAddedAndRemovedAndDieWithTheirOwner) {
     EXPECT_EQ(button->ListenerCount(), 1);
     button->RemoveAllListeners();
     EXPECT_EQ(button->ListenerCount(), 0);
+}
+
+TEST(ButtonTest, AButtonAddedBeforeItsImageStillTintsIt) {
+    UITestBed bed;
+    engine::GameObject* o = bed.Box("Play", {960, 540}, {300, 100});
+    auto* button = o->AddComponent<engine::Button>();
+    auto* image = o->AddComponent<engine::Image>();
+    button->SetInteractable(false);
+    EXPECT_LT(image->Tint().a, 1.0f);
 }
 
 TEST(ButtonTest, ThePressTintShowsWhileHeld) {

@@ -55,6 +55,14 @@ TEST(SliderTest, HandlersRunOnChangesOnlyAndTheFillAndHandleFollow) {
     auto* slider = o->AddComponent<engine::Slider>(def);
     std::vector<float> seen;
     slider->AddListener([&](float v) { seen.push_back(v); });
+    engine::GameObject* owner = bed.GetEngine().CreateObject("Options");
+    int ownedCalls = 0;
+    slider->AddListener(*owner, [&](float) { ++ownedCalls; });
+    slider->SetValue(0.9f);
+    bed.GetEngine().Destroy(owner);
+    bed.Frame();
+    EXPECT_EQ(ownedCalls, 1);  // the handler went with its owner
+    seen.clear();
     slider->SetValue(0.5f);
     slider->SetValue(0.5f);
     slider->SetValueWithoutNotify(0.2f);
@@ -137,6 +145,28 @@ TEST(TextTest, ASteadyLabelIsRasterisedOnceAndDrawsInItsRectangle) {
     text->SetText("12");
     bed.Frame();
     EXPECT_EQ(text->Rasterisations(), 2);
+}
+
+TEST(ImageTest, ASlicedImageKeepsItsBorderWhileTheMiddleStretches) {
+    UITestBed bed;
+    engine::Image* image = bed.ImageBox("Panel", {960, 540}, {600, 200});
+    image->SetSprite(bed.Sprite("framed"));  // 20 units of red around a blue middle
+    bed.Frame();
+    const engine::Color red(1, 0, 0), blue(0, 0, 1);
+    // Stretched six times across, the border is 120 units wide.
+    EXPECT_TRUE(Near(bed.Pixel(660 + 60, 540), red));
+    image->SetType(engine::ImageType::Sliced);
+    bed.Frame();
+    EXPECT_TRUE(Near(bed.Pixel(660 + 10, 540), red));
+    EXPECT_TRUE(Near(bed.Pixel(660 + 30, 540), blue));
+    EXPECT_TRUE(Near(bed.Pixel(1260 - 10, 540), red));
+    EXPECT_TRUE(Near(bed.Pixel(960, 440 + 10), red));  // the top border (pixels count down)
+    EXPECT_TRUE(Near(bed.Pixel(960, 440 + 30), blue));
+    // A rectangle narrower than both borders shrinks them to fit: no middle is left.
+    image->Rect()->SetSizeDelta({30, 200});
+    bed.Frame();
+    EXPECT_TRUE(Near(bed.Pixel(960 - 5, 540), red));
+    EXPECT_TRUE(Near(bed.Pixel(960 + 5, 540), red));
 }
 
 TEST(CanvasGroupTest, TheGroupAlphaFadesAWholePanel) {

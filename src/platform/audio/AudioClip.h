@@ -1,0 +1,37 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A sound held in memory: mono or stereo 32-bit float PCM at kSampleRate, samples
+// interleaved (L R L R … for stereo). Immutable once made, so the audio thread can read it
+// while the frame thread does anything else. Voices hold raw pointers to clips: a clip must
+// outlive every voice that plays it (the ClipLibrary keeps its clips until it is destroyed,
+// after the mixer).
+class AudioClip {
+public:
+    // channels is 1 or 2; samples.size() must be a multiple of channels.
+    AudioClip(std::string name, int channels, std::vector<float> samples);
+
+    const std::string& Name() const { return name_; }
+    int Channels() const { return channels_; }
+    int Frames() const { return frames_; }
+    double Seconds() const;
+    std::span<const float> Samples() const { return samples_; }
+
+    // Sample of one channel; a mono clip answers the same sample for both channels.
+    float At(int frame, int channel) const {
+        return samples_[static_cast<std::size_t>(frame * channels_ + (channel % channels_))];
+    }
+
+private:
+    std::string name_;
+    int channels_;
+    int frames_;
+    std::vector<float> samples_;
+};
+
+}  // namespace engine

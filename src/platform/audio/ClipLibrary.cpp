@@ -1,0 +1,138 @@
+#include "platform/audio/ClipLibrary.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/PatchSynth.h"
+#include "platform/audio/ReadFileBytes.h"
+#include "platform/audio/SoundFileReader.h"
+#include "platform/audio/TrackSynth.h"
+#include "platform/audio/WavDecoder.h"
+
+namespace engine {
+
+struct ClipLibrary::PendingTrack {
+    std::string name;
+    std::string fileName;
+    TrackDef def;
+};
+
+namespace {
+
+std::vector<std::filesystem::path> FilesOf(const std::filesystem::path& folder, std::error_code& error) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// A channel's instrument: the track's own patch of that name, else a patch file's.
+const PatchDef* FindInstrument(const TrackDef& track, const std::string& name,
+                               const std::map<std::string, PatchDef, std::less<>>& patches) {
+    for (const auto& [instrumentName, patch] : track.instruments) {
+        if (instrumentName == name) return &patch;
+    }
+    const auto found = patches.find(name);
+    return found == patches.end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+ClipLoadReport ClipLibrary::LoadFolder(const std::filesystem::path& folder) {
+    ClipLoadReport report;
+    std::error_code error;
+    const std::vector<std::filesystem::path> files = FilesOf(folder, error);
+    if (error) {
+        report.errors.push_back(folder.filename().string() + ": cannot list the folder (" + error.message() + ")");
+        return report;
+    }
+    // Patches first, all of them, so that a track can play any patch of the folder.
+    std::vector<PendingTrack> tracks;
+    for (const std::filesystem::path& file : files) {
+        if (file.extension() == ".wav") LoadWav(file, report);
+        if (file.extension() == ".json") LoadSoundFile(file, tracks, report);
+    }
+    for (const PendingTrack& track : tracks) RenderPendingTrack(track, report);
+    return report;
+}
+
+void ClipLibrary::LoadSoundFile(const std::filesystem::path& file, std::vector<PendingTrack>& tracks,
+                                ClipLoadReport& report) {
+    const std::string fileName = file.filename().string();
+    const std::optional<std::string> text = ReadFileBytes(file);
+    if (!text) {
+        report.errors.push_back(fileName + ": cannot be read");
+        return;
+    }
+    SoundFileResult result = ReadSoundFile(*text, fileName);
+    if (!result.error.empty()) {
+        report.errors.push_back(result.error);
+    } else if (PatchDef* patch = std::get_if<PatchDef>(&result.def)) {
+        AddChecked(AudioClip(file.stem().string(), 1, RenderPatch(*patch)), fileName, report);
+        patches_.emplace(file.stem().string(), std::move(*patch));
+    } else {
+        tracks.push_back({file.stem().string(), fileName, std::get<TrackDef>(std::move(result.def))});
+    }
+}
+
+void ClipLibrary::RenderPendingTrack(const PendingTrack& track, ClipLoadReport& report) {
+    std::vector<const PatchDef*> instruments;
+    for (std::size_t c = 0; c < track.def.channels.size(); ++c) {
+        const std::string& instrument = track.def.channels[c].instrument;
+        const PatchDef* patch = FindInstrument(track.def, instrument, patches_);
+        if (patch == nullptr) {
+            report.errors.push_back(track.fileName + ": channels[" + std::to_string(c) +
+                                    "].instrument: no instrument or patch named \"" + instrument + "\"");
+            return;
+        }
+        instruments.push_back(patch);
+    }
+    AddChecked(AudioClip(track.name, 2, RenderTrack(track.def, instruments)), track.fileName, report);
+}
+
+void ClipLibrary::LoadWav(const std::filesystem::path& file, ClipLoadReport& report) {
+    const std::string fileName = file.filename().string();
+    const std::optional<std::string> bytes = ReadFileBytes(file);
+    if (!bytes) {
+        report.errors.push_back(fileName + ": cannot be read");
+        return;
+    }
+    WavResult result = DecodeWav(std::as_bytes(std::span(bytes->data(), bytes->size())), file.stem().string());
+    if (!result.error.empty()) {
+        report.errors.push_back(fileName + ": " + result.error);
+        return;
+    }
+    AddChecked(std::move(*result.clip), fileName, report);
+}
+
+void ClipLibrary::AddChecked(AudioClip clip, const std::string& fileName, ClipLoadReport& report) {
+    float peak = 0.0f;
+    for (float sample : clip.Samples()) peak = std::max(peak, std::abs(sample));
+    const std::string name = clip.Name();
+    if (Add(std::move(clip)) == nullptr) {
+        report.errors.push_back(fileName + ": a clip named \"" + name + "\" is already loaded");
+        return;
+    }
+    ++report.loaded;
+    if (peak > 1.0f) {
+        report.warnings.push_back(fileName + ": peaks at " + std::to_string(peak) +
+                                  ", above full scale; lower its gain");
+    }
+}
+
+const AudioClip* ClipLibrary::Add(AudioClip clip) {
+    if (byName_.contains(clip.Name())) return nullptr;
+    clips_.push_back(std::make_unique<AudioClip>(std::move(clip)));
+    const AudioClip* added = clips_.back().get();
+    byName_.emplace(added->Name(), added);
+    return added;
+}
+
+const AudioClip* ClipLibrary::Find(std::string_view name) const {
+    const auto found = byName_.find(name);
+    return found == byName_.end() ? nullptr : found->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "platform/audio/Voice.h"
+
+#include "platform/audio/AudioClip.h"
+
+namespace engine {
+namespace {
+
+// Linear interpolation between the two frames around position. Past the last frame the
+// next frame is the first one when looping (so the loop joins without a seam), else silence.
+template <int kChannels>
+void Sample(const AudioClip& clip, double position, bool loop, float& left, float& right) {
+    const int frames = clip.Frames();
+    const int index = static_cast<int>(position);
+    const float t = static_cast<float>(position - index);
+    const int next = index + 1 < frames ? index + 1 : (loop ? 0 : -1);
+    const float* samples = clip.Samples().data();
+    const float* a = samples + static_cast<std::ptrdiff_t>(index) * kChannels;
+    const float* b = next >= 0 ? samples + static_cast<std::ptrdiff_t>(next) * kChannels : nullptr;
+    const float aLeft = a[0];
+    const float aRight = a[kChannels - 1];
+    const float bLeft = b ? b[0] : 0.0f;
+    const float bRight = b ? b[kChannels - 1] : 0.0f;
+    left = aLeft + (bLeft - aLeft) * t;
+    right = aRight + (bRight - aRight) * t;
+}
+
+// Works on copies of the voice's changing fields: the bus is a float array the compiler
+// cannot prove apart from the voice's own floats, and every store to it would otherwise
+// force them back to memory (measured: twice as slow).
+template <int kChannels>
+bool MixFrames(Voice& voice, float* bus, const float* groupPitch, int frames, float fadeStep) {
+    const AudioClip& clip = *voice.clip;
+    const double length = clip.Frames();
+    const double pitch = voice.pitch;
+    const bool loop = voice.loop;
+    const bool stopping = voice.stopping;
+    double position = voice.position;
+    Smoother gain = voice.gain;
+    float fade = voice.fade;
+    bool sounding = true;
+    for (int i = 0; i < frames; ++i) {
+        if (position >= length) {
+            if (!loop) {
+                sounding = false;
+                break;
+            }
+            position -= length * static_cast<int>(position / length);
+        }
+        float left = 0.0f;
+        float right = 0.0f;
+        Sample<kChannels>(clip, position, loop, left, right);
+        const float level = gain.Next() * fade;
+        bus[2 * i] += left * level;
+        bus[2 * i + 1] += right * level;
+        position += pitch * groupPitch[i];
+        if (stopping) {
+            fade -= fadeStep;
+            if (fade <= 0.0f) {
+                sounding = false;
+                break;
+            }
+        }
+    }
+    voice.position = position;
+    voice.gain = gain;
+    voice.fade = fade;
+    return sounding;
+}
+
+}  // namespace
+
+void Voice::Mix(float* bus, const float* groupPitch, int frames, float fadeStep) {
+    const bool sounding = clip->Channels() == 1 ? MixFrames<1>(*this, bus, groupPitch, frames, fadeStep)
+                                                : MixFrames<2>(*this, bus, groupPitch, frames, fadeStep);
+    if (!sounding) clip = nullptr;
+}
+
+}  // namespace engine
