@@ -4,10 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCounter.h"
 #include "content/LevelTemplates.h"
 #include "level/BloquesSo.h"
 #include "level/LevelManagerSO.h"
@@ -20,33 +17,6 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/tween/TweenService.h"
-
-namespace {
-
-std::atomic<long long> g_allocations{0};
-
-void* Allocate(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -93,7 +63,7 @@ struct Nivel {
 
 void BM_RebuildLevel(benchmark::State& state) {
     Nivel nivel;
-    const long long before = g_allocations.load();
+    const long long before = bench::allocations.load();
     for (auto _ : state) {
         nivel.bloques.DisableObjects();
         nivel.enemigos.DisableObjects();
@@ -103,7 +73,7 @@ void BM_RebuildLevel(benchmark::State& state) {
         nivel.bordes.IReset();
     }
     state.counters["allocs_per_rebuild"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(bench::allocations.load() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_RebuildLevel)->Unit(benchmark::kMicrosecond);
 
