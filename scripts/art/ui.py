@@ -218,6 +218,33 @@ def icon_check(s=100):
     return [polyline(pts, OUT, sw=24), polyline(pts, P["green"], sw=12)], None
 
 
+def speaker(extra):
+    body = [polygon([(14, 38), (32, 38), (54, 18), (54, 82), (32, 62), (14, 62)], P["white"], stroke=OUT, sw=6)]
+    return body + extra, None
+
+
+def icon_music(s=100):
+    return [path("M40,72 L40,22 L82,14 L82,64", "none", stroke=OUT, sw=14),
+            path("M40,72 L40,22 L82,14 L82,64", "none", stroke=P["white"], sw=6),
+            circle(30, 74, 13, P["white"], stroke=OUT, sw=6), circle(72, 66, 13, P["white"], stroke=OUT, sw=6)], None
+
+
+def icon_sound(s=100):
+    waves = []
+    for r in (18, 32):
+        d = "M%s,%s A%s,%s 0 0 1 %s,%s" % (fmt(58 + r * 0.5), fmt(50 - r * 0.87), r, r, fmt(58 + r * 0.5),
+                                          fmt(50 + r * 0.87))
+        waves += [path(d, "none", stroke=OUT, sw=12), path(d, "none", stroke=P["white"], sw=5)]
+    return speaker(waves)
+
+
+def icon_muted(s=100):
+    cross = []
+    for a, b in (((66, 36), (90, 64)), ((90, 36), (66, 64))):
+        cross += [polyline([a, b], OUT, sw=14), polyline([a, b], P["red"], sw=7)]
+    return speaker(cross)
+
+
 ICONS = [
     ("coin", coin, "coin balance and rewards"), ("diamond", diamond, "diamond balance"),
     ("power_laser", power_laser, "power 0: the laser preview"),
@@ -225,6 +252,8 @@ ICONS = [
     ("power_gravity", power_gravity, "power 2: low gravity"),
     ("enemy", icon_enemy, "enemies left"), ("sweet", icon_sweet, "collectibles"), ("lock", icon_lock, "locked level"),
     ("check", icon_check, "done"),
+    ("music", icon_music, "music volume control, music on"), ("sound", icon_sound, "effects volume control, sound on"),
+    ("muted", icon_muted, "either volume control at its minimum"),
 ]
 
 # ----------------------------------------------------------------------------------------------------------

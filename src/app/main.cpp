@@ -1,4 +1,6 @@
 #include <CLI/CLI.hpp>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
 
 #include <cstdio>
 #include <charconv>
@@ -23,6 +25,8 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Diagnostics go to standard error: standard output may carry the event log (--events -).
+    spdlog::set_default_logger(spdlog::stderr_color_mt("plumazo"));
     CLI::App cli{"Plumazo: pull the slingshot, launch the birds, bring the structures down.\n"
                  "With no subcommand, plays the game in a window (or headless with --headless)."};
     cli.set_version_flag("--version", "plumazo 0.1");

@@ -8,6 +8,7 @@
 #include "content/PlaceholderScene.h"
 #include "content/SceneIndices.h"
 #include "content/SeleccionJuegoScene.h"
+#include "content/TransicionTemplate.h"
 #include "core/TipoDeJuego.h"
 #include "level/LevelManagerSO.h"
 #include "persistence/DatosSO.h"
@@ -70,6 +71,7 @@ void Register(engine::Engine& engine, engine::Window& window) {
     engine.GetAssets().RegisterType<engine::PhysicsMaterial2D>("PhysicsMaterial2D");
     RegisterAudio(engine);
     RegisterCoreAssets(engine.GetAssets());
+    RegisterTransicionTemplate(engine);
     engine.GetScenes().Register(kEscenaSeleccionJuego, "SeleccionJuego", BuildSeleccionJuegoScene);
     RegisterLevelTemplates(engine);
     engine.GetScenes().Register(kEscenaJuego, "Juego", BuildGameplayScene);

@@ -1,7 +1,5 @@
 #include "content/SeleccionJuegoScene.h"
 
-#include <string>
-
 #include "content/EleccionJuegoProvisional.h"
 #include "content/PlaceholderScene.h"
 #include "content/SceneIndices.h"
@@ -14,8 +12,48 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace content {
+namespace {
+
+// One game button on the canvas, `x` canvas units right of the centre, in the upper half
+// where the backdrop leaves the sky free.
+void BotonJuego(engine::Scene& scene, engine::GameObject& canvas, TipoDeJuegoEnum variant, float x) {
+    const bool primero = variant == TipoDeJuegoEnum::Juego1;
+    engine::RectTransformDef rect;
+    rect.anchoredPosition = {x, 230.0f};
+    rect.sizeDelta = {440.0f, 160.0f};
+    engine::GameObject* object = scene.CreateObject(primero ? "BotonJuego1" : "BotonJuego2", &canvas.transform());
+    object->AddComponent<engine::RectTransform>(rect);
+    engine::ImageDef image;
+    if (auto* render = scene.GetEngine().GetService<engine::RenderSystem>())
+        image.sprite = render->Sprites().Get("placeholder/button");
+    object->AddComponent<engine::Image>(image);
+    auto* boton = object->AddComponent<EleccionJuegoProvisional>();
+    boton->_tipoDeJuegoEnum = variant;
+    boton->_sceneIndex = kEscenaJuego;
+    object->AddComponent<engine::Button>()->AddListener(*object, [boton] { boton->Accion(); });
+
+    engine::RectTransformDef labelRect;
+    labelRect.anchorMin = {0.0f, 0.0f};
+    labelRect.anchorMax = {1.0f, 1.0f};
+    labelRect.sizeDelta = {0.0f, 0.0f};
+    engine::TextDef label;
+    label.text = primero ? "Juego 1" : "Juego 2";
+    label.fontSize = 64.0f;
+    label.color = engine::Color(0.23f, 0.16f, 0.0f);
+    engine::GameObject* text = scene.CreateObject("Label", &object->transform());
+    text->AddComponent<engine::RectTransform>(labelRect);
+    text->AddComponent<engine::Text>(label);
+}
+
+}  // namespace
 
 void BuildSeleccionJuegoScene(engine::Scene& scene) {
     BuildPlaceholderScene(scene);
@@ -28,12 +66,10 @@ void BuildSeleccionJuegoScene(engine::Scene& scene) {
     startup->_ads = engine.GetTemplates().Find("Ads");
     startup->_prefapTransicionScena = engine.GetTemplates().Find("TransicionEscenas");
 
-    for (TipoDeJuegoEnum variant : {TipoDeJuegoEnum::Juego1, TipoDeJuegoEnum::Juego2}) {
-        const std::string name = variant == TipoDeJuegoEnum::Juego1 ? "BotonJuego1" : "BotonJuego2";
-        auto* boton = scene.CreateObject(name)->AddComponent<EleccionJuegoProvisional>();
-        boton->_tipoDeJuegoEnum = variant;
-        boton->_sceneIndex = kEscenaJuego;
-    }
+    engine::GameObject* canvas = scene.CreateObject("CanvasSeleccion");
+    canvas->AddComponent<engine::Canvas>();
+    BotonJuego(scene, *canvas, TipoDeJuegoEnum::Juego1, -560.0f);
+    BotonJuego(scene, *canvas, TipoDeJuegoEnum::Juego2, 560.0f);
 }
 
 void BuildJuegoProvisionalScene(engine::Scene& scene) {

@@ -2,11 +2,20 @@
 
 #include "platform/assets/AssetReader.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/tween/TweenService.h"
 
 void ConfiguracionSo::Load(engine::AssetReader& reader) {
+    reader.Optional("_simulationMode2D", _simulationMode2D);
     reader.Optional("_cantidadTweenInicial", _cantidadTweenInicial);
     reader.Optional("_cantidadSecuenciasInicial", _cantidadSecuenciasInicial);
+}
+
+void ConfiguracionSo::Validate(std::vector<std::string>& problems) const {
+    const int mode = static_cast<int>(_simulationMode2D);
+    if (mode != 0 && mode != 1) problems.push_back("_simulationMode2D: 0 (every fixed step) or 1 (by script)");
+    if (_cantidadTweenInicial < 0) problems.push_back("_cantidadTweenInicial: must not be negative");
+    if (_cantidadSecuenciasInicial < 0) problems.push_back("_cantidadSecuenciasInicial: must not be negative");
 }
 
 void ConfiguracionSo::TargetFrame(int index) const {
@@ -19,4 +28,5 @@ void ConfiguracionSo::IniciarAwake() {
     // auto-kill); only the capacities are ours, so a scene's lasting tweens fit without growth.
     if (auto* tweens = engine.GetService<engine::TweenService>())
         tweens->Reserve(_cantidadTweenInicial, _cantidadSecuenciasInicial);
+    if (auto* physics = engine::PhysicsWorld::Of(engine)) physics->SetMode(_simulationMode2D);
 }

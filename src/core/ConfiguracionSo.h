@@ -3,11 +3,15 @@
 #include <array>
 
 #include "platform/assets/DataAsset.h"
+#include "platform/physics/PhysicsWorld.h"
 
 // The start-up configuration of the engine facilities, and the table of target frame rates the
 // options screen chooses from.
 class ConfiguracionSo : public engine::DataAsset {
 public:
+    // How 2D physics steps from start-up on: with every fixed step, or only when asked (which
+    // is how the game holds physics still). Authored as 0 or 1, in that order.
+    engine::SimulationMode2D _simulationMode2D = engine::SimulationMode2D::EveryFixedStep;
     // Tween slots reserved at start-up, so the lasting tweens of a scene are made without
     // growing the pools during play.
     int _cantidadTweenInicial = 50;
@@ -16,9 +20,10 @@ public:
     std::array<int, 3> _targetFrameRate = {30, 60, 999};
 
     void Load(engine::AssetReader& reader) override;
+    void Validate(std::vector<std::string>& problems) const override;
 
-    // Start-up: reserves the tween capacities, sets the tweening defaults and the physics
-    // stepping mode. Called once per run, by the start-up behaviour.
+    // Start-up: reserves the tween capacities and sets the physics stepping mode (the tweening
+    // defaults are the engine's own). Called once per run, by the start-up behaviour.
     void IniciarAwake();
 
     // Sets the frame rate the frame loop aims for to _targetFrameRate[index]; index is 0, 1

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "core/ArrayExtension.h"
-#include "persistence/ILevelCatalog.h"
+#include "level/LevelManagerSO.h"
+#include "level/NivelesSo.h"
 #include "persistence/RecordJson.h"
 #include "persistence/SaveFile.h"
 #include "persistence/SavePaths.h"
@@ -23,21 +24,18 @@ void Datos3Juegos::Load(engine::AssetReader& reader) {
 
 void Datos3Juegos::Validate(std::vector<std::string>& problems) const {
     if (_nombreArchivo.empty()) problems.push_back("_nombreArchivo: empty");
-    if (_levelManagerSO && !dynamic_cast<const ILevelCatalog*>(_levelManagerSO))
-        problems.push_back("_levelManagerSO: '" + _levelManagerSO->Name() + "' is not a level catalogue");
     // The level flow, the HUD and the menus read scores and collectibles without asking.
     if (!_guardarScore) problems.push_back("_guardarScore: must be on");
     if (!_guardarColeccionables) problems.push_back("_guardarColeccionables: must be on");
 }
 
 int Datos3Juegos::LevelCount() const {
-    auto* catalog = dynamic_cast<const ILevelCatalog*>(_levelManagerSO);
-    return catalog ? std::max(catalog->LevelCount(), 0) : 0;
+    return _levelManagerSO ? static_cast<int>(_levelManagerSO->nivelesSo.size()) : 0;
 }
 
 int Datos3Juegos::ExtraObjectCount(int nivel) const {
-    auto* catalog = dynamic_cast<const ILevelCatalog*>(_levelManagerSO);
-    return catalog && nivel >= 0 && nivel < catalog->LevelCount() ? std::max(catalog->ExtraObjectCount(nivel), 0) : 0;
+    const NivelesSo* level = _levelManagerSO ? _levelManagerSO->Nivel(nivel) : nullptr;
+    return level ? static_cast<int>(level->posicionesObjectosExtras.size()) : 0;
 }
 
 void Datos3Juegos::CargarDatos() {
@@ -77,12 +75,13 @@ void Datos3Juegos::Desbloquear(int nivel) {
         (*unlocked)[static_cast<std::size_t>(next)] = true;
 }
 
-void Datos3Juegos::GuardaNivelesDatos(int nivel) {
-    Desbloquear(nivel);
+void Datos3Juegos::GuardaNivelesDatos() {
+    Desbloquear(::LevelManagerSO::nivel);
     Guardar();
 }
 
-void Datos3Juegos::GuardaNivelesDatos(int nivel, const std::vector<bool>& coleccionables) {
+void Datos3Juegos::GuardaNivelesDatos(const std::vector<bool>& coleccionables) {
+    const int nivel = ::LevelManagerSO::nivel;
     Desbloquear(nivel);
     auto& lista = _data3.listaColeccionables;
     if (_guardarColeccionables && lista && nivel >= 0 && static_cast<std::size_t>(nivel) < lista->size()) {

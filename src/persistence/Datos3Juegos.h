@@ -6,7 +6,7 @@
 #include "persistence/Data3.h"
 #include "platform/assets/DataAsset.h"
 
-class ILevelCatalog;
+class LevelManagerSO;
 
 // The holder of one variant's level progress (Data3) and of its JSON file.
 //
@@ -19,9 +19,9 @@ public:
     // Authored.
     std::string _nombreArchivo;
     int _juegoIndex = 0;  // informational
-    // The variant's level catalogue; it must implement ILevelCatalog. Without one the
-    // variant has no levels, and its record is empty.
-    const engine::DataAsset* _levelManagerSO = nullptr;
+    // The variant's level catalogue. Without one the variant has no levels, and its record is
+    // empty.
+    ::LevelManagerSO* _levelManagerSO = nullptr;
     bool _guardarScore = true;
     bool _guardarColeccionables = true;
 
@@ -31,18 +31,19 @@ public:
     ::Data3& Data3() { return _data3; }
     const std::string& NombreArchivo() const { return _nombreArchivo; }
     int JuegoIndex() const { return _juegoIndex; }
-    const engine::DataAsset* LevelManagerSO() const { return _levelManagerSO; }
+    ::LevelManagerSO* LevelManagerSO() const { return _levelManagerSO; }
     const std::string& Path() const { return _path; }
 
     // New-save values, then the file if there is one. Needs a current engine (the data folder).
     void CargarDatos();
     // New-save values for the current catalogue.
     void ResetearValores();
-    // Unlocks the level after `nivel` (nothing after the last level), then writes the file.
-    void GuardaNivelesDatos(int nivel);
-    // As above, and also sets every collectible flag of level `nivel` that is set in
+    // Unlocks the level after the current one (LevelManagerSO::nivel; nothing after the last
+    // level), then writes the file. The best score is the level flow's to write first.
+    void GuardaNivelesDatos();
+    // As above, and also sets every collectible flag of the current level that is set in
     // `coleccionables`; flags are only ever added, never cleared.
-    void GuardaNivelesDatos(int nivel, const std::vector<bool>& coleccionables);
+    void GuardaNivelesDatos(const std::vector<bool>& coleccionables);
 
 private:
     int LevelCount() const;

@@ -59,9 +59,9 @@ void DatosSO::CargarDatos2Datos3() {
 
 void DatosSO::GuardarDatos1() { Datos1Juegos().GuardarDatos(); }
 void DatosSO::GuardarDatos2() { Datos2Juegos().GuardarDatos(); }
-void DatosSO::GuardarDatos3(int nivel) { Datos3Juegos().GuardaNivelesDatos(nivel); }
-void DatosSO::GuardarDatos3(int nivel, const std::vector<bool>& coleccionables) {
-    Datos3Juegos().GuardaNivelesDatos(nivel, coleccionables);
+void DatosSO::GuardarDatos3() { Datos3Juegos().GuardaNivelesDatos(); }
+void DatosSO::GuardarDatos3(const std::vector<bool>& coleccionables) {
+    Datos3Juegos().GuardaNivelesDatos(coleccionables);
 }
 
 ::Datos1Juegos& DatosSO::Datos1Juegos() {

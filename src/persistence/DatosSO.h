@@ -42,10 +42,11 @@ public:
 
     static void GuardarDatos1();
     static void GuardarDatos2();
-    // Unlocks the level after `nivel` (the level just won) and writes the variant's Data3.
-    static void GuardarDatos3(int nivel);
-    // As above, also adding the collectible flags set in `coleccionables` to level `nivel`.
-    static void GuardarDatos3(int nivel, const std::vector<bool>& coleccionables);
+    // Unlocks the level after the current one (LevelManagerSO::nivel, the level just won) and
+    // writes the variant's Data3.
+    static void GuardarDatos3();
+    // As above, also adding the collectible flags set in `coleccionables` to the current level.
+    static void GuardarDatos3(const std::vector<bool>& coleccionables);
 
     // The published holders; the per-variant ones are those of the selected variant. Calling
     // them before CargarDatos1 (or with an unknown variant) throws std::logic_error.

@@ -19,6 +19,18 @@ TEST(HeadlessRunTest, ARunLogsStartSceneLoadedAndQuit) {
     EXPECT_NEAR(run.events.back()["rt"].get<double>(), 1.0, 1e-6);
 }
 
+// Standard output may carry the event log (--events -), so a warning must never land there.
+TEST(HeadlessRunTest, WarningsGoToStandardErrorOnly) {
+    TempFolder dir;
+    std::filesystem::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "Datos1.json") << "not a save";
+    auto run = RunPlumazo(dir, {"--max-seconds", "0.1"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_TRUE(run.Has("save_damaged"));
+    EXPECT_NE(run.stderrText.find("Datos1.json"), std::string::npos);
+    EXPECT_EQ(run.stdoutText, "");
+}
+
 TEST(HeadlessRunTest, AScriptDrivesThePointerAndIsReadBack) {
     TempFolder dir;
     const auto script = WriteScript(dir, {

@@ -15,8 +15,14 @@ int CountOf(const ScenarioRun& run, const std::string& event, const std::string&
 TEST(StartupScenarioTest, TheFirstSceneStartsTheRunOnceEvenWhenLoadedAgain) {
     TempFolder dir;
     // --scene 0 loads the first scene a second time right after the start-up.
-    auto run = RunPlumazo(dir, {"--max-seconds", "0.5", "--scene", "0"});
+    const auto script = WriteScript(dir, {R"({"wait": 0.3})", R"({"snapshot": true})"});
+    auto run = RunPlumazo(dir, {"--script", script.string(), "--scene", "0"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto snapshots = run.Named("snapshot");
+    ASSERT_EQ(snapshots.size(), 1u);
+    int transitions = 0;
+    for (const auto& object : snapshots[0]["objects"]) transitions += object["name"] == "TransicionEscenas";
+    EXPECT_EQ(transitions, 1) << "one transition object for the whole run";
     EXPECT_EQ(run.Named("scene_loaded").size(), 2u);
     ASSERT_EQ(run.Named("variant").size(), 1u);
     EXPECT_EQ(run.Named("variant")[0]["index"], 0);

@@ -4,6 +4,7 @@
 #include "core/TweenIDSo.h"
 #include "platform/assets/AssetReader.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/tween/TweenService.h"
 
 namespace {
@@ -60,13 +61,22 @@ TEST_F(TweenIDSoTest, GroupsLoadFromAssetFilesAndAZeroIdIsAMistake) {
     EXPECT_NE(problems[0].find("IDs[1].id"), std::string::npos);
 }
 
-TEST_F(TweenIDSoTest, StartUpConfigurationReservesTheTweenCapacities) {
+TEST_F(TweenIDSoTest, StartUpConfigurationReservesTheTweenCapacitiesAndSetsThePhysicsStepping) {
+    auto& physics = engine.AddService<engine::PhysicsWorld>(engine);
     ConfiguracionSo config;
     config._cantidadTweenInicial = 500;
     config._cantidadSecuenciasInicial = 80;
+    config._simulationMode2D = engine::SimulationMode2D::Script;
     config.IniciarAwake();
     EXPECT_GE(tweens.TweenCapacityReserved(), 500);
     EXPECT_GE(tweens.SequenceCapacityReserved(), 80);
+    EXPECT_EQ(physics.Mode(), engine::SimulationMode2D::Script);
+
+    std::vector<std::string> problems;
+    config._cantidadTweenInicial = -1;
+    config._simulationMode2D = static_cast<engine::SimulationMode2D>(5);
+    config.Validate(problems);
+    EXPECT_EQ(problems.size(), 2u);
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 #include "core/TipoDeJuego.h"
 #include "persistence/DatosSO.h"
 #include "persistence/IBattlePassLength.h"
-#include "persistence/ILevelCatalog.h"
+#include "level/LevelManagerSO.h"
+#include "level/NivelesSo.h"
 #include "persistence/IMissionsLength.h"
 #include "persistence/IRosterLength.h"
 #include "persistence/RecordBinary.h"
@@ -31,12 +32,15 @@ struct Missions : engine::DataAsset, IMissionsLength {
     int LengthListaMisiones() const override { return 3; }
     int LengthMisionesRequisitos() const override { return 2; }
 };
-// Level i has i % 3 collectibles.
-struct Catalog : engine::DataAsset, ILevelCatalog {
-    int levels = 42;
-    int LevelCount() const override { return levels; }
-    int ExtraObjectCount(int nivel) const override { return nivel % 3; }
-};
+// A catalogue of `levels` levels in which level i has i % 3 collectibles.
+void Fill(engine::AssetDatabase& assets, LevelManagerSO& catalog, int levels) {
+    catalog.nivelesSo.clear();
+    for (int i = 0; i < levels; ++i) {
+        auto& level = assets.Create<NivelesSo>(catalog.Name() + "/level_" + std::to_string(i));
+        level.posicionesObjectosExtras.resize(static_cast<std::size_t>(i % 3));
+        catalog.nivelesSo.push_back(&level);
+    }
+}
 
 std::string Read(const std::filesystem::path& path) {
     auto bytes = engine::Files::ReadAll(path);
@@ -62,7 +66,8 @@ protected:
             d2._misionesSo = &assets.Create<Missions>("Missions" + v);
             d2._nombreArchivo = "Juego" + v + "Data2.dat";
             auto& d3 = assets.Create<Datos3Juegos>("Datos3Juego" + v);
-            catalogs[g] = &assets.Create<Catalog>("Catalog" + v);
+            catalogs[g] = &assets.Create<LevelManagerSO>("Catalog" + v);
+            Fill(assets, *catalogs[g], 42);
             d3._levelManagerSO = catalogs[g];
             d3._nombreArchivo = "Juego" + v + "Data3.json";
             datos->_datos2Juegos.push_back(&d2);
@@ -73,6 +78,7 @@ protected:
         });
     }
     void TearDown() override {
+        LevelManagerSO::ResetStatics();
         engine::Files::SetBeforeRenameHook({});
         DatosSO::ResetStatics();
         TipoDeJuego::ResetStatics();
@@ -96,7 +102,7 @@ protected:
         return def;
     }()};
     DatosSO* datos = nullptr;
-    Catalog* catalogs[2] = {};
+    LevelManagerSO* catalogs[2] = {};
     std::vector<nlohmann::json> events;
 };
 
@@ -132,7 +138,8 @@ TEST_F(DatosSOTest, EveryRecordSurvivesASaveAndTheNextRun) {
     (*DatosSO::Datos2Juegos().Data2()._articulosReclamados->productosReclamadosPago)[2] = true;
     DatosSO::GuardarDatos2();
     (*DatosSO::Datos3Juegos().Data3().score)[0] = 41000;
-    DatosSO::GuardarDatos3(0, {true});
+    LevelManagerSO::nivel = 0;
+    DatosSO::GuardarDatos3({true});
     EXPECT_EQ(Count("save", "Datos1.json"), 1);
     EXPECT_EQ(Count("save", "Juego2Data2.dat"), 1);
     EXPECT_EQ(Count("save", "Juego2Data3.json"), 1);
@@ -161,7 +168,7 @@ TEST_F(DatosSOTest, AData3FileIsReadIntoTheShapeOfTheCurrentCatalogue) {
     for (int levels : {126, 42}) {
         SCOPED_TRACE(levels);
         DatosSO::ResetStatics();
-        catalogs[0]->levels = levels;
+        Fill(engine.GetAssets(), *catalogs[0], levels);
         datos->CargarDatos();
         Choose(TipoDeJuegoEnum::Juego1);
         const Data3& d3 = DatosSO::Datos3Juegos().Data3();
@@ -207,21 +214,24 @@ TEST_F(DatosSOTest, AData2FileIsCopiedElementByElement) {
 }
 
 TEST_F(DatosSOTest, WinningUnlocksTheNextLevelButNeverPastTheLastAndCollectiblesOnlyAdd) {
-    catalogs[0]->levels = 3;
+    Fill(engine.GetAssets(), *catalogs[0], 3);
     datos->CargarDatos();
     Choose(TipoDeJuegoEnum::Juego1);
     const Data3& d3 = DatosSO::Datos3Juegos().Data3();
-    DatosSO::GuardarDatos3(2, {true, true});  // last level: only the collectibles change
+    LevelManagerSO::nivel = 2;
+    DatosSO::GuardarDatos3({true, true});  // last level: only the collectibles change
     EXPECT_EQ(*d3.nivelesDesbloqueado, (std::vector<bool>{false, false, false}));
     EXPECT_EQ(*(*d3.listaColeccionables)[2]->coleccionables, (std::vector<bool>{true, true}));
     EXPECT_EQ(Count("save", "Juego1Data3.json"), 1);
 
-    DatosSO::GuardarDatos3(2, {false, false});
+    DatosSO::GuardarDatos3({false, false});
     EXPECT_EQ(*(*d3.listaColeccionables)[2]->coleccionables, (std::vector<bool>{true, true}));
-    DatosSO::GuardarDatos3(1, {true, false, true});  // longer than the level has: bounded
+    LevelManagerSO::nivel = 1;
+    DatosSO::GuardarDatos3({true, false, true});  // longer than the level has: bounded
     EXPECT_EQ(*(*d3.listaColeccionables)[1]->coleccionables, (std::vector<bool>{true}));
     EXPECT_TRUE((*d3.nivelesDesbloqueado)[2]);
-    DatosSO::GuardarDatos3(0);
+    LevelManagerSO::nivel = 0;
+    DatosSO::GuardarDatos3();
     EXPECT_TRUE((*d3.nivelesDesbloqueado)[1]);
     EXPECT_FALSE((*d3.nivelesDesbloqueado)[0]);
     auto file = RecordJson::DecodeData3(Read(File("Juego1Data3.json")));
@@ -338,7 +348,7 @@ TEST_F(DatosSOTest, HoldersAreUsableOnlyOnceLoadedAndAuthoredMistakesAreListed) 
     std::vector<std::string> problems;
     datos->_datos3Juegos.pop_back();
     datos->Validate(problems);
-    datos->_datos2Juegos[0]->_personajes = catalogs[0];
+    datos->_datos2Juegos[0]->_personajes = datos;
     datos->_datos2Juegos[0]->Validate(problems);
     datos->_datos3Juegos[0]->_guardarScore = false;
     datos->_datos3Juegos[0]->Validate(problems);

@@ -88,7 +88,8 @@ bool ParseJson(std::string_view text, nlohmann::json& document, std::string& err
     try {
         document = nlohmann::json::parse(text);
         return true;
-    } catch (const nlohmann::json::parse_error& failure) {
+    } catch (const nlohmann::json::exception& failure) {
+        // A syntax error, or a number too large for a double (out_of_range, not parse_error).
         // Drop the library's "[json.exception.parse_error.101] " tag; keep line and column.
         const std::string message = failure.what();
         const std::size_t tagEnd = message.find("] ");

@@ -83,6 +83,37 @@ TEST(AudioSystem, TheDummyDriverRunsTheRealCallback) {
     EXPECT_GT(audio.Mixer().Stats().blocksRendered, 0u);
 }
 
+// The frame thread plays, bends, fades, creates and destroys sources at a frame rate far above
+// any screen's while the device's thread mixes: nothing is lost and every voice ends. Under the
+// sanitizers a source slot reused too early or a voice left pointing at a freed clip shows.
+TEST(AudioSystem, TheFrameThreadAndTheCallbackShareTheMixerWithoutWaiting) {
+    ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
+    const AudioClip blip = test::SineClip(880.0f, 0.02);  // outlives the audio thread's voices
+    AudioSystem audio({.output = AudioOutput::Device, .deviceBufferFrames = 128, .mixer = test::GameMixerDef(16)});
+    ASSERT_EQ(audio.Output(), AudioOutput::Device) << audio.DeviceError();
+    AudioSource effects = audio.CreateSource({.group = audio.Mixer().FindGroup("Effects")});
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    for (int frame = 0; std::chrono::steady_clock::now() < until; ++frame) {
+        AudioSource passing = audio.CreateSource({.clip = &blip, .group = audio.Mixer().FindGroup("Music")});
+        passing.Play();
+        effects.SetPitch(frame % 2 ? 0.95f : 1.0f);
+        effects.SetVolume(static_cast<float>(frame % 10) / 10.0f);
+        effects.PlayOneShot(blip);
+        audio.Mixer().SetFloat("PitchEfectos", frame % 3 ? 0.5f : 1.0f);
+        audio.Update(0.0);
+        std::this_thread::sleep_for(std::chrono::microseconds(500));  // frames far faster than a phone's
+    }  // each passing source is destroyed with its voice still sounding
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while ((effects.IsPlaying() || audio.Mixer().Stats().voicesSounding > 0) &&
+           std::chrono::steady_clock::now() < deadline) {
+        audio.Update(0.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(effects.IsPlaying());
+    EXPECT_EQ(audio.Mixer().Stats().voicesSounding, 0);
+    EXPECT_EQ(audio.Mixer().Stats().commandsDropped, 0u);
+}
+
 TEST(AudioSystem, NoUsableDeviceFallsBackToHeadless) {
     ScopedEnvironment driver("SDL_AUDIODRIVER", "no-such-driver");
     AudioSystem audio(SystemDef(AudioOutput::Device));

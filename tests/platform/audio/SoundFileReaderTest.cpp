@@ -60,6 +60,7 @@ TEST(SoundFileReader, BadContentNamesTheFileAndTheField) {
          "bad.json: volume: unknown field"},
         {R"({"type": "patch", "length": )", "bad.json: not valid JSON: parse error at line 1, column 29"},
         {"", "bad.json: not valid JSON"},
+        {R"({"type": "patch", "length": 1e999999})", "bad.json: not valid JSON: number overflow"},
     };
     for (const BadFile& c : cases) {
         const SoundFileResult result = ReadSoundFile(c.text, "bad.json");

@@ -123,5 +123,27 @@ TEST(WavDecoder, DamagedBytesAreAnErrorNotACrash) {
     }
 }
 
+// A few hundred bytes must not make the game allocate gigabytes or a clip of hours.
+TEST(WavDecoder, AFileThatClaimsMoreThanItHoldsIsRefusedBeforeAnythingIsAllocated) {
+    struct Case {
+        const char* what;
+        std::size_t at;       // byte to overwrite
+        std::uint32_t value;  // little-endian 32-bit value put there
+        int rate;
+        const char* reason;
+    };
+    const Case cases[] = {{"a data chunk of 2 GB", 40, 0x8000012Cu, 48000, "\"data\" chunk claims 2147483948 bytes"},
+                          {"a format chunk past the end", 16, 5000u, 48000, "\"fmt \" chunk claims 5000 bytes"},
+                          {"a rate of 10 Hz", 0, 0, 10, "rate of 10 Hz"}};
+    for (const Case& c : cases) {
+        WavBytes wav(1, c.rate, Sine16(5.0, c.rate, 50, 1));
+        std::vector<std::byte>& bytes = wav.Bytes();
+        for (int i = 0; c.at != 0 && i < 4; ++i) bytes[c.at + i] = static_cast<std::byte>((c.value >> (8 * i)) & 0xFF);
+        const WavResult result = DecodeWav(wav.Span(), "bad");
+        EXPECT_FALSE(result.clip.has_value()) << c.what;
+        EXPECT_NE(result.error.find(c.reason), std::string::npos) << c.what << ": " << result.error;
+    }
+}
+
 }  // namespace
 }  // namespace engine
