@@ -16,11 +16,6 @@ FondosSpritesSO* LevelManagerSO::FondoActual() const {
     return fondosSpritesSO[static_cast<size_t>(mapa)];
 }
 
-int LevelManagerSO::ExtraObjectCount(int nivelIndex) const {
-    const NivelesSo* n = Nivel(nivelIndex);
-    return n ? static_cast<int>(n->posicionesObjectosExtras.size()) : 0;
-}
-
 void LevelManagerSO::Load(engine::AssetReader& r) {
     r.Optional("splineShapes", splineShapes);
     r.Field("fondosSpritesSO", fondosSpritesSO);
