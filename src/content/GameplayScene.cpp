@@ -28,7 +28,7 @@ std::string Variante() { return "juego" + std::to_string(TipoDeJuego::TipoDeJueg
 
 // The timed routines of data assets outlive scenes, so their host does too.
 void PublicarAnfitrion(engine::Scene& scene) {
-    if (RutinasNivel::anfitrion) return;
+    if (RutinasNivel::Anfitrion()) return;
     engine::GameObject* host = scene.CreateObject("RutinasNivel");
     scene.GetEngine().GetScenes().DontDestroyOnLoad(*host);
     RutinasNivel::anfitrion = host->AddComponent<AnfitrionRutinas>();
