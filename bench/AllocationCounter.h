@@ -33,6 +33,16 @@ inline void ReportAllocations(benchmark::State& state, long long allocated, cons
 
 void* operator new(std::size_t size) { return bench::Take(size); }
 void* operator new[](std::size_t size) { return bench::Take(size); }
+// The standard library's temporary buffers (stable_sort) come from the nothrow forms and go back
+// through the plain delete above, so they must come from malloc too.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    bench::allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    bench::allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
 void operator delete(void* p) noexcept { bench::Give(p); }
 void operator delete[](void* p) noexcept { bench::Give(p); }
 void operator delete(void* p, std::size_t) noexcept { bench::Give(p); }

@@ -4,42 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCounter.h"
 #include "level/PoolGameObjectsGenericSO.h"
 #include "level/PoolParticulasSo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-
-namespace {
-
-std::atomic<long long> g_allocations{0};
-
-void* Allocate(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -54,7 +24,7 @@ struct Escena {
         engine.Frame(0.016f);
         const auto& burst = engine.GetTemplates().Register("burst", [](engine::Scene& s, engine::Transform* parent) {
             engine::GameObject* o = s.CreateObject("burst", parent);
-            o->AddComponent<ParticulaBurst>();
+            o->AddComponent<engine::ParticleSystem>();
             return o;
         });
         bursts._prefap = &burst;
@@ -69,28 +39,28 @@ struct Escena {
 void BM_Particula(benchmark::State& state) {
     Escena escena;
     float x = 0;
-    const long long before = g_allocations.load();
+    const long long before = bench::allocations.load();
     for (auto _ : state) {
         escena.bursts.Particula({x, 1.0f});
         x += 0.01f;
     }
     state.counters["allocs_per_burst"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(bench::allocations.load() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_Particula);
 
 void BM_GameObjectTurn(benchmark::State& state) {
     Escena escena;
-    const long long before = g_allocations.load();
+    const long long before = bench::allocations.load();
     for (auto _ : state) {
         engine::GameObject* o = escena.bombas.GetGameObject();
         o->transform().SetLocalPosition({1, 2, 0});
         o->SetActive(true);
-        benchmark::DoNotOptimize(escena.bombas.GetGameObjectComponent<ParticulaBurst>());
+        benchmark::DoNotOptimize(escena.bombas.GetGameObjectComponent<engine::ParticleSystem>());
         escena.bombas.EnqueueIndex();
     }
     state.counters["allocs_per_turn"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(bench::allocations.load() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_GameObjectTurn);
 

@@ -13,3 +13,6 @@ python3 scripts/art/make_all.py --check
 
 # Every shipped sound loads, never clips and is loud enough to be heard.
 "$build_dir/plumazo" sounds >/dev/null
+
+# The shipped level catalogues hold nothing the level builders would trust wrongly.
+SDL_VIDEODRIVER=dummy "$build_dir/plumazo" levels check

@@ -23,10 +23,7 @@
 
 namespace {
 
-const engine::PhysicsMaterial2D* MaterialDe(const BloquesSo& kind) {
-    if (kind.physicsMaterial2D.empty()) return nullptr;
-    return engine::Engine::Current()->GetAssets().Get<engine::PhysicsMaterial2D>(kind.physicsMaterial2D);
-}
+const engine::PhysicsMaterial2D* MaterialDe(const BloquesSo& kind) { return kind.physicsMaterial2D; }
 
 }  // namespace
 

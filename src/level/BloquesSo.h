@@ -7,23 +7,25 @@
 #include "level/AudioImpactoBloques.h"
 #include "level/DamageBloques.h"
 #include "level/EstadoBloque.h"
+#include "core/IListenerMisionesSo.h"
 #include "platform/assets/DataAsset.h"
 #include "platform/core/Vector2.h"
 
 namespace engine {
+class PhysicsMaterial2D;
 class Sprite;
 }
 
 // A block kind (glass plank, stone ball, ...): its looks, collider shape, body and breaking
 // threshold, and the mission slot its breaking counts for.
-class BloquesSo : public engine::DataAsset {
+class BloquesSo : public engine::DataAsset, public IListenerMisionesSo {
 public:
     const engine::Sprite* spriteBase = nullptr;    // intact
     const engine::Sprite* spriteDamage = nullptr;  // cracked
     AudioImpactoBloques audioImpacto = static_cast<AudioImpactoBloques>(0);
     AudioExplosionBloques audioexplosion = static_cast<AudioExplosionBloques>(0);
     EstadoBloque estadoBloque = EstadoBloque::BloqueDinamico;
-    std::string physicsMaterial2D;  // name of the body's material; empty: the default material
+    const engine::PhysicsMaterial2D* physicsMaterial2D = nullptr;  // friction and bounce; none: the default
     int layerMask = 0;              // the physics layer number of the block's object (not a mask)
     bool polyColider = false;
     std::vector<engine::Vector2> polyColiderSize{{0, 0}, {0, 0}, {0, 0}};
@@ -37,12 +39,15 @@ public:
     int _index = 0;                           // mission slot counted
     int _id = 0;                              // requirement id the slot must carry
 
-    // Mission contract. Counting itself belongs to the missions asset.
-    const engine::Sprite* TipoDeSprite() { return spriteBase; }
-    int Index() const { return _index; }
-    void Index(int value) { _index = value; }
-    int ID() const { return _id; }
-    void ID(int value) { _id = value; }
+    // Mission contract: one more of this kind for slot `_index` of `misionesSo`, if that slot
+    // asks for `_id`. The missions asset does the counting; until its type exists there is
+    // nothing to count into, and a kind without one counts for nothing anyway.
+    void Misiones() override {}
+    const engine::Sprite* TipoDeSprite() override { return spriteBase; }
+    int Index() const override { return _index; }
+    void Index(int value) override { _index = value; }
+    int ID() const override { return _id; }
+    void ID(int value) override { _id = value; }
 
     void Load(engine::AssetReader& r) override;
     void Validate(std::vector<std::string>& problems) const override;

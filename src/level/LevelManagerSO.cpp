@@ -3,6 +3,7 @@
 #include "level/FondosSpritesSO.h"
 #include "level/NivelesSo.h"
 #include "platform/assets/AssetReader.h"
+#include "platform/render/SplineProfile.h"
 
 NivelesSo* LevelManagerSO::Nivel(int index) const {
     if (index < 0 || index >= static_cast<int>(nivelesSo.size())) return nullptr;

@@ -5,6 +5,10 @@
 
 #include "platform/assets/DataAsset.h"
 
+namespace engine {
+class SplineProfile;
+}
+
 class FondosSpritesSO;
 class NivelesSo;
 
@@ -20,7 +24,7 @@ public:
     // Back to the state of a fresh run (tests).
     static void ResetStatics() { nivel = 0; }
 
-    std::vector<std::string> splineShapes;           // names of the terrain profile of each map
+    std::vector<const engine::SplineProfile*> splineShapes;  // the terrain style of each map
     std::vector<FondosSpritesSO*> fondosSpritesSO;  // one per map; its length is the number of maps
     std::vector<NivelesSo*> nivelesSo;              // level k of map m is entry m × 42 + k
 

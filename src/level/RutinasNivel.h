@@ -7,12 +7,15 @@ class Behaviour;
 }
 
 // Data assets have no frames of their own: the level's timed routines run on the persistent
-// behaviour that hosts the routines of the scene transitions. Whoever creates that behaviour
-// publishes it here; the level flow stops its routines before a restart, the win panel and
-// leaving, which cancels any rebuild in progress.
+// scene-transition behaviour, whose routines the level flow stops before a restart, the win
+// panel and leaving (which cancels any rebuild in progress). Where there is none (a scene
+// started on its own, a test), they run on `anfitrion`, set by whoever builds one.
 class RutinasNivel {
 public:
     static inline engine::Behaviour* anfitrion = nullptr;
+
+    // The scene-transition behaviour when there is one, else `anfitrion`; null when neither.
+    static engine::Behaviour* Anfitrion();
 
     // Starts `routine` on the host; reported and dropped when there is none.
     static void Iniciar(engine::Routine routine, const char* quien);
