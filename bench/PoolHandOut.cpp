@@ -54,7 +54,7 @@ struct Escena {
         engine.Frame(0.016f);
         const auto& burst = engine.GetTemplates().Register("burst", [](engine::Scene& s, engine::Transform* parent) {
             engine::GameObject* o = s.CreateObject("burst", parent);
-            o->AddComponent<ParticulaBurst>();
+            o->AddComponent<engine::ParticleSystem>();
             return o;
         });
         bursts._prefap = &burst;
@@ -86,7 +86,7 @@ void BM_GameObjectTurn(benchmark::State& state) {
         engine::GameObject* o = escena.bombas.GetGameObject();
         o->transform().SetLocalPosition({1, 2, 0});
         o->SetActive(true);
-        benchmark::DoNotOptimize(escena.bombas.GetGameObjectComponent<ParticulaBurst>());
+        benchmark::DoNotOptimize(escena.bombas.GetGameObjectComponent<engine::ParticleSystem>());
         escena.bombas.EnqueueIndex();
     }
     state.counters["allocs_per_turn"] =

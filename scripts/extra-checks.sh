@@ -10,3 +10,6 @@ scripts/fuzz.sh "$build_dir-fuzz" 5
 
 # The committed artwork is what its scripts write (nothing in the tree is touched).
 python3 scripts/art/make_all.py --check
+
+# The shipped level catalogues hold nothing the level builders would trust wrongly.
+SDL_VIDEODRIVER=dummy "$build_dir/plumazo" levels check

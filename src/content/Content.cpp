@@ -2,7 +2,9 @@
 
 #include "audio/AudioManagerSO.h"
 #include "content/CoreAssets.h"
+#include "content/GameplayScene.h"
 #include "content/LevelAssets.h"
+#include "content/LevelTemplates.h"
 #include "content/PlaceholderScene.h"
 #include "content/SceneIndices.h"
 #include "content/SeleccionJuegoScene.h"
@@ -71,7 +73,8 @@ void Register(engine::Engine& engine, engine::Window& window) {
     RegisterCoreAssets(engine.GetAssets());
     RegisterTransicionTemplate(engine);
     engine.GetScenes().Register(kEscenaSeleccionJuego, "SeleccionJuego", BuildSeleccionJuegoScene);
-    engine.GetScenes().Register(kEscenaJuego, "Juego", BuildJuegoProvisionalScene);
+    RegisterLevelTemplates(engine);
+    engine.GetScenes().Register(kEscenaJuego, "Juego", BuildGameplayScene);
     // The engine's own test scene of sprites, text, a button and particles, out of the game's way.
     engine.GetScenes().Register(kEscenaPlaceholder, "Placeholder", BuildPlaceholderScene);
 }
@@ -82,8 +85,11 @@ void ApplyStartChoice(engine::Engine& engine, int variant, int level) {
         TipoDeJuego::TipoDeJuegoSet(static_cast<TipoDeJuegoEnum>(variant));
         DatosSO::CargarDatos2Datos3();
     }
-    // As the level screen does before it changes to the gameplay scene.
-    if (level >= 0) LevelManagerSO::nivel = level;
+    // As the level screen does: the level to build, and the world stopped until it is placed.
+    if (level >= 0) {
+        LevelManagerSO::nivel = level;
+        if (auto* world = engine.GetService<engine::PhysicsWorld>()) world->SetMode(engine::SimulationMode2D::Script);
+    }
 }
 
 }  // namespace content

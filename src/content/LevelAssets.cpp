@@ -1,11 +1,21 @@
 #include "content/LevelAssets.h"
 
+#include "actors/ShadersMaterials.h"
 #include "level/BloquesSo.h"
 #include "level/FondosSpritesSO.h"
 #include "level/GlobosSo.h"
 #include "level/LevelManagerSO.h"
 #include "level/NivelesSo.h"
+#include "level/ObjectPoolingSo.h"
 #include "level/ObjectosExtrasSo.h"
+#include "level/PoolBloquesSO.h"
+#include "level/PoolEdgeColliders2DSO.h"
+#include "level/PoolEnemigosSO.h"
+#include "level/PoolGlobosSO.h"
+#include "level/PoolGrassInteractiveSO.h"
+#include "level/PoolObjectosExtrasSO.h"
+#include "level/PoolSplineShapesSO.h"
+#include "level/PoolTanquesExplosivosSO.h"
 #include "level/PoolGameObjectsGenericSO.h"
 #include "level/PoolParticulasSo.h"
 #include "level/TiposDeEnemigosSo.h"
@@ -25,6 +35,16 @@ void RegisterLevelAssets(engine::AssetDatabase& assets) {
     assets.RegisterType<TiposDeGrassInteractive>("TiposDeGrassInteractive");
     assets.RegisterType<PoolGameObjectsGenericSO>("PoolGameObjectsGenericSO");
     assets.RegisterType<PoolParticulasSo>("PoolParticulasSo");
+    assets.RegisterType<PoolBloquesSO>("PoolBloquesSO");
+    assets.RegisterType<PoolEnemigosSO>("PoolEnemigosSO");
+    assets.RegisterType<PoolGlobosSO>("PoolGlobosSO");
+    assets.RegisterType<PoolTanquesExplosivosSO>("PoolTanquesExplosivosSO");
+    assets.RegisterType<PoolObjectosExtrasSO>("PoolObjectosExtrasSO");
+    assets.RegisterType<PoolGrassInteractiveSO>("PoolGrassInteractiveSO");
+    assets.RegisterType<PoolEdgeColliders2DSO>("PoolEdgeColliders2DSO");
+    assets.RegisterType<PoolSplineShapesSO>("PoolSplineShapesSO");
+    assets.RegisterType<ObjectPoolingSo>("ObjectPoolingSo");
+    assets.RegisterType<ShadersMaterials>("ShadersMaterials");
 }
 
 }  // namespace content

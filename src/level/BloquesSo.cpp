@@ -1,6 +1,7 @@
 #include "level/BloquesSo.h"
 
 #include "platform/assets/AssetReader.h"
+#include "platform/physics/PhysicsMaterial2D.h"
 #include "platform/render/Sprite.h"
 
 void BloquesSo::Load(engine::AssetReader& r) {

@@ -11,6 +11,7 @@
 #include "platform/core/Vector2.h"
 
 namespace engine {
+class PhysicsMaterial2D;
 class Sprite;
 }
 
@@ -23,7 +24,7 @@ public:
     AudioImpactoBloques audioImpacto = static_cast<AudioImpactoBloques>(0);
     AudioExplosionBloques audioexplosion = static_cast<AudioExplosionBloques>(0);
     EstadoBloque estadoBloque = EstadoBloque::BloqueDinamico;
-    std::string physicsMaterial2D;  // name of the body's material; empty: the default material
+    const engine::PhysicsMaterial2D* physicsMaterial2D = nullptr;  // friction and bounce; none: the default
     int layerMask = 0;              // the physics layer number of the block's object (not a mask)
     bool polyColider = false;
     std::vector<engine::Vector2> polyColiderSize{{0, 0}, {0, 0}, {0, 0}};

@@ -3,6 +3,7 @@
 #include "level/FondosSpritesSO.h"
 #include "level/NivelesSo.h"
 #include "platform/assets/AssetReader.h"
+#include "platform/render/SplineProfile.h"
 
 NivelesSo* LevelManagerSO::Nivel(int index) const {
     if (index < 0 || index >= static_cast<int>(nivelesSo.size())) return nullptr;
@@ -13,6 +14,11 @@ FondosSpritesSO* LevelManagerSO::FondoActual() const {
     const int mapa = Mapa(nivel);
     if (nivel < 0 || mapa >= Mapas()) return nullptr;
     return fondosSpritesSO[static_cast<size_t>(mapa)];
+}
+
+int LevelManagerSO::ExtraObjectCount(int nivelIndex) const {
+    const NivelesSo* n = Nivel(nivelIndex);
+    return n ? static_cast<int>(n->posicionesObjectosExtras.size()) : 0;
 }
 
 void LevelManagerSO::Load(engine::AssetReader& r) {

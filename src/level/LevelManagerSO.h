@@ -3,14 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "persistence/ILevelCatalog.h"
 #include "platform/assets/DataAsset.h"
+
+namespace engine {
+class SplineProfile;
+}
 
 class FondosSpritesSO;
 class NivelesSo;
 
 // The level catalogue of one game variant: every layout in play order, 42 to a map, and the
 // scenery and terrain profile of each map.
-class LevelManagerSO : public engine::DataAsset {
+class LevelManagerSO : public engine::DataAsset, public ILevelCatalog {
 public:
     static constexpr int kNivelesPorMapa = 42;
 
@@ -20,7 +25,7 @@ public:
     // Back to the state of a fresh run (tests).
     static void ResetStatics() { nivel = 0; }
 
-    std::vector<std::string> splineShapes;           // names of the terrain profile of each map
+    std::vector<const engine::SplineProfile*> splineShapes;  // the terrain style of each map
     std::vector<FondosSpritesSO*> fondosSpritesSO;  // one per map; its length is the number of maps
     std::vector<NivelesSo*> nivelesSo;              // level k of map m is entry m × 42 + k
 
@@ -33,6 +38,10 @@ public:
     FondosSpritesSO* FondoActual() const;
     // No next level is offered after this one.
     bool EsUltimoNivel(int nivelIndex) const { return nivelIndex + 1 >= Mapas() * kNivelesPorMapa; }
+
+    // What the saved progress is sized by: one entry per level, one flag per collectible.
+    int LevelCount() const override { return static_cast<int>(nivelesSo.size()); }
+    int ExtraObjectCount(int nivelIndex) const override;
 
     void Load(engine::AssetReader& r) override;
     // 42 layouts per map, a profile per map, no empty entries.

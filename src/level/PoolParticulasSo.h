@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "level/ParticulaBurst.h"
 #include "level/PoolObjectsEnqueueSO.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace engine {
 class Sprite;
@@ -12,8 +12,8 @@ class Sprite;
 
 // The rotating pool of particle bursts (splashes, character puffs). At most
 // `_cantidadInstancias` bursts play at once; a further request takes the oldest, moves it and
-// plays it again from the start.
-class PoolParticulasSo : public PoolObjectsEnqueueSO<ParticulaBurst> {
+// plays it again from the start, even if it is still playing.
+class PoolParticulasSo : public PoolObjectsEnqueueSO<engine::ParticleSystem> {
 public:
     // Sprites a burst can show instead of its template sprite, indexed by the caller (the roster
     // passes the character type).
@@ -27,8 +27,11 @@ public:
     void DisableObjects() { DisablesGameObjects(); }
 
     // A burst at local position (x, y, 0).
-    void Particula(engine::Vector2 posicion) { Enqueue(posicion); }
+    void Particula(engine::Vector2 posicion);
     // A burst at (x, y, 0) showing `_spriteParticula[indexSprite]`; an index outside the list
     // is reported and the burst keeps its sprite.
     void Particula(engine::Vector2 posicion, int indexSprite);
+
+private:
+    static void Reproducir(engine::ParticleSystem& burst);
 };

@@ -5,13 +5,15 @@
 
 #include "platform/assets/AssetReader.h"
 #include "platform/core/Vector3.h"
+#include "platform/render/SplineProfile.h"
+#include "platform/render/SplineShape.h"
 
 // One visible terrain shape. The five arrays are parallel: one entry per control point, in
 // point order; `posiciones` says how many points there are.
 struct PosicionesSplineShapes {
-    std::string splineShapeRender;            // name of the shape profile (fill and edge sprites)
+    const engine::SplineProfile* splineShapeRender = nullptr;  // fill and edge pictures of the shape
     int sortingOrder = 0;                     // drawing order of the shape's renderer
-    std::vector<int> shapeTangentMode;        // per point: 0 linear, 1 continuous, 2 broken
+    std::vector<engine::ShapeTangentMode> shapeTangentMode;  // per point: 0 linear, 1 continuous, 2 broken
     std::vector<engine::Vector3> posiciones;  // control points
     std::vector<engine::Vector3> leftTangent;
     std::vector<engine::Vector3> rightTangent;

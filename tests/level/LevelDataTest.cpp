@@ -4,36 +4,28 @@
 #include <memory>
 
 #include "content/LevelAssets.h"
+#include "content/LevelTemplates.h"
 #include "level/BloquesSo.h"
 #include "level/ComprobadorNiveles.h"
 #include "level/FondosSpritesSO.h"
 #include "level/LevelManagerSO.h"
 #include "level/NivelesSo.h"
-#include "level/PoolListGenericSO.h"
 #include "level/TiposDeEnemigosSo.h"
 #include "platform/assets/AssetDatabase.h"
-#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
+#include "platform/render/SplineProfile.h"
 #include "platform/render/Sprite.h"
 #include "support/Scenario.h"
 
 namespace {
-
-class Pieza : public engine::Behaviour {};
-
-// A block pool as far as the content check sees it: a kind list and the records it reads.
-class PoolPiezas : public PoolListGenericSO<Pieza, BloquesSo> {
-public:
-    void ComprobarNivel(const NivelesSo& nivel, std::vector<std::string>& faltas) const override {
-        ComprobarTipos(nivel.posicionesBloques, "posicionesBloques", &PosicionesBloques::tipoDeBloque, "tipoDeBloque",
-                       faltas);
-    }
-};
 
 // The level assets of a fixture folder, with sprites that resolve by name to texture-less stand-ins.
 class LevelData : public ::testing::Test {
 protected:
     void Cargar(const std::string& fixture) {
         content::RegisterLevelAssets(assets);
+        content::RegisterLevelTemplates(engine);
+        assets.RegisterType<engine::SplineProfile>("SplineProfile");
         assets.RegisterResolver<const engine::Sprite>([this](std::string_view name) -> const engine::Sprite* {
             auto& s = sprites[std::string(name)];
             if (!s) s = std::make_unique<engine::Sprite>(std::string(name), nullptr, 0, 0, 1, 1, engine::Vector2{}, 100);
@@ -44,7 +36,8 @@ protected:
     void TearDown() override { LevelManagerSO::ResetStatics(); }
 
     std::map<std::string, std::unique_ptr<engine::Sprite>> sprites;
-    engine::AssetDatabase assets;
+    engine::Engine engine;
+    engine::AssetDatabase& assets = engine.GetAssets();
     std::vector<engine::AssetError> errores;
 };
 
@@ -106,18 +99,6 @@ TEST_F(LevelData, TheCheckReportsEachFaultOfABrokenCatalogueOnce) {
     for (const auto& e : errores) ADD_FAILURE() << e.ToString();
     const auto* catalogo = assets.Get<LevelManagerSO>("juego1/LevelManagerSO");
     ASSERT_NE(catalogo, nullptr);
-    PoolPiezas& bloques = assets.Create<PoolPiezas>("juego1/PoolBloques");
-    bloques._levelManagerSO = assets.Get<LevelManagerSO>("juego1/LevelManagerSO");
-    bloques._contenedorSO = {assets.Get<BloquesSo>("juego1/kinds/BloqueMadera"),
-                             assets.Get<BloquesSo>("juego1/kinds/BloquePiedraFija")};
-    // Enemy kinds are reached through their pool's kind list.
-    struct PoolEnemigosDePrueba : PoolListGenericSO<Pieza, TiposDeEnemigosSo> {
-        void ComprobarNivel(const NivelesSo&, std::vector<std::string>&) const override {}
-    };
-    auto& tipos = assets.Create<PoolEnemigosDePrueba>("juego1/PoolTiposEnemigos");
-    tipos._levelManagerSO = bloques._levelManagerSO;
-    tipos._contenedorSO = {assets.Get<TiposDeEnemigosSo>("juego1/kinds/EnemigoVerde")};
-
     const auto faltas = ComprobadorNiveles::Comprobar(assets, *catalogo, 2);
     std::vector<std::string> lineas;
     for (const auto& f : faltas) lineas.push_back(f.ToString());

@@ -15,38 +15,42 @@ class PoolUnico : public PoolObjectGenericSO<Marca> {};
 
 using PoolFrameworkTest = PoolFixture;
 
-TEST_F(PoolFrameworkTest, TheNinthBurstReusesInstanceZeroEvenWhilePlaying) {
+// A burst template: ten particles at the start of each cycle, living long enough to count.
+void RegistrarRafaga(engine::Engine& engine) {
     engine.GetTemplates().Register("burst", [](engine::Scene& s, engine::Transform* parent) {
         engine::GameObject* o = s.CreateObject("burst", parent);
-        o->AddComponent<ParticulaBurst>();
+        engine::ParticleSystemDef def;
+        def.bursts = {{0.0f, 10}};
+        def.startLifetime = 5.0f;
+        o->AddComponent<engine::ParticleSystem>(def);
         return o;
     });
+}
+
+TEST_F(PoolFrameworkTest, TheNinthBurstReusesInstanceZeroEvenWhilePlaying) {
+    RegistrarRafaga(engine);
     PoolParticulasSo pool;
     pool._prefap = engine.GetTemplates().Find("burst");
     pool.IStart();
     ASSERT_EQ(pool._objectos.size(), 8u);
-    for (ParticulaBurst* b : pool._objectos) EXPECT_FALSE(b->gameObject().ActiveSelf());
+    for (engine::ParticleSystem* b : pool._objectos) EXPECT_FALSE(b->gameObject().ActiveSelf());
 
-    ParticulaBurst* first = pool._objectos[0];
-    const int before = first->Plays();
     for (int i = 0; i < 8; ++i) pool.Particula({static_cast<float>(i), 0});
-    ASSERT_TRUE(first->gameObject().ActiveSelf());
-    EXPECT_EQ(first->Plays(), before + 1);
+    engine::ParticleSystem* first = pool._objectos[0];
+    first->Simulate(0.1f, 0.1f);
+    ASSERT_EQ(first->ParticleCount(), 10);
     EXPECT_EQ(pool._index, 0);
 
     pool.Particula({5, 6});
     EXPECT_EQ(pool._index, 1);
     EXPECT_TRUE(first->gameObject().ActiveSelf());
-    EXPECT_EQ(first->Plays(), before + 2);  // the burst starts over
     EXPECT_EQ(first->transform().LocalPosition(), (engine::Vector3{5, 6, 0}));
+    first->Simulate(0.1f, 0.1f);
+    EXPECT_EQ(first->ParticleCount(), 20);  // a whole new burst beside the one still flying
 }
 
 TEST_F(PoolFrameworkTest, ABurstWithASpriteIndexShowsThatSprite) {
-    engine.GetTemplates().Register("burst", [](engine::Scene& s, engine::Transform* parent) {
-        engine::GameObject* o = s.CreateObject("burst", parent);
-        o->AddComponent<ParticulaBurst>();
-        return o;
-    });
+    RegistrarRafaga(engine);
     engine::Sprite hoja("hoja", nullptr, 0, 0, 8, 8, {0.5f, 0.5f}, 100);
     PoolParticulasSo pool;
     pool._prefap = engine.GetTemplates().Find("burst");
@@ -54,17 +58,17 @@ TEST_F(PoolFrameworkTest, ABurstWithASpriteIndexShowsThatSprite) {
     pool._spriteParticula = {nullptr, &hoja};
     pool.IStart();
     pool.Particula({1, 2}, 1);
-    EXPECT_EQ(pool._objectos[0]->GetSprite(), &hoja);
+    EXPECT_EQ(pool._objectos[0]->FirstSpriteFrame(), &hoja);
     EXPECT_EQ(pool._index, 1);
 
     engine::ResetReportedErrors();
     pool.Particula({1, 2}, 7);  // outside the list: reported, the burst still plays
     EXPECT_EQ(engine::ReportedErrorCount(), 1);
-    EXPECT_TRUE(pool._objectos[1]->gameObject().ActiveSelf());
+    EXPECT_TRUE(pool._objectos[1]->IsPlaying());
     engine::ResetReportedErrors();
 
     pool.DisableObjects();
-    for (ParticulaBurst* b : pool._objectos) EXPECT_FALSE(b->gameObject().ActiveSelf());
+    for (engine::ParticleSystem* b : pool._objectos) EXPECT_FALSE(b->gameObject().ActiveSelf());
 }
 
 TEST_F(PoolFrameworkTest, GetGameObjectDoesNotAdvanceUntilEnqueueIndex) {

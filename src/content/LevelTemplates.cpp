@@ -1,0 +1,194 @@
+#include "content/LevelTemplates.h"
+
+#include "actors/Bloques.h"
+#include "actors/Enemy.h"
+#include "actors/Globos.h"
+#include "actors/GrassInteractive.h"
+#include "actors/ObjectosExtras.h"
+#include "actors/TanqueExplosivo.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CapsuleCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/FrictionJoint2D.h"
+#include "platform/physics/PointEffector2D.h"
+#include "platform/physics/PolygonCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SplineShape.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace content {
+namespace {
+
+// Drawing orders of the level's objects: terrain behind, then blocks, enemies in front.
+constexpr int kOrdenBloques = 10;
+constexpr int kOrdenEnemigos = 20;
+constexpr int kOrdenObjetos = 15;
+
+// The template's own picture, for objects whose look is not a kind's (the tank).
+const engine::Sprite* Dibujo(engine::Scene& scene, std::string_view nombre) {
+    auto* render = scene.GetEngine().GetService<engine::RenderSystem>();
+    return render ? render->Sprites().Get(nombre) : nullptr;
+}
+
+// Everything the level places fades with the scenery, so a rebuild happens out of sight.
+engine::Material* Fundido(engine::Scene& scene) {
+    auto* render = scene.GetEngine().GetService<engine::RenderSystem>();
+    return render ? &render->GetMaterial(kMaterialNivel) : nullptr;
+}
+
+// Gives every drawable of the object's hierarchy the level's fade.
+engine::GameObject* ConFundido(engine::Scene& scene, engine::GameObject* raiz) {
+    std::vector<engine::Drawable*> dibujos;
+    raiz->GetComponentsInChildren<engine::Drawable>(dibujos, true);
+    engine::Material* material = Fundido(scene);
+    for (engine::Drawable* d : dibujos) d->SetMaterial(material);
+    return raiz;
+}
+
+engine::ParticleSystem* Rafaga(engine::Scene& scene, const char* nombre, engine::Transform* parent, int cuantas) {
+    engine::GameObject* o = scene.CreateObject(nombre, parent);
+    engine::ParticleSystemDef def;
+    def.bursts = {{0.0f, cuantas}};
+    def.startLifetime = {0.5f, 0.9f};
+    def.startSpeed = {1.5f, 4.0f};
+    def.startSize = {0.1f, 0.25f};
+    def.gravityModifier = 0.4f;
+    return o->AddComponent<engine::ParticleSystem>(def);
+}
+
+engine::GameObject* Bloque(engine::Scene& scene, engine::Transform* parent) {
+    engine::GameObject* o = scene.CreateObject("Bloque", parent);
+    auto* b = o->AddComponent<Bloques>();
+    b->_transform = &o->transform();
+    b->rb = o->AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.type = engine::BodyType2D::Kinematic});
+    b->_spriteRenderer = o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenBloques});
+    b->_polygonCollider = o->AddComponent<engine::PolygonCollider2D>();
+    b->_circleCollider = o->AddComponent<engine::CircleCollider2D>();
+    b->_boxCollider = o->AddComponent<engine::BoxCollider2D>();
+    b->frictionJoint2D = o->AddComponent<engine::FrictionJoint2D>();
+    b->frictionJoint2D->SetEnabled(false);
+    b->_particula = Rafaga(scene, "Escombros", &o->transform(), 12);
+    return o;
+}
+
+engine::SpriteRenderer* Capa(engine::Scene& scene, const char* nombre, engine::Transform* parent, int orden) {
+    engine::GameObject* o = scene.CreateObject(nombre, parent);
+    return o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = orden});
+}
+
+engine::GameObject* Enemigo(engine::Scene& scene, engine::Transform* parent) {
+    engine::GameObject* o = scene.CreateObject("Enemigo", parent);
+    auto* e = o->AddComponent<Enemy>();
+    e->_transform = &o->transform();
+    e->_rb = o->AddComponent<engine::Rigidbody2D>();
+    e->_spriteRenderer = o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenEnemigos});
+    e->_spriteRendererOjos = Capa(scene, "Ojos", &o->transform(), kOrdenEnemigos + 1);
+    e->_spriteRenderRamo = Capa(scene, "Ramo", &o->transform(), kOrdenEnemigos + 2);
+    e->_circleCollider2D = o->AddComponent<engine::CircleCollider2D>();
+    e->_polygonCollider2D = o->AddComponent<engine::PolygonCollider2D>();
+    e->_frictionJoint2D = o->AddComponent<engine::FrictionJoint2D>();
+    e->_particula = Rafaga(scene, "Derrota", &o->transform(), 20);
+    e->_textoPopup = scene.CreateObject("Popup", &o->transform());
+    return o;
+}
+
+engine::GameObject* Globo(engine::Scene& scene, engine::Transform* parent) {
+    engine::GameObject* o = scene.CreateObject("Globo", parent);
+    auto* g = o->AddComponent<Globos>();
+    g->_transform = &o->transform();
+    g->_rigidbody2D = o->AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.gravityScale = 0.0f});
+    g->_spriteRenderer = o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenObjetos});
+    g->_capsuleCollider2D = o->AddComponent<engine::CapsuleCollider2D>();
+    engine::CapsuleCollider2DDef toque;
+    toque.isTrigger = true;
+    g->_capsuleCollider2DTrigger = o->AddComponent<engine::CapsuleCollider2D>(toque);
+    g->_frictionJoint2D = o->AddComponent<engine::FrictionJoint2D>();
+    g->_particulaGlobo = Rafaga(scene, "Estallido", &o->transform(), 16);
+    return o;
+}
+
+engine::GameObject* Tanque(engine::Scene& scene, engine::Transform* parent) {
+    engine::GameObject* o = scene.CreateObject("Tanque", parent);
+    auto* t = o->AddComponent<TanqueExplosivo>();
+    t->_transform = &o->transform();
+    t->_rb = o->AddComponent<engine::Rigidbody2D>();
+    t->_spriteRenderer = o->AddComponent<engine::SpriteRenderer>(
+        engine::SpriteRendererDef{.sprite = Dibujo(scene, "props/tank"), .sortingOrder = kOrdenObjetos});
+    engine::BoxCollider2DDef cuerpo;
+    cuerpo.size = {0.8f, 1.0f};
+    t->_boxCollider2D = o->AddComponent<engine::BoxCollider2D>(cuerpo);
+    engine::CircleCollider2DDef onda;
+    onda.isTrigger = true;
+    onda.usedByEffector = true;
+    onda.radius = 0.0f;
+    t->_collider2d = o->AddComponent<engine::CircleCollider2D>(onda);
+    t->_pointEffector2D = o->AddComponent<engine::PointEffector2D>();
+    t->_particulaExplosion = &Rafaga(scene, "Explosion", &o->transform(), 30)->gameObject();
+    return o;
+}
+
+engine::GameObject* Coleccionable(engine::Scene& scene, engine::Transform* parent) {
+    engine::GameObject* o = scene.CreateObject("Coleccionable", parent);
+    auto* x = o->AddComponent<ObjectosExtras>();
+    x->_transform = &o->transform();
+    x->_spriteRenderer = o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenObjetos});
+    x->_spriteRendererEfecto = Capa(scene, "Brillo", &o->transform(), kOrdenObjetos - 1);
+    x->_spriteRendererEfecto->SetSprite(Dibujo(scene, "props/sweet_glow"));
+    engine::CircleCollider2DDef area;
+    area.isTrigger = true;
+    x->_circleCollider = o->AddComponent<engine::CircleCollider2D>(area);
+    engine::BoxCollider2DDef caja;
+    caja.isTrigger = true;
+    x->_boxCollider = o->AddComponent<engine::BoxCollider2D>(caja);
+    x->_particula = &Rafaga(scene, "Recogida", &o->transform(), 14)->gameObject();
+    return o;
+}
+
+engine::GameObject* Hierba(engine::Scene& scene, engine::Transform* parent) {
+    engine::GameObject* o = scene.CreateObject("Hierba", parent);
+    auto* h = o->AddComponent<GrassInteractive>();
+    h->_transform = &o->transform();
+    h->_spriteRenderer = o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenObjetos});
+    engine::BoxCollider2DDef caja;
+    caja.isTrigger = true;
+    h->_boxCollider2D = o->AddComponent<engine::BoxCollider2D>(caja);
+    h->particula = Rafaga(scene, "Briznas", &o->transform(), 10);
+    return o;
+}
+
+engine::GameObject* FormaTerreno(engine::Scene& scene, engine::Transform* parent) {
+    engine::GameObject* o = scene.CreateObject("FormaTerreno", parent);
+    o->AddComponent<engine::SplineShape>();
+    return o;
+}
+
+engine::GameObject* Salpicadura(engine::Scene& scene, engine::Transform* parent) {
+    return &Rafaga(scene, "Salpicadura", parent, 18)->gameObject();
+}
+
+using Constructor = engine::GameObject* (*)(engine::Scene&, engine::Transform*);
+
+void RegistrarConFundido(engine::TemplateRegistry& t, const char* nombre, Constructor construir) {
+    t.Register(nombre, [construir](engine::Scene& s, engine::Transform* p) { return ConFundido(s, construir(s, p)); });
+}
+
+}  // namespace
+
+void RegisterLevelTemplates(engine::Engine& engine) {
+    engine::TemplateRegistry& t = engine.GetTemplates();
+    RegistrarConFundido(t, "Bloque", Bloque);
+    RegistrarConFundido(t, "Enemigo", Enemigo);
+    RegistrarConFundido(t, "Globo", Globo);
+    RegistrarConFundido(t, "Tanque", Tanque);
+    RegistrarConFundido(t, "Coleccionable", Coleccionable);
+    RegistrarConFundido(t, "Hierba", Hierba);
+    RegistrarConFundido(t, "FormaTerreno", FormaTerreno);
+    t.Register("Salpicadura", Salpicadura);
+}
+
+}  // namespace content

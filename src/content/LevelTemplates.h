@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace content {
+
+// The material whose "Fade" every drawable of the level's objects reads: the orchestrator's
+// scenery fade drives it.
+inline constexpr const char* kMaterialNivel = "Nivel";
+
+// The object templates the level pools clone: "Bloque", "Enemigo", "Globo", "Tanque",
+// "Coleccionable", "Hierba", "FormaTerreno" and "Salpicadura" (a splash burst).
+void RegisterLevelTemplates(engine::Engine& engine);
+
+}  // namespace content

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "support/Scenario.h"
+
+namespace {
+
+std::vector<std::string> Lineas(const std::string& texto) {
+    std::vector<std::string> out;
+    std::istringstream in(texto);
+    for (std::string l; std::getline(in, l);)
+        if (!l.empty()) out.push_back(l);
+    return out;
+}
+
+TEST(LevelsCheck, ABrokenCatalogueReportsEachFaultOnceWithItsFileAndField) {
+    TempFolder folder;
+    const ScenarioRun run = RunPlumazo(folder, {"levels", "check", "--assets", FixturePath("levels/broken").string()});
+    EXPECT_EQ(run.exitCode, 1) << run.stderrText;
+    const std::vector<std::string> lineas = Lineas(run.stdoutText);
+    const std::vector<std::string> esperadas = {
+        "juego1/LevelManagerSO.json: nivelesSo: 41 levels",
+        "level_000.json: posicionesBloques[2].hingeFrictionRigibodyBloque: 9",
+        "level_000.json: posicionesSplineShapes[0].leftTangent",
+        "level_000.json: posicionesObjectosExtras: 6 collectibles",
+        "level_000.json: posicionesBloques[1].tipoDeBloque: kind 5",
+        "EnemigoVerde.json: spriteEnemigos: 1 sprites",
+    };
+    for (const std::string& e : esperadas) {
+        int veces = 0;
+        for (const std::string& l : lineas) veces += l.find(e) != std::string::npos;
+        EXPECT_EQ(veces, 1) << e << "\n" << run.stdoutText;
+    }
+    EXPECT_EQ(lineas.size(), esperadas.size()) << run.stdoutText;
+}
+
+TEST(LevelsCheck, ASoundCatalogueAndTheShippedOnePassAndAMissingVariantIsAFault) {
+    TempFolder folder;
+    const ScenarioRun small = RunPlumazo(folder, {"levels", "check", "--assets", FixturePath("levels/small").string()});
+    EXPECT_EQ(small.exitCode, 0) << small.stdoutText << small.stderrText;
+    const ScenarioRun shipped = RunPlumazo(folder, {"levels", "check"});
+    EXPECT_EQ(shipped.exitCode, 0) << shipped.stdoutText << shipped.stderrText;
+    const ScenarioRun otra =
+        RunPlumazo(folder, {"levels", "check", "--variant", "1", "--assets", FixturePath("levels/small").string()});
+    EXPECT_EQ(otra.exitCode, 1);
+    EXPECT_NE(otra.stdoutText.find("juego2/LevelManagerSO.json"), std::string::npos) << otra.stdoutText;
+}
+
+}  // namespace
