@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "persistence/ILevelCatalog.h"
 #include "platform/assets/DataAsset.h"
 
 namespace engine {
@@ -15,7 +14,7 @@ class NivelesSo;
 
 // The level catalogue of one game variant: every layout in play order, 42 to a map, and the
 // scenery and terrain profile of each map.
-class LevelManagerSO : public engine::DataAsset, public ILevelCatalog {
+class LevelManagerSO : public engine::DataAsset {
 public:
     static constexpr int kNivelesPorMapa = 42;
 
@@ -40,8 +39,8 @@ public:
     bool EsUltimoNivel(int nivelIndex) const { return nivelIndex + 1 >= Mapas() * kNivelesPorMapa; }
 
     // What the saved progress is sized by: one entry per level, one flag per collectible.
-    int LevelCount() const override { return static_cast<int>(nivelesSo.size()); }
-    int ExtraObjectCount(int nivelIndex) const override;
+    int LevelCount() const { return static_cast<int>(nivelesSo.size()); }
+    int ExtraObjectCount(int nivelIndex) const;
 
     void Load(engine::AssetReader& r) override;
     // 42 layouts per map, a profile per map, no empty entries.
