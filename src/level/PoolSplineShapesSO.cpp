@@ -53,18 +53,19 @@ void PoolSplineShapesSO::AsignarPointsSplineShapes() {
         const PosicionesSplineShapes& registro = nivel->posicionesSplineShapes[static_cast<size_t>(i)];
         engine::SplineShape* forma = At(i);
         if (!forma) continue;
-        forma->ClearPoints();
+        engine::Spline& spline = forma->GetSpline();
+        spline.Clear();
         forma->SetProfile(registro.splineShapeRender);
         // The positions drive the loop; the other arrays are read only where they have an entry
         // (the content check reports unequal arrays), so a short one cannot read past its end.
         for (size_t j = 0; j < registro.posiciones.size(); ++j) {
             const int p = static_cast<int>(j);
-            forma->InsertPointAt(p, registro.posiciones[j]);
+            spline.InsertPointAt(p, registro.posiciones[j]);
             if (j < registro.shapeTangentMode.size())
-                forma->SetTangentMode(p, registro.shapeTangentMode[j]);
-            if (j < registro.leftTangent.size()) forma->SetLeftTangent(p, registro.leftTangent[j]);
-            if (j < registro.rightTangent.size()) forma->SetRightTangent(p, registro.rightTangent[j]);
-            if (j < registro.indexSprite.size()) forma->SetSpriteIndex(p, registro.indexSprite[j]);
+                spline.SetTangentMode(p, registro.shapeTangentMode[j]);
+            if (j < registro.leftTangent.size()) spline.SetLeftTangent(p, registro.leftTangent[j]);
+            if (j < registro.rightTangent.size()) spline.SetRightTangent(p, registro.rightTangent[j]);
+            if (j < registro.indexSprite.size()) spline.SetSpriteIndex(p, registro.indexSprite[j]);
         }
         forma->SetSortingOrder(registro.sortingOrder);
         forma->gameObject().SetActive(true);

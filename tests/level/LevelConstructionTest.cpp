@@ -221,7 +221,7 @@ TEST_F(Construccion, ShapesStillBelowGroundAreNotSunkFurtherAtALevelChange) {
     pool._positionRespawn = {0, -10, 0};
     pool.IStart();
     ASSERT_EQ(pool.Count(), 1);
-    EXPECT_EQ(pool.At(0)->PointCount(), 3);
+    EXPECT_EQ(pool.At(0)->GetSpline().GetPointCount(), 3);
     EXPECT_TRUE(pool.At(0)->gameObject().ActiveSelf());
 
     LevelManagerSO::nivel = 1;
@@ -229,7 +229,7 @@ TEST_F(Construccion, ShapesStillBelowGroundAreNotSunkFurtherAtALevelChange) {
     Avanzar(0.3f);
     EXPECT_FLOAT_EQ(pool._respawn->Position().y, -10.0f);
     Avanzar(0.3f);  // rebuilt for the empty shape at 0.5 s
-    EXPECT_EQ(pool.At(0)->PointCount(), 0);
+    EXPECT_EQ(pool.At(0)->GetSpline().GetPointCount(), 0);
     EXPECT_TRUE(pool.At(0)->gameObject().ActiveSelf());
     Avanzar(1.0f);
     EXPECT_NEAR(pool._respawn->Position().y, 0.0f, 1e-4f);

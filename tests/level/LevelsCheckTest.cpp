@@ -6,11 +6,13 @@
 
 namespace {
 
+// The lines of the check's report (each names a file below the data folder); the log of the
+// other facilities may share the output.
 std::vector<std::string> Lineas(const std::string& texto) {
     std::vector<std::string> out;
     std::istringstream in(texto);
     for (std::string l; std::getline(in, l);)
-        if (!l.empty()) out.push_back(l);
+        if (l.rfind("data/", 0) == 0) out.push_back(l);
     return out;
 }
 

@@ -39,14 +39,17 @@ TEST_F(PoolFrameworkTest, TheNinthBurstReusesInstanceZeroEvenWhilePlaying) {
     engine::ParticleSystem* first = pool._objectos[0];
     first->Simulate(0.1f, 0.1f);
     ASSERT_EQ(first->ParticleCount(), 10);
+    first->Simulate(1.0f, 1.0f);  // its one-second cycle is over; its particles still fly
+    ASSERT_FALSE(first->IsPlaying());
     EXPECT_EQ(pool._index, 0);
 
     pool.Particula({5, 6});
     EXPECT_EQ(pool._index, 1);
     EXPECT_TRUE(first->gameObject().ActiveSelf());
     EXPECT_EQ(first->transform().LocalPosition(), (engine::Vector3{5, 6, 0}));
+    EXPECT_TRUE(first->IsPlaying());  // its burst starts over
     first->Simulate(0.1f, 0.1f);
-    EXPECT_EQ(first->ParticleCount(), 20);  // a whole new burst beside the one still flying
+    EXPECT_EQ(first->ParticleCount(), 10);
 }
 
 TEST_F(PoolFrameworkTest, ABurstWithASpriteIndexShowsThatSprite) {
