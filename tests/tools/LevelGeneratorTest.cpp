@@ -114,3 +114,24 @@ TEST(LevelGenerator, AFolderThatCannotBeWrittenIsNamedAndExitsTwo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped generated levels are what their recorded seed makes: a change to the generator
+// that moves them is seen here, and so is a hand edit that the next regeneration would undo.
+TEST(LevelGenerator, TheShippedGeneratedLevelsAreWhatTheirRecordedSeedMakes) {
+    for (const char* juego : {"juego1", "juego2"}) {
+        const std::filesystem::path carpeta = std::filesystem::path(PLUMAZO_SOURCE_ASSETS) / "data" / juego;
+        std::ifstream in(carpeta / "generator.json");
+        const nlohmann::json registro = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(registro.is_object()) << juego;
+        const LevelGeneratorDef def{registro.value("variant", -1), registro.value("seed", std::uint64_t{0}),
+                                    registro.value("primero", -1)};
+        for (const NivelGenerado& n : LevelGenerator::Generar(def))
+            EXPECT_EQ(Leer(carpeta / n.archivo), LevelGenerator::Texto(n.contenido))
+                << juego << "/" << n.archivo << ": regenerate with the command in generator.json";
+        EXPECT_EQ(Leer(carpeta / "LevelManagerSO.json"), LevelGenerator::Texto(LevelGenerator::Catalogo(def.variant)));
+    }
+}
+
+}  // namespace
