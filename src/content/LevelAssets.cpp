@@ -21,6 +21,7 @@
 #include "level/TiposDeEnemigosSo.h"
 #include "level/TiposDeGrassInteractive.h"
 #include "platform/assets/AssetDatabase.h"
+#include "tools/LevelGeneratorRecord.h"
 
 namespace content {
 
@@ -45,6 +46,7 @@ void RegisterLevelAssets(engine::AssetDatabase& assets) {
     assets.RegisterType<PoolSplineShapesSO>("PoolSplineShapesSO");
     assets.RegisterType<ObjectPoolingSo>("ObjectPoolingSo");
     assets.RegisterType<ShadersMaterials>("ShadersMaterials");
+    assets.RegisterType<LevelGeneratorRecord>("LevelGeneratorRecord");
 }
 
 }  // namespace content

@@ -1,0 +1,176 @@
+#include "tools/LevelGenerator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "tools/LevelGrammar.h"
+#include "tools/LevelRng.h"
+#include "tools/LevelSketch.h"
+
+namespace {
+
+struct Enemigo {
+    int tipo;
+    float radio;
+};
+
+// What makes each game look and play like itself.
+struct Estilo {
+    std::string carpeta;
+    std::string perfil;
+    std::string mapa;
+    std::vector<Enemigo> enemigos;  // kind indices of the game's enemy pool and their radii
+    std::string colorHierba;
+    float terrazas;           // chance of raised ground under a piece, at the end of the map
+    float dificultadInicial;  // where the map's difficulty starts
+};
+
+const Estilo& EstiloDe(int variant) {
+    static const Estilo kEstilos[2] = {
+        {"juego1",
+         "juego1/terreno/Pradera",
+         "juego1/Mapa0",
+         {{0, 0.5f}, {1, 0.45f}, {2, 0.4f}},
+         "#7CC46AFF",
+         0.4f,
+         0.15f},
+        {"juego2", "juego2/terreno/Arena", "juego2/Mapa0", {{0, 0.5f}, {1, 0.6f}, {2, 0.45f}}, "#C9C26AFF", 0.7f, 0.0f},
+    };
+    return kEstilos[variant == 1 ? 1 : 0];
+}
+
+constexpr int kGlobos = 5, kDulces = 3, kHierbas = 3, kTiposPersonaje = 7;
+constexpr int kMaxPersonajes = 6;
+constexpr float kInicio = 0.5f;  // the first piece starts this far right of the origin
+
+std::string Relleno(int n) {
+    char texto[8];
+    std::snprintf(texto, sizeof texto, "%03d", n);
+    return texto;
+}
+
+Material MaterialPara(LevelRng& rng, float d) {
+    const float vidrio = 0.5f - 0.3f * d, piedra = 0.1f + 0.4f * d;
+    const float u = rng.Uniform(0.0f, 1.0f);
+    if (u < vidrio) return Material::Vidrio;
+    if (u < vidrio + piedra) return Material::Piedra;
+    return Material::Madera;
+}
+
+// Sweets hang in the air on the way to the structures, a little off the easy line, so that
+// picking them up is a choice of shot.
+void Dulces(LevelSketch& s, LevelRng& rng, float derecha) {
+    const int n = rng.Range(1, 3);
+    for (int i = 0; i < n; ++i) {
+        // Either low in the open ground before the first piece, or high over the structures.
+        const bool alto = rng.Chance(0.5f);
+        const float x = alto ? rng.Uniform(1.0f, derecha) : rng.Uniform(-4.0f, -0.5f);
+        s.Dulce(rng.Range(0, kDulces - 1), x, alto ? rng.Uniform(4.0f, 5.5f) : rng.Uniform(-1.0f, 2.5f));
+    }
+}
+
+void Hierbas(LevelSketch& s, LevelRng& rng, const Estilo& e) {
+    const int n = rng.Range(2, 4);
+    for (int i = 0; i < n; ++i) s.Hierba(rng.Range(0, kHierbas - 1), rng.Uniform(-5.5f, -0.5f), e.colorHierba);
+}
+
+void Personajes(LevelSketch& s, LevelRng& rng, float d) {
+    // One character for every two enemies and two to spare at the start of the map, one at the end.
+    const int n = std::clamp((s.Enemigos() + 1) / 2 + (d < 0.5f ? 2 : 1), 2, kMaxPersonajes);
+    for (int i = 0; i < n; ++i) s.Personaje(rng.Range(0, kTiposPersonaje - 1));
+}
+
+nlohmann::ordered_json Nivel(const Estilo& e, std::uint64_t seed, int slot) {
+    // Each slot has its own stream, so regenerating with a new first slot keeps the others.
+    LevelRng rng(seed * 0x100000001B3ull + static_cast<std::uint64_t>(slot) * 0x9E3779B97F4A7C15ull);
+    const float d = std::min(1.0f, e.dificultadInicial + (1.0f - e.dificultadInicial) * static_cast<float>(slot) /
+                                                             (LevelGenerator::kNiveles - 1));
+    LevelSketch s;
+    const int piezas = 1 + static_cast<int>(std::floor(d * 2.0f + rng.Uniform(0.0f, 0.99f)));
+    float x = kInicio + rng.Uniform(0.0f, 2.0f);
+    int previa = -1;
+    for (int i = 0; i < piezas; ++i) {
+        // Never the same piece twice in a row: a level reads as a place, not a pattern.
+        int t = rng.Range(0, LevelGrammar::kTipos - (previa < 0 ? 1 : 2));
+        if (previa >= 0 && t >= previa) ++t;
+        previa = t;
+        const auto tipo = static_cast<LevelGrammar::Tipo>(t);
+        const Enemigo enemigo = e.enemigos[static_cast<size_t>(rng.Range(0, static_cast<int>(e.enemigos.size()) - 1))];
+        const PiezaDef def{MaterialPara(rng, d), enemigo.tipo, enemigo.radio, d};
+        float base = LevelSketch::kSuelo;
+        // Raised ground needs room for its slopes, so only pieces with a gap before them get it.
+        const bool terraza = i > 0 && rng.Chance(e.terrazas * d);
+        if (terraza) x += 1.0f;
+        const float alto = terraza ? rng.Uniform(0.8f, 1.8f) : 0.0f;
+        const float ancho = LevelGrammar::Construir(tipo, s, rng, def, x, base + alto);
+        if (terraza) s.Terraza(x - 0.3f, x + ancho + 0.3f, alto);
+        if (!terraza && rng.Chance(0.2f + 0.5f * d)) s.Tanque(x + ancho + 0.6f, base);
+        // Balloons float in the gap after a piece, above any tank there, where a shot passes.
+        if (rng.Chance(0.35f)) s.Globo(rng.Range(0, kGlobos - 1), x + ancho + 0.75f, base + rng.Uniform(3.0f, 4.5f));
+        x += ancho + (terraza ? 2.5f : 1.5f) + rng.Uniform(0.0f, 1.5f);
+    }
+    Dulces(s, rng, s.Derecha());
+    Hierbas(s, rng, e);
+    Personajes(s, rng, d);
+    return s.ToJson({std::to_string(1) + "-" + std::to_string(slot + 1), e.perfil, ""});
+}
+
+}  // namespace
+
+std::vector<NivelGenerado> LevelGenerator::Generar(const LevelGeneratorDef& def) {
+    const Estilo& e = EstiloDe(def.variant);
+    const int primero = def.primero >= 0 ? def.primero : HechosAMano(def.variant);
+    std::vector<NivelGenerado> niveles;
+    for (int slot = primero; slot < kNiveles; ++slot)
+        niveles.push_back({"levels/level_" + Relleno(slot) + ".json", Nivel(e, def.seed, slot)});
+    return niveles;
+}
+
+nlohmann::ordered_json LevelGenerator::Catalogo(int variant) {
+    const Estilo& e = EstiloDe(variant);
+    nlohmann::ordered_json niveles = nlohmann::ordered_json::array();
+    for (int slot = 0; slot < kNiveles; ++slot) niveles.push_back(e.carpeta + "/levels/level_" + Relleno(slot));
+    nlohmann::ordered_json j;
+    j["type"] = "LevelManagerSO";
+    j["splineShapes"] = nlohmann::ordered_json::array({e.perfil});
+    j["fondosSpritesSO"] = nlohmann::ordered_json::array({e.mapa});
+    j["nivelesSo"] = niveles;
+    return j;
+}
+
+nlohmann::ordered_json LevelGenerator::Registro(const LevelGeneratorDef& def) {
+    nlohmann::ordered_json j;
+    j["type"] = "LevelGeneratorRecord";
+    j["variant"] = def.variant;
+    j["seed"] = def.seed;
+    j["primero"] = def.primero >= 0 ? def.primero : HechosAMano(def.variant);
+    j["command"] = "plumazo levels generate --variant " + std::to_string(def.variant) + " --seed " +
+                   std::to_string(def.seed) + " --out assets/data/" + EstiloDe(def.variant).carpeta;
+    return j;
+}
+
+std::string LevelGenerator::Texto(const nlohmann::ordered_json& json) { return json.dump(2) + "\n"; }
+
+namespace {
+
+std::string EscribirArchivo(const std::filesystem::path& ruta, const std::string& texto) {
+    std::error_code ec;
+    std::filesystem::create_directories(ruta.parent_path(), ec);
+    std::ofstream out(ruta, std::ios::binary | std::ios::trunc);
+    out << texto;
+    out.close();
+    if (!out) return ruta.string() + ": cannot be written";
+    return {};
+}
+
+}  // namespace
+
+std::string LevelGenerator::Escribir(const LevelGeneratorDef& def, const std::filesystem::path& carpeta) {
+    for (const NivelGenerado& n : Generar(def))
+        if (auto falta = EscribirArchivo(carpeta / n.archivo, Texto(n.contenido)); !falta.empty()) return falta;
+    if (auto falta = EscribirArchivo(carpeta / "LevelManagerSO.json", Texto(Catalogo(def.variant))); !falta.empty())
+        return falta;
+    return EscribirArchivo(carpeta / "generator.json", Texto(Registro(def)));
+}

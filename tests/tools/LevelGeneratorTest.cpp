@@ -1,0 +1,137 @@
+#include "tools/LevelGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "support/Scenario.h"
+
+namespace {
+
+std::string Todo(const LevelGeneratorDef& def) {
+    std::string texto;
+    for (const NivelGenerado& n : LevelGenerator::Generar(def)) texto += n.archivo + LevelGenerator::Texto(n.contenido);
+    return texto;
+}
+
+TEST(LevelGenerator, TheSameSeedGivesTheSameBytesAndAnotherSeedOtherLevels) {
+    for (int variant : {0, 1}) {
+        const LevelGeneratorDef def{variant, 2024, -1};
+        EXPECT_EQ(Todo(def), Todo(def)) << variant;
+        EXPECT_NE(Todo(def), Todo({variant, 2025, -1})) << variant;
+    }
+}
+
+TEST(LevelGenerator, ASlotIsTheSameWhicheverSlotTheRunStartsAt) {
+    const auto todos = LevelGenerator::Generar({0, 5, 0});
+    const auto desde20 = LevelGenerator::Generar({0, 5, 20});
+    ASSERT_EQ(todos.size(), 42u);
+    ASSERT_EQ(desde20.size(), 22u);
+    EXPECT_EQ(todos[20].archivo, desde20[0].archivo);
+    EXPECT_EQ(todos[20].contenido, desde20[0].contenido);
+}
+
+TEST(LevelGenerator, TheFirstGameLeavesItsHandMadeLevelsAloneAndEveryLevelIsItsOwn) {
+    const auto niveles = LevelGenerator::Generar({0, 1, -1});
+    ASSERT_EQ(niveles.size(), static_cast<size_t>(42 - LevelGenerator::HechosAMano(0)));
+    EXPECT_EQ(niveles.front().archivo, "levels/level_011.json");
+    std::set<std::string> distintos;
+    for (const NivelGenerado& n : niveles) distintos.insert(n.contenido["posicionesBloques"].dump());
+    EXPECT_EQ(distintos.size(), niveles.size());
+}
+
+TEST(LevelGenerator, LaterLevelsHoldMoreThanEarlyOnes) {
+    const auto niveles = LevelGenerator::Generar({1, 3, 0});
+    auto bloques = [&](size_t desde, size_t hasta) {
+        size_t n = 0;
+        for (size_t i = desde; i < hasta; ++i) n += niveles[i].contenido["posicionesBloques"].size();
+        return n;
+    };
+    EXPECT_LT(bloques(0, 10), bloques(32, 42));
+}
+
+// Copies the shipped data (and points at the shipped pictures and sounds) so that generated levels are
+// checked against the real kinds and pools, as the game would load them.
+std::filesystem::path CopiaDeAssets(const TempFolder& folder) {
+    const std::filesystem::path origen = PLUMAZO_SOURCE_ASSETS;
+    const std::filesystem::path destino = folder.Path() / "assets";
+    std::filesystem::create_directories(destino);
+    std::filesystem::copy(origen / "data", destino / "data", std::filesystem::copy_options::recursive);
+    for (const char* carpeta : {"sprites", "sounds"})
+        std::filesystem::create_directory_symlink(origen / carpeta, destino / carpeta);
+    return destino;
+}
+
+std::string Leer(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(LevelGenerator, EveryGeneratedLevelPassesTheLevelsCheck) {
+    struct Caso {
+        int variant;
+        const char* seed;
+    };
+    for (const Caso& c : {Caso{0, "918273"}, Caso{1, "31337"}}) {
+        TempFolder folder;
+        const auto assets = CopiaDeAssets(folder);
+        const std::string juego = "juego" + std::to_string(c.variant + 1);
+        const std::string out = (assets / "data" / juego).string();
+        const std::string variante = std::to_string(c.variant);
+        const ScenarioRun gen =
+            RunPlumazo(folder, {"levels", "generate", "--variant", variante, "--seed", c.seed, "--out", out});
+        ASSERT_EQ(gen.exitCode, 0) << gen.stderrText;
+        const ScenarioRun check =
+            RunPlumazo(folder, {"levels", "check", "--variant", variante, "--assets", assets.string()});
+        EXPECT_EQ(check.exitCode, 0) << c.variant << " " << c.seed << "\n" << check.stdoutText << check.stderrText;
+    }
+}
+
+TEST(LevelGenerator, TheCommandWritesWhatTheGeneratorMakes) {
+    TempFolder folder;
+    const auto out = folder.Path() / "juego2";
+    const ScenarioRun gen =
+        RunPlumazo(folder, {"levels", "generate", "--variant", "1", "--seed", "42", "--out", out.string()});
+    ASSERT_EQ(gen.exitCode, 0) << gen.stderrText;
+    for (const NivelGenerado& n : LevelGenerator::Generar({1, 42, -1}))
+        EXPECT_EQ(Leer(out / n.archivo), LevelGenerator::Texto(n.contenido)) << n.archivo;
+    EXPECT_EQ(Leer(out / "LevelManagerSO.json"), LevelGenerator::Texto(LevelGenerator::Catalogo(1)));
+}
+
+TEST(LevelGenerator, AFolderThatCannotBeWrittenIsNamedAndExitsTwo) {
+    TempFolder folder;
+    const auto archivo = folder.Path() / "ocupado";
+    std::ofstream(archivo) << "a file, not a folder";
+    const ScenarioRun gen =
+        RunPlumazo(folder, {"levels", "generate", "--variant", "0", "--seed", "1", "--out", (archivo / "x").string()});
+    EXPECT_EQ(gen.exitCode, 2);
+    EXPECT_NE(gen.stderrText.find("ocupado"), std::string::npos) << gen.stderrText;
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped generated levels are what their recorded seed makes: a change to the generator
+// that moves them is seen here, and so is a hand edit that the next regeneration would undo.
+TEST(LevelGenerator, TheShippedGeneratedLevelsAreWhatTheirRecordedSeedMakes) {
+    for (const char* juego : {"juego1", "juego2"}) {
+        const std::filesystem::path carpeta = std::filesystem::path(PLUMAZO_SOURCE_ASSETS) / "data" / juego;
+        std::ifstream in(carpeta / "generator.json");
+        const nlohmann::json registro = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(registro.is_object()) << juego;
+        const LevelGeneratorDef def{registro.value("variant", -1), registro.value("seed", std::uint64_t{0}),
+                                    registro.value("primero", -1)};
+        for (const NivelGenerado& n : LevelGenerator::Generar(def))
+            EXPECT_EQ(Leer(carpeta / n.archivo), LevelGenerator::Texto(n.contenido))
+                << juego << "/" << n.archivo << ": regenerate with the command in generator.json";
+        EXPECT_EQ(Leer(carpeta / "LevelManagerSO.json"), LevelGenerator::Texto(LevelGenerator::Catalogo(def.variant)));
+    }
+}
+
+}  // namespace
