@@ -3,32 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 
+#include "AllocationCounter.h"
 #include "actors/ArrastreHonda.h"
 #include "actors/PrediccionTrayectoria.h"
-
-namespace {
-
-std::atomic<long long> g_allocations{0};
-
-void* Allocate(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -41,7 +20,7 @@ void BM_PullFrameWithPreview(benchmark::State& state) {
     const Vector3 centro{0.0f, 4.0f, 0.0f};
     Vector3 cuero = centro;
     float angulo = 250.0f;
-    const long long antes = g_allocations.load();
+    const long long antes = bench::allocations.load();
     for (auto _ : state) {
         // The pointer sweeps through the free range and past full stretch, as a player's does.
         angulo = angulo > 355.0f ? 245.0f : angulo + 0.5f;
@@ -59,7 +38,7 @@ void BM_PullFrameWithPreview(benchmark::State& state) {
         benchmark::DoNotOptimize(prediccion.Calcular(l).data());
     }
     state.counters["allocations_per_frame"] =
-        static_cast<double>(g_allocations.load() - antes) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::allocations.load() - antes) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PullFrameWithPreview);
 

@@ -3,43 +3,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <vector>
+
+#include "AllocationCounter.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/tween/TweenService.h"
-
-namespace {
-
-std::atomic<long long> g_allocations{0};
-
-void* Allocate(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -85,18 +56,11 @@ struct World {
     }
 };
 
-void ReportAllocations(benchmark::State& state, long long allocations, const char* what) {
-    const double perFrame = static_cast<double>(allocations) / static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = perFrame;
-    std::printf("%s: %lld allocations in %lld frames (%.3f per frame)\n", what, allocations,
-                static_cast<long long>(state.iterations()), perFrame);
-}
-
 void BM_UpdateThousandRunningTweens(benchmark::State& state) {
     World world;
-    const long long before = g_allocations.load();
+    const long long before = bench::allocations.load();
     for (auto _ : state) world.Step();
-    ReportAllocations(state, g_allocations.load() - before, "1000 running tweens");
+    bench::ReportAllocations(state, bench::allocations.load() - before, "1000 running tweens");
     state.SetItemsProcessed(state.iterations() * kTweens);
 }
 BENCHMARK(BM_UpdateThousandRunningTweens);
@@ -117,9 +81,9 @@ void BM_UpdateTwoHundredSequences(benchmark::State& state) {
             .InsertCallback(1.5f, [&blinks] { --blinks; });
     }
     for (int i = 0; i < 5; ++i) world.Step();
-    const long long before = g_allocations.load();
+    const long long before = bench::allocations.load();
     for (auto _ : state) world.Step();
-    ReportAllocations(state, g_allocations.load() - before, "200 running sequences");
+    bench::ReportAllocations(state, bench::allocations.load() - before, "200 running sequences");
     state.SetItemsProcessed(state.iterations() * 200);
 }
 BENCHMARK(BM_UpdateTwoHundredSequences);
@@ -133,7 +97,7 @@ void BM_CreateRunAndKill(benchmark::State& state) {
     world.tweens.KillAll();
     std::vector<engine::Tween> made;
     made.reserve(128);
-    const long long before = g_allocations.load();
+    const long long before = bench::allocations.load();
     for (auto _ : state) {
         for (int i = 0; i < 100; ++i)
             made.push_back(world.tweens.LocalMoveX(world.objects[static_cast<std::size_t>(i)]->transform(), 1.0f,
@@ -149,7 +113,7 @@ void BM_CreateRunAndKill(benchmark::State& state) {
         for (engine::Tween& tween : made) tween.Kill();
         made.clear();
     }
-    ReportAllocations(state, g_allocations.load() - before, "create 101, run, kill");
+    bench::ReportAllocations(state, bench::allocations.load() - before, "create 101, run, kill");
 }
 BENCHMARK(BM_CreateRunAndKill);
 
