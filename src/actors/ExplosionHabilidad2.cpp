@@ -13,6 +13,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/tween/TweenService.h"
+#include "play/HudPoderes.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ void ExplosionHabilidad2::Lanzar() {
     _trailRenderer->SetEnabled(true);
     _particulaExplosion->SetActive(false);
     _spriteRenderer->SetEnabled(true);
-    _transform->SetLocalScale({1.0f, 1.0f, 0.0f});
+    const float escala = HudPoderes::PoderActivo(1) ? 1.3f : 1.0f;
+    _transform->SetLocalScale({escala, escala, 0.0f});
     _transform->SetLocalEulerAngles({0.0f, 0.0f, 15.0f});
     _rb->AddForce({-3.0f, -25.0f}, engine::ForceMode2D::Impulse);
 }

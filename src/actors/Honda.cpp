@@ -18,6 +18,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/tween/TweenService.h"
+#include "play/HudPoderes.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -68,6 +69,7 @@ void Honda::MouseButtonDown() {
     if (!Entrada().PointerPressed()) return;
     usingHonda = true;
     if (_activateLaser) _lineRenderer->SetEnabled(true);
+    if (HudPoderes::hudPoderes) HudPoderes::hudPoderes->HudPoderesAnimacionAbajo();
 }
 
 void Honda::Update() {
@@ -119,6 +121,7 @@ void Honda::Lanzar() {
 }
 
 void Honda::Cancelar() {
+    if (PoolPersonajeSO::count >= 0 && HudPoderes::hudPoderes) HudPoderes::hudPoderes->HudPoderesAnimacionArriba();
     ResetearPosiciones(true);
     Tweens().LocalRotate(*_rotacionHonda, _rotatationInitHonda, {.duration = kRetorno, .target = this});
     Camara::camara->activador = false;

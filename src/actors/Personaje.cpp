@@ -21,6 +21,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/tween/TweenService.h"
+#include "play/HudPoderes.h"
 #include "play/ScoreSO.h"
 #include "play/UIManagerJuego.h"
 
@@ -66,7 +67,8 @@ void Personaje::LanzarPersonaje(Vector2 direction, float force) {
     // The last character is gone: the level flow offers the restart (the level can still be won).
     if (PoolPersonajeSO::count < 0) UIManagerJuego::uI->Perdiste();
     CambioDeSprite(kOjoParpadeo);
-    _rb->AddTorque(-1000.0f / force, engine::ForceMode2D::Force);
+    // Low gravity floats the character straight; the spin would read as a tumble.
+    if (!HudPoderes::PoderActivo(2)) _rb->AddTorque(-1000.0f / force, engine::ForceMode2D::Force);
     Camara::camara->AumentoLanzar();
     engine::LogEvent("launch", {{"type", tipoDePersonaje},
                                 {"force", force},
@@ -117,7 +119,7 @@ void Personaje::Habilidad() {
     Camara::camara->activador = true;
     StopAllRoutines();
     _scale.Pause();
-    _transform->SetLocalScale(Vector3::One());
+    _transform->SetLocalScale(Vector3::One() * (HudPoderes::PoderActivo(1) ? 1.3f : 1.0f));
     _particulaPoder4->SetActive(false);
     engine::LogEvent("ability", {{"type", tipoDePersonaje}});
     switch (tipoDePersonaje) {
@@ -202,10 +204,13 @@ void Personaje::Habilidad5() {
                         c->SetEnabled(false);
                     }});
     _pointEffector->SetEnabled(true);
-    Tweens().Scale(*_transform, Vector3(1.7f, 1.7f, 1.0f),
+    const bool grande = HudPoderes::PoderActivo(1);
+    const float escala = grande ? 2.5f : 1.7f;
+    Tweens().Scale(*_transform, Vector3(escala, escala, 1.0f),
                    {.duration = 1.3f, .ease = engine::Ease::Linear, .target = this});
     _transform->SetEulerAngles({});
-    _particulaExplosionHabilidad5->transform().SetLocalScale(Vector3::One());
+    const float explosion = grande ? 1.2f : 1.0f;
+    _particulaExplosionHabilidad5->transform().SetLocalScale(Vector3(explosion, explosion, 1.0f));
     _particulaExplosionHabilidad5->SetActive(true);
     Burst();
     AudioManagerSO::AudioEfectosHabilidades(3);
@@ -218,7 +223,8 @@ void Personaje::Habilidad6() {
     Dormir();
     _rb->SetVelocity({0.0f, -45.0f});
     _rb->SetMass(_rb->Mass() + 5.0f);
-    Tweens().Scale(*_transform, Vector3(1.3f, 1.3f, 1.0f), {.duration = 0.5f, .target = this});
+    const float escala = HudPoderes::PoderActivo(1) ? 1.5f : 1.3f;
+    Tweens().Scale(*_transform, Vector3(escala, escala, 1.0f), {.duration = 0.5f, .target = this});
     _transform->SetEulerAngles({0.0f, 0.0f, 90.0f});
     CambioDeSprite(kOjoVuelo);
     CerrarHabilidad(0);
@@ -387,6 +393,8 @@ void Personaje::LlegadaHonda() {
     if (!EstadoJuegos::ModoEnJuego()) return;
     Honda::isPickable = true;
     Honda::honda->ResetearForceHonda();
+    HudPoderes::LlegadaPersonaje();
+    if (PoolPersonajeSO::count >= 0 && HudPoderes::hudPoderes) HudPoderes::hudPoderes->HudPoderesAnimacionArriba();
     CambioDeSprite(kOjoReposo);
     AudioManagerSO::AudioEfectosPersonajes(tipoDePersonaje);
     engine::LogEvent("slingshot_ready", {{"count", PoolPersonajeSO::count}});

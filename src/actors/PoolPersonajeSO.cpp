@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "play/HudPoderes.h"
 
 using engine::Vector2;
 
@@ -135,8 +136,9 @@ void PoolPersonajeSO::SpawnHabilidad3(Vector2 posicion) {
     engine::GameObject* proyectil = _poolHabilidad3So->GetGameObject();
     proyectil->transform().SetPosition({posicion.x, posicion.y, 0.0f});
     proyectil->transform().SetEulerAngles({});
-    proyectil->transform().SetLocalScale({1.0f, 1.0f, 0.0f});
-    proyectil->SetLayer(kCapaProyectil);
+    const float escala = HudPoderes::PoderActivo(1) ? 1.7f : 1.0f;
+    proyectil->transform().SetLocalScale({escala, escala, 0.0f});
+    proyectil->SetLayer(HudPoderes::PoderActivo(2) ? HudPoderes::kLayerGravedadBaja : kCapaProyectil);
     proyectil->SetActive(true);
     proyectil->GetComponent<engine::Rigidbody2D>()->AddForce({25.0f, 0.0f}, engine::ForceMode2D::Impulse);
     _poolHabilidad3So->EnqueueIndex();

@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "play/HudCoins.h"
 #include "progression/MenuUIPoderesJuegosSO.h"
 
 namespace {
@@ -65,6 +66,14 @@ void UIPoderes::BotonesCartas(int numero) {
     AudioManagerSO::AudiosUI(0);
 }
 
+// The balance on screen follows the payment; a screen without a coins display has nothing to redraw.
+void UIPoderes::RefrescarCoins() {
+    HudCoins* hud = HudCoins::hudCoins;
+    if (!hud) return;
+    hud->ActualizarTextos();
+    hud->AnimacionCoins();
+}
+
 void UIPoderes::BotonComprarProducto(int index) {
     if (index < 0 || index >= kPacks) return;
     const int precio = _precios[static_cast<std::size_t>(index)];
@@ -74,6 +83,7 @@ void UIPoderes::BotonComprarProducto(int index) {
     *cantidad += _cantidadComprar[static_cast<std::size_t>(index)];
     ActualizarTextos(_indexPagina);
     PulsoCantidad(_indexPagina);
+    RefrescarCoins();
     // The goods are written before the payment: should the second write not happen, the player
     // keeps what was paid for rather than losing the coins for nothing.
     DatosSO::GuardarDatos2();

@@ -69,6 +69,7 @@ private:
     void ActualizarBotones();
     void ActualizarTextosCantidades();
     void PulsoCantidad(int index);
+    void RefrescarCoins();
     static int CantidadPoder(int index);
 
     int _indexPagina = 0;

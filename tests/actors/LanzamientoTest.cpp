@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/tween/TweenService.h"
+#include "platform/ui/Button.h"
+#include "play/HudPoderes.h"
 #include "play/ScoreSO.h"
 #include "play/UIManagerJuego.h"
 
@@ -669,6 +672,106 @@ TEST_F(LanzamientoTest, SlingshotPoolPlacesItAndClearsFlagsLaserAndTheExtraForce
     EXPECT_FALSE(Honda::usingHonda);
     pool.Clear();
     EXPECT_EQ(pool._objecto, nullptr);
+}
+
+// --- powers used on the character on the seat ------------------------------------------------
+
+// The level's powers panel with its three buttons (not started: no shop, and the tests press
+// through BotonAccionPoder), and
+// `unidades` of each power in the save.
+HudPoderes& Poderes(engine::Engine& e, PoolPersonajeSO* roster, int unidades) {
+    GameObject* o = e.CreateObject("HudPoderes");
+    auto* hud = o->AddComponent<HudPoderes>();
+    hud->_personajes = roster;
+    for (int i = 0; i < HudPoderes::kPoderes; ++i)
+        hud->_botonesPoder.push_back(e.CreateObject("Poder", &o->transform())->AddComponent<engine::Button>());
+    auto& cantidades = DatosSO::Datos2Juegos().Data2().CantidadPoderes();
+    cantidades = std::vector<std::int32_t>(5, unidades);
+    return *hud;
+}
+
+TEST_F(LanzamientoTest, PowerOneActsOnceOnACharacterAndItsForceOutlivesACancelledPull) {
+    HudPoderes& hud = Poderes(e, roster, 3);
+    Nivel({0, 0});
+    Frames(80);
+    ASSERT_EQ(Contar("slingshot_ready"), 1);
+    const float base = Honda::honda->ForceMax();
+    EXPECT_TRUE(hud._botonesPoder[1]->Interactable());  // the arrival showed the panel
+
+    hud.BotonAccionPoder(1);
+    hud.BotonAccionPoder(1);  // a second press, even past the greyed button, does nothing
+    EXPECT_EQ((*DatosSO::Datos2Juegos().Data2().CantidadPoderes())[1], 2);
+    EXPECT_EQ(Contar("power"), 1);
+    EXPECT_EQ(Honda::honda->ForceMax(), base + 20.0f);
+    EXPECT_FALSE(hud._botonesPoder[1]->Interactable());
+    EXPECT_TRUE(hud._botonesPoder[0]->Interactable());
+    EXPECT_FALSE(Honda::isPickable);  // the swell blocks pulling for its half second
+    Frames(30);
+    EXPECT_TRUE(Honda::isPickable);
+
+    Tirar(Estirado(300.0f, 1.2f));
+    EXPECT_FALSE(hud._botonesPoder[0]->Interactable());  // the press put the panel away
+    Soltar(Estirado(300.0f, 1.2f));
+    ASSERT_EQ(Contar("pull_cancelled"), 1);
+    EXPECT_TRUE(hud._botonesPoder[0]->Interactable());  // and the cancel brought it back
+    EXPECT_FALSE(hud._botonesPoder[1]->Interactable());
+    EXPECT_TRUE(hud.poderesActivados[1]);
+    EXPECT_EQ(Honda::honda->ForceMax(), base + 20.0f);
+
+    Frames(15);
+    Lanzar();
+    EXPECT_NEAR((*Ultimo("launch"))["force"].get<float>(), base + 20.0f, 1e-3f);
+    Frames(115);
+    ASSERT_EQ(Contar("slingshot_ready"), 2);
+    EXPECT_FALSE(hud.poderesActivados[1]);
+    EXPECT_EQ(Honda::honda->ForceMax(), base);
+    EXPECT_TRUE(hud._botonesPoder[1]->Interactable());
+}
+
+TEST_F(LanzamientoTest, TheLaserStaysForTheNextCharactersUntilTheLevelRestarts) {
+    HudPoderes& hud = Poderes(e, roster, 1);
+    Nivel({0, 0});
+    Frames(80);
+    hud.BotonAccionPoder(0);
+    EXPECT_TRUE(Honda::honda->ActivateLaser());
+    Lanzar();
+    Frames(115);
+    ASSERT_EQ(Contar("slingshot_ready"), 2);
+    EXPECT_TRUE(hud.poderesActivados[0]);
+    EXPECT_TRUE(Honda::honda->ActivateLaser());
+    EXPECT_FALSE(hud._botonesPoder[0]->Interactable());  // once per level, though units are left
+    hud.IReset();
+    EXPECT_FALSE(hud.poderesActivados[0]);
+}
+
+TEST_F(LanzamientoTest, LowGravityFloatsTheCharacterWithoutSpin) {
+    HudPoderes& hud = Poderes(e, roster, 1);
+    Personaje& p = Servir(0);
+    hud.BotonAccionPoder(2);
+    EXPECT_EQ(p._rb->GravityScale(), 0.3f);
+    EXPECT_EQ(p.gameObject().Layer(), 19);
+    EXPECT_TRUE(p._particulaPoder4->ActiveSelf());
+    Lanzar();
+    Frames(2);
+    EXPECT_EQ(p._rb->AngularVelocity(), 0.0f);
+}
+
+TEST_F(LanzamientoTest, ProjectilesFollowTheBiggerAndTheLowGravityPowers) {
+    PoolsHabilidades();
+    HudPoderes& hud = Poderes(e, roster, 0);
+    struct Caso {
+        bool grande, ligero;
+        float escala;
+        int capa;
+    };
+    for (const Caso c : {Caso{false, false, 1.0f, 10}, Caso{true, false, 1.7f, 10}, Caso{false, true, 1.0f, 19},
+                         Caso{true, true, 1.7f, 19}}) {
+        hud.poderesActivados = {false, c.grande, c.ligero};
+        roster->SpawnHabilidad3({0.0f, 0.0f});
+        const GameObject* o = proyectiles->_objectos[static_cast<std::size_t>((proyectiles->_index + 2) % 3)];
+        EXPECT_EQ(o->transform().LocalScale().x, c.escala) << c.grande << c.ligero;
+        EXPECT_EQ(o->Layer(), c.capa) << c.grande << c.ligero;
+    }
 }
 
 }  // namespace

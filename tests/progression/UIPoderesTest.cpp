@@ -3,6 +3,7 @@
 #include "persistence/Datos2Juegos.h"
 #include "persistence/RecordBinary.h"
 #include "platform/core/Transform.h"
+#include "play/HudCoins.h"
 #include "progression/TiendaPoderesFixture.h"
 
 namespace {
@@ -93,6 +94,23 @@ TEST_F(UIPoderesTest, ThePanelReopensOnTheFirstPowerWhateverWasSelected) {
     EXPECT_TRUE(panel._botonesCarta[2]->Interactable());
     EXPECT_EQ(panel._spriteTipoDePoder[0]->GetSprite(), &iconos[0]);
     EXPECT_EQ(panel._cantidadPoderesTexto[1]->GetText(), "7");
+}
+
+TEST_F(UIPoderesTest, APurchaseRedrawsTheCoinsOnScreen) {
+    HudCoins::ResetStatics();
+    engine::GameObject* barra = engine.CreateObject("HudCoins");
+    auto* hud = barra->AddComponent<HudCoins>();
+    hud->_activarHudCoinsSO = false;  // the menu's bar: no reward coins to fly
+    hud->_coinsText = engine.CreateObject("Coins", &barra->transform())->AddComponent<engine::Text>();
+    hud->_diamanteText = engine.CreateObject("Diamantes", &barra->transform())->AddComponent<engine::Text>();
+    hud->_imagenCoin = engine.CreateObject("IconoCoin", &barra->transform())->AddComponent<engine::Image>();
+    hud->_imagenDiamantes = engine.CreateObject("IconoDiamante", &barra->transform())->AddComponent<engine::Image>();
+    Coins() = 350;
+    UIPoderes& panel = Panel();
+    ASSERT_EQ(HudCoins::hudCoins, hud);
+    panel._botonesCompra[1]->Click();
+    EXPECT_EQ(hud->_coinsText->GetText(), "100");
+    HudCoins::ResetStatics();
 }
 
 TEST_F(UIPoderesTest, APurchaseSavesBothRecordsAtOnce) {

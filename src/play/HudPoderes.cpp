@@ -1,0 +1,215 @@
+#include "play/HudPoderes.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "actors/Honda.h"
+#include "actors/Personaje.h"
+#include "actors/PoolPersonajeSO.h"
+#include "audio/AudioManagerSO.h"
+#include "core/EstadoJuegos.h"
+#include "persistence/DatosSO.h"
+#include "platform/core/Engine.h"
+#include "platform/core/EventLog.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/tween/TweenService.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "progression/MenuUIPoderesJuegosSO.h"
+#include "progression/UIPoderes.h"
+
+namespace {
+
+// The saved count of power `index`, or null when the record has no such power.
+std::int32_t* CantidadGuardada(int index) {
+    auto& cantidades = DatosSO::Datos2Juegos().Data2().CantidadPoderes();
+    if (!cantidades || index < 0 || index >= static_cast<int>(cantidades->size())) return nullptr;
+    return &(*cantidades)[static_cast<std::size_t>(index)];
+}
+
+template <class T>
+T* At(const std::vector<T*>& items, int index) {
+    return index >= 0 && index < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(index)] : nullptr;
+}
+
+engine::TweenService& Tweens() { return *engine::Engine::Current()->GetService<engine::TweenService>(); }
+
+void EscalaTiempo(float escala) { engine::Engine::Current()->GetTime().SetTimeScale(escala); }
+
+}  // namespace
+
+HudPoderes::~HudPoderes() {
+    if (hudPoderes == this) hudPoderes = nullptr;
+}
+
+void HudPoderes::Awake() { hudPoderes = this; }
+
+bool HudPoderes::PoderActivo(int index) {
+    return hudPoderes && index >= 0 && index < kPoderes &&
+           hudPoderes->poderesActivados[static_cast<std::size_t>(index)];
+}
+
+void HudPoderes::LlegadaPersonaje() {
+    if (!hudPoderes) return;
+    hudPoderes->poderesActivados[1] = false;
+    hudPoderes->poderesActivados[2] = false;
+}
+
+void HudPoderes::IStart() {
+    _menuUIPoderesJuegosSO->Init(&_tienda->transform());
+    poderesActivados = {};
+    ActualizarBotonesPoderes();
+    ResetearPoderesActivados();
+    ActivarDesactivarBotonesPoderes(false);
+    HudAnimaciones();
+}
+
+void HudPoderes::Next() {
+    ResetearPoderesActivados();
+    _tweenHudPoderes.Rewind();
+}
+
+void HudPoderes::IReset() {
+    ResetearPoderesActivados();
+    ActivarDesactivarBotonesPoderes(false);
+    _tweenHudPoderes.Rewind();
+}
+
+void HudPoderes::ButtonNext() {
+    ActivarDesactivarBotonesPoderes(false);
+    _tweenHudPoderes.PlayBackwards();
+}
+
+void HudPoderes::HudPoderesAnimacionArriba() {
+    ActivarDesactivarBotonesPoderes(true);
+    _tweenHudPoderes.PlayForward();
+}
+
+void HudPoderes::HudPoderesAnimacionAbajo() {
+    ActivarDesactivarBotonesPoderes(false);
+    _tweenHudPoderes.PlayBackwards();
+}
+
+void HudPoderes::ActivarDesactivarBotonesPoderes(bool activar) {
+    for (int i = 0; i < kPoderes; ++i) {
+        const bool activo = poderesActivados[static_cast<std::size_t>(i)];
+        if (engine::Button* boton = At(_botonesPoder, i)) boton->SetInteractable(activar && !activo);
+        if (engine::Image* icono = At(_iconosPoderes, i)) icono->SetColor(activo ? _colorGris : _colorWhite);
+    }
+}
+
+void HudPoderes::ResetearPoderesActivados() { poderesActivados = {}; }
+
+void HudPoderes::BotonAccionPoder(int index) {
+    std::int32_t* cantidad = CantidadGuardada(index);
+    if (!cantidad || *cantidad <= 0 || index >= kPoderes || poderesActivados[static_cast<std::size_t>(index)]) return;
+    // Powers 1 and 2 act on the character on the seat; with none there (all launched), a unit
+    // would be spent on nothing.
+    if (index != 0 && PoolPersonajeSO::count < 0) return;
+    --*cantidad;
+    PulsoCantidad(index);
+    MostrarCantidad(index);
+    DatosSO::GuardarDatos2();
+    ActivarPoderes(index);
+    AudioManagerSO::AudioEfectosPoderes(index);
+    engine::LogEvent("power", {{"index", index}, {"count", *cantidad}});
+}
+
+void HudPoderes::ActivarPoderes(int index) {
+    Personaje& c = *_personajes->Personaje();
+    switch (index) {
+        case 2:
+            c._rb->SetGravityScale(kGravedadBaja);
+            c.gameObject().SetLayer(kLayerGravedadBaja);
+            if (c._particulaPoder4) c._particulaPoder4->SetActive(true);
+            break;
+        case 1: {
+            // No pull while the character swells.
+            Honda::isPickable = false;
+            engine::Transform& t = c.transform();
+            t.SetLocalScale({kEscalaGrande, kEscalaGrande, 1.0f});
+            Tweens().PunchScale(t,
+                                {.punch = {kEscalaGrande, kEscalaGrande, 1.0f}, .vibrato = 10.0f, .elasticity = 10.0f},
+                                {.duration = kDuracionPunch, .onComplete = [] { Honda::isPickable = true; }});
+            c._rb->SetMass(c._rb->Mass() + kMasaExtra);
+            Honda::honda->ForceMax(Honda::honda->ForceMax() + kFuerzaExtra);
+            break;
+        }
+        case 0:
+            Honda::honda->ActivateLaser(true);
+            break;
+        default:
+            return;
+    }
+    poderesActivados[static_cast<std::size_t>(index)] = true;
+    ActivarDesactivarBotonesPoderes(true);
+}
+
+void HudPoderes::BotonTiendaPoderes() {
+    EscalaTiempo(0.0f);
+    _menuUIPoderesJuegosSO->uIPoderes->ActualizarTiendaBoton();
+    ActivarDesactivarUITienda(false);
+    AudioManagerSO::AudiosUI(0);
+    engine::LogEvent("shop", {{"open", true}});
+}
+
+void HudPoderes::BotonSalir() {
+    EscalaTiempo(1.0f);
+    ActualizarTextosHudPoderes();
+    ActivarDesactivarUITienda(true);
+    AudioManagerSO::AudiosUI(1);
+    engine::LogEvent("shop", {{"open", false}});
+}
+
+void HudPoderes::ActualizarTextosHudPoderes() {
+    for (int i = 0; i < kPoderes; ++i) MostrarCantidad(i);
+}
+
+void HudPoderes::ActualizarBotonesPoderes() {
+    for (int i = 0; i < kPoderes; ++i) {
+        if (engine::Button* boton = At(_botonesPoder, i)) {
+            boton->SetInteractable(true);
+            boton->AddListener(*this, [this, i] { BotonAccionPoder(i); });
+        }
+        if (engine::Image* icono = At(_iconosPoderes, i)) icono->SetColor(_colorWhite);
+        MostrarCantidad(i);
+    }
+    _botonTiendaPoderes->AddListener(*this, [this] { BotonTiendaPoderes(); });
+    if (UIPoderes* tienda = _menuUIPoderesJuegosSO->uIPoderes; tienda && tienda->botonSalir)
+        tienda->botonSalir->AddListener(*this, [this] { BotonSalir(); });
+}
+
+// Built once and replayed: forwards shows the panel at y = 0, backwards returns it to where it
+// was authored, out of view.
+void HudPoderes::HudAnimaciones() {
+    _tweenHudPoderes = Tweens().AnchorPosY(
+        *_hudPoderes, 0.0f, {.duration = kDuracionSlide, .id = kTweenId, .autoKill = false, .paused = true});
+}
+
+void HudPoderes::ActivarDesactivarUITienda(bool activador) {
+    EstadoJuegos::EstadoJuego(activador ? Estado::EnJuego : Estado::EnPausa);
+    if (_tienda) _tienda->SetActive(!activador);
+    if (_hudCoins) _hudCoins->SetActive(!activador);
+    if (_hud) _hud->SetActive(activador);
+    if (_hudBotones) _hudBotones->SetActive(activador);
+}
+
+void HudPoderes::PulsoCantidad(int index) {
+    engine::Text* texto = At(_textoCantidadPoderes, index);
+    if (!texto) return;
+    engine::Transform& t = texto->transform();
+    Tweens().KillByTarget(t);
+    t.SetLocalScale({1.0f, 1.0f, 1.0f});
+    Tweens().Scale(t, kEscalaPulso, {.duration = kDuracionPulso, .loops = 2, .loopType = engine::LoopType::Yoyo});
+}
+
+void HudPoderes::MostrarCantidad(int index) {
+    engine::Text* texto = At(_textoCantidadPoderes, index);
+    const std::int32_t* cantidad = CantidadGuardada(index);
+    if (texto) texto->SetText(std::to_string(cantidad ? *cantidad : 0));
+}
