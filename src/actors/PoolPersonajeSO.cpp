@@ -6,6 +6,7 @@
 #include "core/TransicionEscenas.h"
 #include "level/PoolGameObjectsGenericSO.h"
 #include "level/PoolParticulasSo.h"
+#include "platform/core/ErrorReport.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -125,7 +126,12 @@ void PoolPersonajeSO::SpawnParticula(Vector2 posicion, int indexSprite) {
 }
 
 void PoolPersonajeSO::SpawnHabilidad2(Vector2 posicion) {
-    engine::GameObject* bomba = _poolHabilidad2So->GetGameObject();
+    engine::GameObject* bomba = _poolHabilidad2So ? _poolHabilidad2So->GetGameObject() : nullptr;
+    // A roster authored without its bombs loses the ability, not the game.
+    if (!bomba) {
+        engine::ReportError("roster", Name(), "no bomb to drop (_poolHabilidad2So)");
+        return;
+    }
     bomba->transform().SetPosition({posicion.x, posicion.y, 0.0f});
     bomba->SetActive(true);
     bomba->GetComponent<ExplosionHabilidad2>()->Lanzar();
@@ -133,7 +139,11 @@ void PoolPersonajeSO::SpawnHabilidad2(Vector2 posicion) {
 }
 
 void PoolPersonajeSO::SpawnHabilidad3(Vector2 posicion) {
-    engine::GameObject* proyectil = _poolHabilidad3So->GetGameObject();
+    engine::GameObject* proyectil = _poolHabilidad3So ? _poolHabilidad3So->GetGameObject() : nullptr;
+    if (!proyectil) {
+        engine::ReportError("roster", Name(), "no projectile to fire (_poolHabilidad3So)");
+        return;
+    }
     proyectil->transform().SetPosition({posicion.x, posicion.y, 0.0f});
     proyectil->transform().SetEulerAngles({});
     const float escala = HudPoderes::PoderActivo(1) ? 1.7f : 1.0f;

@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "audio/AudioManagerSO.h"
+#include "content/ActorTemplates.h"
 #include "content/CoreAssets.h"
 #include "content/GameplayScene.h"
 #include "content/LevelAssets.h"
@@ -54,6 +55,7 @@ engine::RenderSystemDef RenderDef(const engine::Engine& engine) {
 void RegisterAssetTypes(engine::AssetDatabase& assets) {
     RegisterLevelAssets(assets);
     RegisterPlayAssets(assets);
+    RegisterActorAssets(assets);
 }
 
 void Register(engine::Engine& engine, engine::Window& window) {
@@ -76,6 +78,7 @@ void Register(engine::Engine& engine, engine::Window& window) {
     RegisterTransicionTemplate(engine);
     engine.GetScenes().Register(kEscenaSeleccionJuego, "SeleccionJuego", BuildSeleccionJuegoScene);
     RegisterLevelTemplates(engine);
+    RegisterActorTemplates(engine);
     engine.GetScenes().Register(kEscenaJuego, "Juego", BuildGameplayScene);
     // The engine's own test scene of sprites, text, a button and particles, out of the game's way.
     engine.GetScenes().Register(kEscenaPlaceholder, "Placeholder", BuildPlaceholderScene);

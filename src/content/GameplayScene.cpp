@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "actors/Camara.h"
 #include "core/ControladorEventos.h"
 #include "core/EventosJuegosSO.h"
 #include "core/TipoDeJuego.h"
@@ -19,8 +20,10 @@
 namespace content {
 namespace {
 
-constexpr float kDistanciaCamara = 10.0f;  // world units from the camera to the level's plane
 constexpr float kGrados = 57.29578f;
+constexpr float kMedioAltoFijo = 6.0f;  // half the height the still camera sees on the level's plane
+// The bottom edge of the view: a strip of earth under the flat ground's outline (y -3.5).
+constexpr float kSueloCamara = -5.0f;
 
 class AnfitrionRutinas : public engine::Behaviour {};
 
@@ -34,28 +37,47 @@ void PublicarAnfitrion(engine::Scene& scene) {
     RutinasNivel::anfitrion = host->AddComponent<AnfitrionRutinas>();
 }
 
-// Frames the level as its layout says: resting x, and the zoom value as the half height seen
-// on the level's plane.
-void Camara(engine::Scene& scene, const NivelesSo* nivel) {
+// Without a level to frame (no catalogue loaded) a still camera looks at the origin, so the
+// scene can still be drawn and inspected.
+engine::Camera* CamaraFija(engine::Scene& scene) {
     engine::GameObject* o = scene.CreateObject("Main Camera");
-    const float x = nivel ? nivel->posicionCamara.x : 0.0f;
-    const float medioAlto = nivel ? nivel->sizeCamera : 5.0f;
-    o->transform().SetPosition({x, 0.0f, -kDistanciaCamara});
+    o->transform().SetPosition({0.0f, 0.0f, Camara::kProfundidad});
     engine::CameraDef camara;
-    camara.fieldOfView = 2.0f * std::atan(medioAlto / kDistanciaCamara) * kGrados;
-    o->AddComponent<engine::Camera>(camara);
+    camara.fieldOfView = 2.0f * std::atan(kMedioAltoFijo / -Camara::kProfundidad) * kGrados;
+    return o->AddComponent<engine::Camera>(camara);
+}
+
+// The gameplay camera: a rig carrying the camera, moved by `Camara` from its own object, with
+// the bottom of the view held at the ground reference. Wired before it is created.
+::Camara* CamaraJuego(engine::Scene& scene, LevelManagerSO* catalogo) {
+    engine::GameObject* rig = scene.CreateObject("Main Camera");
+    auto* camera = rig->AddComponent<engine::Camera>();
+    engine::GameObject* suelo = scene.CreateObject("SueloCamara");
+    suelo->transform().SetPosition({0.0f, kSueloCamara, 0.0f});
+    engine::GameObject* host = scene.CreateObject("Camara");
+    host->SetActive(false);
+    auto* c = host->AddComponent<::Camara>();
+    c->_transform = &rig->transform();
+    c->_transformY = &suelo->transform();
+    c->mainCamera = camera;
+    c->_levelManagerSO = catalogo;
+    host->SetActive(true);
+    return c;
 }
 
 }  // namespace
 
 void BuildGameplayScene(engine::Scene& scene) {
     engine::AssetDatabase& assets = scene.GetEngine().GetAssets();
-    const auto* catalogo = assets.Get<LevelManagerSO>(Variante() + "/LevelManagerSO");
+    auto* catalogo = assets.Get<LevelManagerSO>(Variante() + "/LevelManagerSO");
     PublicarAnfitrion(scene);
-    Camara(scene, catalogo ? catalogo->NivelActual() : nullptr);
+    // The camera frames a level from its first frame, so it needs one to frame.
+    ::Camara* camara = catalogo && catalogo->NivelActual() ? CamaraJuego(scene, catalogo) : nullptr;
+    if (!camara) CamaraFija(scene);
     engine::GameObject* eventos = scene.CreateObject("ControladorEventos");
     auto* controlador = eventos->AddComponent<ControladorEventos>();
     controlador->_eventosJuegosSo = assets.Get<EventosJuegosSO>(Variante() + "/EventosGameplay");
+    if (camara) controlador->_eventosBehaviours.Add(camara);
 }
 
 }  // namespace content

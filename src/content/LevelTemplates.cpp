@@ -1,11 +1,16 @@
 #include "content/LevelTemplates.h"
 
+#include <string>
+
 #include "actors/Bloques.h"
 #include "actors/Enemy.h"
 #include "actors/Globos.h"
 #include "actors/GrassInteractive.h"
 #include "actors/ObjectosExtras.h"
 #include "actors/TanqueExplosivo.h"
+#include "core/TipoDeJuego.h"
+#include "platform/assets/AssetDatabase.h"
+#include "play/ScoreSO.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -62,10 +67,17 @@ engine::ParticleSystem* Rafaga(engine::Scene& scene, const char* nombre, engine:
     return o->AddComponent<engine::ParticleSystem>(def);
 }
 
+// The score of the game being played, which breaking blocks and defeating enemies add to.
+ScoreSO* Puntuacion(engine::Scene& scene) {
+    const std::string variante = "juego" + std::to_string(TipoDeJuego::TipoDeJuegoIndex() + 1);
+    return scene.GetEngine().GetAssets().Get<ScoreSO>(variante + "/ScoreSO");
+}
+
 engine::GameObject* Bloque(engine::Scene& scene, engine::Transform* parent) {
     engine::GameObject* o = scene.CreateObject("Bloque", parent);
     auto* b = o->AddComponent<Bloques>();
     b->_transform = &o->transform();
+    b->scoreSO = Puntuacion(scene);
     b->rb = o->AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.type = engine::BodyType2D::Kinematic});
     b->_spriteRenderer = o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenBloques});
     b->_polygonCollider = o->AddComponent<engine::PolygonCollider2D>();
@@ -86,6 +98,7 @@ engine::GameObject* Enemigo(engine::Scene& scene, engine::Transform* parent) {
     engine::GameObject* o = scene.CreateObject("Enemigo", parent);
     auto* e = o->AddComponent<Enemy>();
     e->_transform = &o->transform();
+    e->_scoreSO = Puntuacion(scene);
     e->_rb = o->AddComponent<engine::Rigidbody2D>();
     e->_spriteRenderer = o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenEnemigos});
     e->_spriteRendererOjos = Capa(scene, "Ojos", &o->transform(), kOrdenEnemigos + 1);

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "support/Scenario.h"
+
+namespace {
+
+constexpr float kAlturaCentro = 2.0f;  // the pull's centre above the slingshot's foot
+
+// Where the character sits on the first level of the first game: above the slingshot's foot.
+nlohmann::json Asiento() {
+    std::ifstream in(std::string(PLUMAZO_SOURCE_ASSETS) + "/data/juego1/levels/level_000.json");
+    const nlohmann::json honda = nlohmann::json::parse(in)["posicionHonda"];
+    return {honda[0].get<float>(), honda[1].get<float>() + kAlturaCentro};
+}
+
+struct Tiron {
+    const char* nombre;
+    float dx, dy;  // where the pull ends, from the seat, world units
+    bool lanza;
+};
+
+class LanzamientoNivel : public ::testing::TestWithParam<Tiron> {};
+
+// Level 1 of the first game, played as a player does: wait for the character on the seat,
+// pull from the seat and let go.
+TEST_P(LanzamientoNivel, APullFromTheSeatLaunchesOnlyWhenItPointsBackAndDown) {
+    const Tiron tiron = GetParam();
+    TempFolder folder;
+    const nlohmann::json desde = Asiento();
+    const nlohmann::json hasta = {desde[0].get<float>() + tiron.dx, desde[1].get<float>() + tiron.dy};
+    const nlohmann::json arrastre = {{"drag", {{"from", desde}, {"to", hasta}, {"seconds", 0.5}, {"world", true}}}};
+    const auto antes = folder / "antes.png";
+    const auto despues = folder / "despues.png";
+    const auto script = WriteScript(folder, {R"({"until": "slingshot_ready", "timeout": 6})", R"({"wait": 0.3})",
+                                             nlohmann::json{{"screenshot", antes.string()}}.dump(), arrastre.dump(),
+                                             R"({"wait": 0.6})", nlohmann::json{{"screenshot", despues.string()}}.dump()});
+    const ScenarioRun run =
+        RunPlumazo(folder, {"--scene", "Juego", "--variant", "0", "--level", "0", "--script", script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_TRUE(run.Has("slingshot_ready"));
+    EXPECT_TRUE(std::filesystem::exists(antes));
+    EXPECT_TRUE(std::filesystem::exists(despues));
+
+    const auto lanzamientos = run.Named("launch");
+    ASSERT_EQ(lanzamientos.size(), tiron.lanza ? 1u : 0u);
+    if (!tiron.lanza) return;
+    // Opposite to the pull: to the right, towards the targets, and up.
+    const nlohmann::json& l = lanzamientos[0];
+    EXPECT_GT(l["dir"][0].get<float>(), 0.0f);
+    EXPECT_GT(l["dir"][1].get<float>(), 0.0f);
+    EXPECT_GT(l["force"].get<float>(), 5.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tirones, LanzamientoNivel,
+                         ::testing::Values(Tiron{"IzquierdaAbajo", -2.0f, -1.5f, true},
+                                           // Up and right would fire into the ground behind.
+                                           Tiron{"DerechaArriba", 1.8f, 1.8f, false},
+                                           // Too short a pull springs back.
+                                           Tiron{"Corto", -0.6f, -0.6f, false}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+}  // namespace
