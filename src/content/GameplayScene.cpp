@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/GameplayHud.h"
 #include "core/ControladorEventos.h"
 #include "core/EventosJuegosSO.h"
 #include "core/TipoDeJuego.h"
@@ -56,6 +57,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     engine::GameObject* eventos = scene.CreateObject("ControladorEventos");
     auto* controlador = eventos->AddComponent<ControladorEventos>();
     controlador->_eventosJuegosSo = assets.Get<EventosJuegosSO>(Variante() + "/EventosGameplay");
+    BuildGameplayHud(scene);
 }
 
 }  // namespace content
