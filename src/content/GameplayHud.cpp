@@ -260,7 +260,9 @@ void PanelPausa(Hud& h) {
 // The three stars of the result: the empty ones always shown, the earned ones pop in on top.
 void Estrellas(Hud& h, engine::GameObject& panel) {
     Lienzo& l = h.lienzo;
-    h.estrellas = panel.AddComponent<HudEstrellas>();
+    // On the canvas, active from the start: on the panel its first frame would come when the
+    // panel opens, right after the result, and hide the stars it had just shown.
+    h.estrellas = h.canvas->AddComponent<HudEstrellas>();
     const std::array<engine::Vector2, 3> lugares{{{-200, 80}, {0, 120}, {200, 80}}};
     const std::array<float, 3> tamanos{170, 210, 170};
     for (size_t k = 0; k < 3; ++k) {
@@ -351,10 +353,11 @@ void BuildGameplayHud(engine::Scene& scene) {
 
     ArribaIzquierda(h);
     ArribaDerecha(h);
-    Monedas(h);
     Botones(h);
-    Coleccionables(h);
     PanelGanaste(h);
+    // Over the result panel's veil: the reward flies into these counters.
+    Monedas(h);
+    Coleccionables(h);
     MonedasPremio(h);
     PanelPausa(h);
     if (eventos) Escuchar(*eventos, h);
