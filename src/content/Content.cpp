@@ -3,6 +3,7 @@
 #include "audio/AudioManagerSO.h"
 #include "content/ActorTemplates.h"
 #include "content/CoreAssets.h"
+#include "content/GameplayHud.h"
 #include "content/GameplayScene.h"
 #include "content/LevelAssets.h"
 #include "content/LevelTemplates.h"
@@ -79,6 +80,7 @@ void Register(engine::Engine& engine, engine::Window& window) {
     engine.GetScenes().Register(kEscenaSeleccionJuego, "SeleccionJuego", BuildSeleccionJuegoScene);
     RegisterLevelTemplates(engine);
     RegisterActorTemplates(engine);
+    RegisterGameplayHudTemplates(engine);
     engine.GetScenes().Register(kEscenaJuego, "Juego", BuildGameplayScene);
     // The engine's own test scene of sprites, text, a button and particles, out of the game's way.
     engine.GetScenes().Register(kEscenaPlaceholder, "Placeholder", BuildPlaceholderScene);

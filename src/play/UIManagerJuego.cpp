@@ -8,6 +8,7 @@
 #include "core/TweenIDSo.h"
 #include "level/LevelManagerSO.h"
 #include "level/NivelesSo.h"
+#include "level/PoolEnemigosSO.h"
 #include "persistence/DatosSO.h"
 #include "platform/audio/AudioSourceComponent.h"
 #include "platform/core/Engine.h"
@@ -91,7 +92,8 @@ void UIManagerJuego::MostrarReiniciarArriba() {
 }
 
 void UIManagerJuego::Ganar() {
-    if (_padreEnemigos->ChildCount() == 0) StartRoutine(GanarRoutine());
+    const engine::Transform* padre = _poolEnemigosSO ? _poolEnemigosSO->_respawn : _padreEnemigos;
+    if (padre && padre->ChildCount() == 0) StartRoutine(GanarRoutine());
 }
 
 void UIManagerJuego::Perdiste() { StartRoutine(PerdisteRoutine()); }

@@ -11,6 +11,7 @@ class Transform;
 
 class HudColeccionables;
 class HudEnemigos;
+class PoolEnemigosSO;
 class TutorialJuego;
 class TweenIDSo;
 
@@ -47,7 +48,10 @@ public:
     engine::RectTransform* _botonReiniciarArriba = nullptr;
     engine::RectTransform* _botonSalir = nullptr;
     engine::Text* _textoMapaNivel = nullptr;
-    // The enemy pool's parent object: its children are the enemies still standing.
+    // The enemy pool: the children of its parent object are the enemies still standing. The
+    // parent is made when the level is built, after the scene, so it is read at every check.
+    PoolEnemigosSO* _poolEnemigosSO = nullptr;
+    // Stands for the pool's parent where no pool is authored (a flow driven by hand).
     engine::Transform* _padreEnemigos = nullptr;
     HudColeccionables* hudColeccionables = nullptr;
     HudEnemigos* hudEnemigos = nullptr;

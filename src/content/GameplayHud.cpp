@@ -1,0 +1,366 @@
+#include "content/GameplayHud.h"
+
+#include <array>
+#include <string>
+
+#include "content/SceneIndices.h"
+#include "core/ControladorEventos.h"
+#include "core/TipoDeJuego.h"
+#include "core/TweenIDSo.h"
+#include "level/PoolEnemigosSO.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Template.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIInputHandler.h"
+#include "play/HudCoins.h"
+#include "play/HudCoinsSO.h"
+#include "play/HudColeccionables.h"
+#include "play/HudEnemigos.h"
+#include "play/HudEstrellas.h"
+#include "play/HudMejorScore.h"
+#include "play/HudScore.h"
+#include "play/ScoreSO.h"
+#include "play/UIManagerJuego.h"
+
+namespace content {
+namespace {
+
+// Hidden places of what slides in: far enough off its edge that nothing of it shows on the
+// widest phone, whatever the pivot.
+constexpr float kFueraIzquierda = -1000.0f;
+constexpr float kFueraDerecha = 900.0f;
+constexpr float kFueraArriba = 260.0f;
+constexpr float kFueraAbajo = -300.0f;
+
+constexpr float kBoton = 150.0f;       // HUD buttons: big enough for a thumb, small beside the level
+constexpr float kBotonPanel = 170.0f;  // panel buttons
+constexpr float kMargen = 20.0f;
+
+const engine::Color kTinta{0.17f, 0.11f, 0.09f};  // the outline colour, for text on cream pills
+const engine::Color kVelo{0.05f, 0.04f, 0.08f, 0.55f};
+
+std::string Variante() { return "juego" + std::to_string(TipoDeJuego::TipoDeJuegoIndex() + 1); }
+
+engine::RectTransformDef Fijo(engine::Vector2 ancla, engine::Vector2 pivote, engine::Vector2 pos,
+                              engine::Vector2 size) {
+    return {ancla, ancla, pivote, pos, size};
+}
+
+engine::RectTransformDef Estirado() { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}; }
+
+// Builds elements of one canvas: objects with a rectangle and, where given, a picture or a label.
+class Lienzo {
+public:
+    explicit Lienzo(engine::Scene& scene)
+        : scene_(scene), render_(scene.GetEngine().GetService<engine::RenderSystem>()) {}
+
+    engine::GameObject* Elemento(engine::GameObject& padre, const char* nombre, const engine::RectTransformDef& rect) {
+        engine::GameObject* o = scene_.CreateObject(nombre, &padre.transform());
+        o->AddComponent<engine::RectTransform>(rect);
+        return o;
+    }
+    engine::RectTransform* Rect(engine::GameObject& o) { return o.GetComponent<engine::RectTransform>(); }
+
+    engine::Image* Imagen(engine::GameObject& padre, const char* nombre, const engine::RectTransformDef& rect,
+                          const char* sprite, bool raycast = false) {
+        engine::ImageDef def;
+        def.sprite = Sprite(sprite);
+        def.raycastTarget = raycast;
+        def.preserveAspect = true;
+        return Elemento(padre, nombre, rect)->AddComponent<engine::Image>(def);
+    }
+    // A plain colour over the whole parent that takes every press, so the level behind a panel
+    // cannot be touched.
+    void Velo(engine::GameObject& padre) {
+        engine::ImageDef def;
+        def.color = kVelo;
+        Elemento(padre, "Velo", Estirado())->AddComponent<engine::Image>(def);
+    }
+    engine::Text* Texto(engine::GameObject& padre, const char* nombre, const engine::RectTransformDef& rect,
+                        std::string texto, float size, engine::Color color = kTinta,
+                        engine::TextAlign align = engine::TextAlign::Center) {
+        engine::TextDef def;
+        def.text = std::move(texto);
+        def.fontSize = size;
+        def.color = color;
+        def.align = align;
+        return Elemento(padre, nombre, rect)->AddComponent<engine::Text>(def);
+    }
+    template <class Fn>
+    engine::RectTransform* Boton(engine::GameObject& padre, const char* nombre, const engine::RectTransformDef& rect,
+                                 const char* sprite, const engine::Object& dueno, Fn&& alPulsar) {
+        engine::Image* imagen = Imagen(padre, nombre, rect, sprite, true);
+        imagen->gameObject().AddComponent<engine::Button>()->AddListener(dueno, std::forward<Fn>(alPulsar));
+        return Rect(imagen->gameObject());
+    }
+    // A translucent pill with an icon at its left and a number at its right.
+    struct Contador {
+        engine::GameObject* objeto;
+        engine::Image* icono;
+        engine::Text* texto;
+    };
+    Contador Pill(engine::GameObject& padre, const char* nombre, const engine::RectTransformDef& rect,
+                  const char* icono, float fuente = 56.0f) {
+        engine::Image* fondo = Imagen(padre, nombre, rect, "ui/counter");
+        fondo->SetPreserveAspect(false);
+        engine::GameObject& o = fondo->gameObject();
+        const float alto = rect.sizeDelta.y;
+        engine::Image* ico =
+            Imagen(o, "Icono", Fijo({0, 0.5f}, {0.5f, 0.5f}, {alto * 0.5f, 0}, {alto * 1.05f, alto * 1.05f}), icono);
+        engine::RectTransformDef numero{{0, 0}, {1, 1}, {0.5f, 0.5f}, {alto * 0.5f - 12.0f, 0}, {-alto - 24.0f, 0}};
+        engine::Text* txt = Texto(o, "Texto", numero, "0", fuente, engine::Color::White());
+        return {&o, ico, txt};
+    }
+
+private:
+    const engine::Sprite* Sprite(const char* nombre) const {
+        return render_ && nombre ? render_->Sprites().Get(nombre) : nullptr;
+    }
+
+    engine::Scene& scene_;
+    engine::RenderSystem* render_;
+};
+
+engine::GameObject* Icono(engine::Scene& scene, engine::Transform* parent, const char* nombre, const char* sprite) {
+    engine::GameObject* o = scene.CreateObject(nombre, parent);
+    o->AddComponent<engine::RectTransform>(Fijo({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {90, 90}));
+    engine::ImageDef def;
+    if (auto* render = scene.GetEngine().GetService<engine::RenderSystem>()) def.sprite = render->Sprites().Get(sprite);
+    def.raycastTarget = false;
+    def.preserveAspect = true;
+    o->AddComponent<engine::Image>(def);
+    return o;
+}
+
+// What the builder wires between the panels: the scene's behaviours that listen to the level's
+// events, in the order the event driver calls them.
+struct Hud {
+    Lienzo lienzo;
+    engine::GameObject* canvas = nullptr;
+    UIManagerJuego* ui = nullptr;
+    ScoreSO* score = nullptr;
+    HudCoinsSO* coinsSo = nullptr;
+    HudScore* hudScore = nullptr;
+    HudEstrellas* estrellas = nullptr;
+    HudCoins* coins = nullptr;
+    HudMejorScore* mejor = nullptr;
+};
+
+// Top left: the level label and the enemies left, sliding in from the left with the level.
+void ArribaIzquierda(Hud& h) {
+    Lienzo& l = h.lienzo;
+    engine::GameObject* grupo =
+        l.Elemento(*h.canvas, "HudArribaIzquierda", Fijo({0, 1}, {0, 1}, {kFueraIzquierda, 0}, {900, 340}));
+    h.ui->_hudArribaIzquierda = l.Rect(*grupo);
+    const float x = kMargen + 2 * (kBoton + kMargen);  // right of the pause and top restart buttons
+    auto enemigos = l.Pill(*grupo, "Enemigos", Fijo({0, 1}, {0, 1}, {x, -30}, {240, 96}), "ui/icon_enemy");
+    auto* hud = enemigos.objeto->AddComponent<HudEnemigos>();
+    hud->_textoCantidadEnemigos = enemigos.texto;
+    h.ui->hudEnemigos = hud;
+    engine::Image* nivel =
+        l.Imagen(*grupo, "Nivel", Fijo({0, 1}, {0, 1}, {kMargen, -kBoton - 25}, {240, 80}), "ui/counter");
+    nivel->SetPreserveAspect(false);
+    h.ui->_textoMapaNivel = l.Texto(nivel->gameObject(), "TextoNivel", Estirado(), "", 46, engine::Color::White());
+}
+
+// Top right: the score, sliding in from the right.
+void ArribaDerecha(Hud& h) {
+    Lienzo& l = h.lienzo;
+    engine::GameObject* grupo =
+        l.Elemento(*h.canvas, "HudArribaDerecha", Fijo({1, 1}, {1, 1}, {kFueraDerecha, 0}, {460, 150}));
+    h.ui->_hudArribaDerecha = l.Rect(*grupo);
+    engine::Image* fondo = l.Imagen(*grupo, "Score", Fijo({1, 1}, {1, 1}, {0, -30}, {420, 110}), "ui/counter");
+    fondo->SetPreserveAspect(false);
+    h.hudScore = fondo->gameObject().AddComponent<HudScore>();
+    h.hudScore->_scoreSO = h.score;
+    h.hudScore->_textoScore =
+        l.Texto(fondo->gameObject(), "TextoScore", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-24, 0}, {-48, 0}}, "0", 72,
+                engine::Color::White(), engine::TextAlign::Right);
+}
+
+// Top middle: the shared balances; the win reward slides this bar in from above again.
+void Monedas(Hud& h) {
+    Lienzo& l = h.lienzo;
+    engine::GameObject* barra = l.Elemento(*h.canvas, "HudCoins", Fijo({0.5f, 1}, {0.5f, 1}, {0, 0}, {560, 126}));
+    auto coins = l.Pill(*barra, "Coins", Fijo({0, 1}, {0, 1}, {0, -30}, {270, 96}), "ui/icon_coin", 50);
+    auto diamantes = l.Pill(*barra, "Diamantes", Fijo({1, 1}, {1, 1}, {0, -30}, {270, 96}), "ui/icon_diamond", 50);
+    h.coins = barra->AddComponent<HudCoins>();
+    h.coins->_hudCoins = l.Rect(*barra);
+    h.coins->_coinsText = coins.texto;
+    h.coins->_diamanteText = diamantes.texto;
+    h.coins->_imagenCoin = coins.icono;
+    h.coins->_imagenDiamantes = diamantes.icono;
+    h.coins->_hudCoinsSo = h.coinsSo;
+    h.coins->_activarHudCoinsSO = h.coinsSo != nullptr;
+}
+
+// The play screen's buttons: pause, the restart offered at the top, the continue offered by a win.
+void Botones(Hud& h) {
+    Lienzo& l = h.lienzo;
+    UIManagerJuego* ui = h.ui;
+    engine::GameObject* grupo = l.Elemento(*h.canvas, "HudBotones", Estirado());
+    h.ui->_hudBotones = grupo;
+    const engine::Object& dueno = ui->gameObject();
+    l.Boton(*grupo, "BotonPausa", Fijo({0, 1}, {0, 1}, {kMargen, -5}, {kBoton, kBoton}), "ui/button_pause", dueno,
+            [ui] { ui->PauseEntrar(); });
+    ui->_botonReiniciarArriba = l.Boton(*grupo, "BotonReiniciarArriba",
+                                        Fijo({0, 1}, {0, 1}, {2 * kMargen + kBoton, kFueraArriba}, {kBoton, kBoton}),
+                                        "ui/button_restart", dueno, [ui] { ui->Reiniciar(); });
+    ui->_botonSiguiente = l.Boton(*grupo, "BotonSiguiente", Fijo({1, 0.5f}, {1, 0.5f}, {kFueraDerecha, 0}, {200, 200}),
+                                  "ui/button_continue", dueno, [ui] { ui->BotonSiguiente(); });
+}
+
+// Collectibles: out of sight at the right edge while playing; slides in at the result when this
+// win completes the level's set, and its diamond flies to the diamond counter.
+void Coleccionables(Hud& h) {
+    Lienzo& l = h.lienzo;
+    auto panel =
+        l.Pill(*h.canvas, "HudColeccionables",
+               Fijo({1, 0.74f}, {0.5f, 0.5f}, {HudColeccionables::kPanelOculto, 0}, {280, 100}), "ui/icon_sweet");
+    auto* hud = panel.objeto->AddComponent<HudColeccionables>();
+    hud->_hudColeccionables = l.Rect(*panel.objeto);
+    hud->_textoCantidadColeccionables = panel.texto;
+    hud->_imagenDiamantes = h.coins->_imagenDiamantes;
+    hud->_hudCoinsSo = h.coinsSo;
+    hud->_activarHudCoinsSO = h.coinsSo != nullptr;
+    h.ui->hudColeccionables = hud;
+}
+
+void PanelPausa(Hud& h) {
+    Lienzo& l = h.lienzo;
+    UIManagerJuego* ui = h.ui;
+    engine::GameObject* menu = l.Elemento(*h.canvas, "MenuPause", Estirado());
+    ui->_menuPause = menu;
+    l.Velo(*menu);
+    engine::Image* panel =
+        l.Imagen(*menu, "Panel", Fijo({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {760, 532}), "ui/panel_small");
+    engine::GameObject& p = panel->gameObject();
+    engine::Image* cinta = l.Imagen(p, "Cinta", Fijo({0.5f, 1}, {0.5f, 0.5f}, {0, -10}, {620, 140}), "ui/ribbon");
+    l.Texto(cinta->gameObject(), "Titulo", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 12}, {0, 0}}, "Pausa", 64,
+            engine::Color::White());
+    const engine::Object& dueno = ui->gameObject();
+    const float paso = kBotonPanel + 40.0f;
+    l.Boton(p, "BotonSalirPausa", Fijo({0.5f, 0.5f}, {0.5f, 0.5f}, {-paso, -40}, {kBotonPanel, kBotonPanel}),
+            "ui/button_exit", dueno, [ui] { ui->Salir(); });
+    l.Boton(p, "BotonReiniciarPausa", Fijo({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {kBotonPanel, kBotonPanel}),
+            "ui/button_restart", dueno, [ui] { ui->Reiniciar(); });
+    l.Boton(p, "BotonContinuar", Fijo({0.5f, 0.5f}, {0.5f, 0.5f}, {paso, -40}, {kBotonPanel, kBotonPanel}),
+            "ui/button_continue", dueno, [ui] { ui->PauseSalir(); });
+    menu->SetActive(false);
+}
+
+// The three stars of the result: the empty ones always shown, the earned ones pop in on top.
+void Estrellas(Hud& h, engine::GameObject& panel) {
+    Lienzo& l = h.lienzo;
+    // On the canvas, active from the start: on the panel its first frame would come when the
+    // panel opens, right after the result, and hide the stars it had just shown.
+    h.estrellas = h.canvas->AddComponent<HudEstrellas>();
+    const std::array<engine::Vector2, 3> lugares{{{-200, 80}, {0, 120}, {200, 80}}};
+    const std::array<float, 3> tamanos{170, 210, 170};
+    for (size_t k = 0; k < 3; ++k) {
+        const auto rect = Fijo({0.5f, 0.5f}, {0.5f, 0.5f}, lugares[k], {tamanos[k], tamanos[k]});
+        h.estrellas->_startVacias[k] =
+            l.Rect(l.Imagen(panel, "EstrellaVacia", rect, "ui/star_big_empty")->gameObject());
+        h.estrellas->_start[k] = l.Rect(l.Imagen(panel, "Estrella", rect, "ui/star_big_filled")->gameObject());
+    }
+}
+
+void PanelGanaste(Hud& h) {
+    Lienzo& l = h.lienzo;
+    UIManagerJuego* ui = h.ui;
+    engine::GameObject* menu = l.Elemento(*h.canvas, "MenuGanaste", Estirado());
+    ui->_menuGanaste = menu;
+    l.Velo(*menu);
+    engine::Image* panel = l.Imagen(*menu, "Panel", Fijo({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {760, 591}), "ui/panel");
+    engine::GameObject& p = panel->gameObject();
+    engine::Image* cinta = l.Imagen(p, "Cinta", Fijo({0.5f, 1}, {0.5f, 0.5f}, {0, -10}, {700, 158}), "ui/ribbon");
+    l.Texto(cinta->gameObject(), "Titulo", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 14}, {0, 0}}, "¡Nivel superado!", 58,
+            engine::Color::White());
+    Estrellas(h, p);
+    h.hudScore->_textoScoreMenuGanaste =
+        l.Texto(p, "TextoScoreGanaste", Fijo({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -80}, {600, 100}), "0", 88);
+    h.mejor = p.AddComponent<HudMejorScore>();
+    h.mejor->_textoMejor =
+        l.Texto(p, "TextoMejor", Fijo({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -150}, {600, 60}), "", 44, kTinta);
+    // The bottom row: exit at the left, restart in the middle, next level at the right.
+    const engine::Object& dueno = ui->gameObject();
+    const engine::Vector2 lado{kBotonPanel, kBotonPanel};
+    ui->_botonSalir = l.Boton(*menu, "BotonSalir", Fijo({0, 0}, {0, 0}, {kFueraIzquierda, 75}, lado), "ui/button_exit",
+                              dueno, [ui] { ui->Salir(); });
+    ui->_botonReiniciar = l.Boton(*menu, "BotonReiniciar", Fijo({0.5f, 0}, {0.5f, 0}, {0, kFueraAbajo}, lado),
+                                  "ui/button_restart", dueno, [ui] { ui->Reiniciar(); });
+    ui->_botonSiguienteNivel = l.Boton(*menu, "BotonSiguienteNivel", Fijo({1, 0}, {1, 0}, {kFueraDerecha, 75}, lado),
+                                       "ui/button_next", dueno, [ui] { ui->SiguienteNivel(); });
+    menu->SetActive(false);
+}
+
+// The reward coins fly from around the stars; drawn over the result panel.
+void MonedasPremio(Hud& h) {
+    engine::GameObject* padre = h.lienzo.Elemento(*h.canvas, "HudCoinsPadre", Estirado());
+    h.coins->_hudCoinsPadre = h.lienzo.Rect(*padre);
+    padre->SetActive(false);
+}
+
+void Escuchar(ControladorEventos& eventos, const Hud& h) {
+    for (engine::Behaviour* b : std::initializer_list<engine::Behaviour*>{h.hudScore, h.estrellas, h.ui->hudEnemigos,
+                                                                          h.ui->hudColeccionables, h.coins, h.mejor})
+        eventos._eventosBehaviours.Add(b);
+}
+
+}  // namespace
+
+void RegisterGameplayHudTemplates(engine::Engine& engine) {
+    engine.GetTemplates().Register(
+        "IconoCoin", [](engine::Scene& s, engine::Transform* p) { return Icono(s, p, "IconoCoin", "ui/icon_coin"); });
+    engine.GetTemplates().Register("IconoDiamante", [](engine::Scene& s, engine::Transform* p) {
+        return Icono(s, p, "IconoDiamante", "ui/icon_diamond");
+    });
+}
+
+void BuildGameplayHud(engine::Scene& scene) {
+    engine::Engine& engine = scene.GetEngine();
+    engine::AssetDatabase& assets = engine.GetAssets();
+    Hud h{Lienzo(scene)};
+    h.score = assets.Get<ScoreSO>(Variante() + "/ScoreSO");
+    h.coinsSo = assets.Get<HudCoinsSO>(Variante() + "/HudCoinsSoJuego");
+    if (h.coinsSo) {
+        h.coinsSo->_prefapCoin = engine.GetTemplates().Find("IconoCoin");
+        h.coinsSo->_prefapDiamante = engine.GetTemplates().Find("IconoDiamante");
+    }
+    engine::GameObject* objetoEventos = scene.Find("ControladorEventos");
+    auto* eventos = objetoEventos ? objetoEventos->GetComponent<ControladorEventos>() : nullptr;
+
+    h.canvas = scene.CreateObject("CanvasJuego");
+    h.canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* flujo = scene.CreateObject("UIManagerJuego");
+    h.ui = flujo->AddComponent<UIManagerJuego>();
+    h.ui->_controladorEventos = eventos;
+    h.ui->_eventSystem = scene.CreateObject("EventSystem")->AddComponent<engine::UIInputHandler>();
+    h.ui->_sceneIndex = kEscenaSeleccionJuego;
+    h.ui->_poolEnemigosSO = assets.Get<PoolEnemigosSO>(Variante() + "/pools/PoolEnemigosSoJuego");
+    h.ui->_tweenIDSo1 = assets.Get<TweenIDSo>("TweenIDSoNivel");
+    h.ui->_tweenIDSoGeneric = assets.Get<TweenIDSo>("TweenIDSoGeneric");
+    // The powers HUD has no widgets yet: an empty group keeps the pause's hide and show whole.
+    h.ui->_hudPoderes = h.lienzo.Elemento(*h.canvas, "HudPoderes", Estirado());
+
+    ArribaIzquierda(h);
+    ArribaDerecha(h);
+    Botones(h);
+    PanelGanaste(h);
+    // Over the result panel's veil: the reward flies into these counters.
+    Monedas(h);
+    Coleccionables(h);
+    MonedasPremio(h);
+    PanelPausa(h);
+    if (eventos) Escuchar(*eventos, h);
+}
+
+}  // namespace content

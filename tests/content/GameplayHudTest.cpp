@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "support/Picture.h"
+#include "support/Scenario.h"
+
+namespace {
+
+// A phone held in landscape (19.5:9), at half its pixels to keep the run short.
+constexpr int kAncho = 1170;
+constexpr int kAlto = 540;
+
+// Mean brightness (0..255) of a box of a screenshot.
+double Brillo(const Picture& p, int left, int top, int width, int height) {
+    double suma = 0;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) {
+            const SDL_Color c = p.At(x, y);
+            suma += (c.r + c.g + c.b) / 3.0;
+        }
+    return suma / (width * height);
+}
+
+class GameplayHudTest : public ::testing::Test {
+protected:
+    ScenarioRun Jugar(const std::vector<std::string>& pasos) {
+        const auto script = WriteScript(folder, pasos);
+        return RunPlumazo(folder, {"--scene", "Juego", "--variant", "0", "--level", "0", "--window",
+                                   std::to_string(kAncho) + "x" + std::to_string(kAlto), "--script", script.string()});
+    }
+    Picture Foto(const char* nombre) { return Picture(folder / nombre); }
+
+    TempFolder folder;
+};
+
+TEST_F(GameplayHudTest, ThePauseButtonOpensThePausePanelOverTheHudAndResumeClosesIt) {
+    const std::string antes = (folder / "antes.png").string();
+    const std::string hud = (folder / "hud.png").string();
+    const std::string pausa = (folder / "pausa.png").string();
+    const std::string despues = (folder / "despues.png").string();
+    const ScenarioRun run = Jugar({
+        R"({"wait": 0.5})",
+        R"({"screenshot": ")" + antes + R"("})",
+        R"({"wait": 2.0})",
+        R"({"screenshot": ")" + hud + R"("})",
+        R"({"click": "BotonPausa"})",
+        R"({"until": "pause", "timeout": 2})",
+        R"({"wait": 0.3})",
+        R"({"screenshot": ")" + pausa + R"("})",
+        R"({"click": "BotonContinuar"})",
+        R"({"until": "resume", "timeout": 2})",
+        R"({"wait": 0.3})",
+        R"({"screenshot": ")" + despues + R"("})",
+    });
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(run.Named("pause").size(), 1u);
+    EXPECT_EQ(run.Named("resume").size(), 1u);
+
+    const Picture a = Foto("antes.png"), h = Foto("hud.png"), p = Foto("pausa.png"), d = Foto("despues.png");
+    ASSERT_TRUE(a.Loaded() && h.Loaded() && p.Loaded() && d.Loaded());
+    ASSERT_EQ(h.Width(), kAncho);
+    // The score pill slides in at the top right 1.5 s into the level: dark translucent there.
+    const int scoreX = kAncho - 200, scoreY = 25, caja = 20;
+    EXPECT_LT(Brillo(h, scoreX, scoreY, caja, caja), Brillo(a, scoreX, scoreY, caja, caja) - 20);
+    // The pause veil darkens a corner no panel covers; resuming lifts it again.
+    const int esquinaX = 20, esquinaY = kAlto - 40;
+    const double claro = Brillo(h, esquinaX, esquinaY, caja, caja);
+    EXPECT_LT(Brillo(p, esquinaX, esquinaY, caja, caja), claro * 0.6);
+    EXPECT_NEAR(Brillo(d, esquinaX, esquinaY, caja, caja), claro, 12);
+    // The pause panel's cream face in the middle of the screen, between its title and buttons.
+    EXPECT_GT(Brillo(p, kAncho / 2 - 10, kAlto / 2 - 70, caja, caja), 200);
+    // The HUD is back after resuming.
+    EXPECT_NEAR(Brillo(d, scoreX, scoreY, caja, caja), Brillo(h, scoreX, scoreY, caja, caja), 12);
+}
+
+}  // namespace
