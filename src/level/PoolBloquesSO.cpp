@@ -11,12 +11,13 @@ void PoolBloquesSO::DisableObjects() {
     }
 }
 
-bool PoolBloquesSO::Colocar(Bloques& bloque, const PosicionesBloques& registro, int) {
+bool PoolBloquesSO::Colocar(Bloques& bloque, const PosicionesBloques& registro, int i) {
     BloquesSo* tipo = Tipo(registro.tipoDeBloque);
     if (!tipo) return false;
     bloque.transform().SetLocalPosition(registro.posicionesBloques);
     bloque.transform().SetLocalEulerAngles({0, 0, registro.rotacionesObjectosZ});
     bloque.bloquesSo = tipo;
+    bloque.indice = i;  // the block's events name its record
     ConfigurarJunta(bloque, registro, *tipo);
     bloque.gameObject().SetActive(true);
     bloque.Entrada();

@@ -10,9 +10,10 @@ void PoolEnemigosSO::DisableObjects() {
     }
 }
 
-bool PoolEnemigosSO::Colocar(Enemy& enemigo, const PosicionesEnemigos& registro, int) {
+bool PoolEnemigosSO::Colocar(Enemy& enemigo, const PosicionesEnemigos& registro, int i) {
     TiposDeEnemigosSo* tipo = Tipo(registro.tipoDeEnemigo);
     if (!tipo) return false;
+    enemigo.indice = i;  // the enemy's events name its record
     // The position is set relative to the current parent (the scene root for an enemy defeated
     // since its last placing), then the enemy is re-attached keeping its world placement: with
     // the pool's parent at the origin, both cases land where the layout says.

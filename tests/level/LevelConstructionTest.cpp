@@ -109,6 +109,7 @@ TEST_F(Construccion, BlocksGrowToTheLargestLevelAndSurplusStaysInactive) {
     pool.IStart();
     EXPECT_EQ(pool.Count(), 12);
     EXPECT_EQ(Activos(pool._objectos), 12);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(pool._objectos[static_cast<size_t>(i)]->indice, i);
 
     LevelManagerSO::nivel = 1;
     pool.DisableObjects();
