@@ -3,40 +3,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <numbers>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "platform/audio/AudioFormat.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/audio/MixerDefReader.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Counting replacements of the global allocation functions. GCC cannot see that these
-// free() what they malloc()ed once a delete is inlined next to a new, hence the pragma.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -76,13 +52,13 @@ void MixBlockOf32Voices(benchmark::State& state) {
     std::vector<float> block(static_cast<std::size_t>(frames) * engine::kOutputChannels);
     mixer.Render(block);
     long blocks = 0;
-    long allocated = 0;
+    long long allocated = 0;
     for (auto _ : state) {
         mixer.SetFloat("PitchEfectos", blocks % 2 ? 0.5f : 1.0f);
         mixer.SetFloat("Musica", blocks % 2 ? -10.0f : 0.0f);
-        const long before = allocations.load(std::memory_order_relaxed);
+        const long long before = bench::allocations.load(std::memory_order_relaxed);
         mixer.Render(block);
-        allocated += allocations.load(std::memory_order_relaxed) - before;
+        allocated += bench::allocations.load(std::memory_order_relaxed) - before;
         benchmark::DoNotOptimize(block.data());
         ++blocks;
     }
