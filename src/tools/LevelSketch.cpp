@@ -129,10 +129,11 @@ float LevelSketch::SueloEn(float x) const {
 
 LevelSketch::Encuadre LevelSketch::Encuadrar(float derecha) {
     // The queue of up to six characters ends 7.5 left of the slingshot; a metre more of grass
-    // behind it, and two beyond the rightmost object, make the first view.
+    // behind it, and two beyond the rightmost object, make the first view. It is never the
+    // narrowest view, which the launch pulse could not zoom into.
     const float izquierda = kHondaX - 8.5f;
-    const float medio =
-        std::max((derecha + 2.0f - izquierda) / 2.0f, EncuadreCamara::MedioAncho(EncuadreCamara::kSizeMin));
+    const float masEstrecha = EncuadreCamara::MedioAncho(EncuadreCamara::kSizeMin + EncuadreCamara::kPulso);
+    const float medio = std::max((derecha + 2.0f - izquierda) / 2.0f, masEstrecha);
     // Rounded up, so that what was meant to fit still does in the file's two decimals.
     const float size = std::ceil(EncuadreCamara::SizeParaMedioAncho(medio) * 100.0f) / 100.0f;
     const float x = std::round((izquierda + EncuadreCamara::MedioAncho(size)) * 100.0f) / 100.0f;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "actors/Camara.h"
 #include "actors/EncuadreCamara.h"
 #include "actors/Honda.h"
@@ -149,6 +151,27 @@ TEST_F(CamaraTest, FollowingNeverMovesLeftAndADragFreezesTheCamera) {
     c.pelota->SetPosition({50.0f, 0.0f, 0.0f});
     Frames(20);
     EXPECT_EQ(rigT->Position(), quieta);
+}
+
+TEST_F(CamaraTest, AfterAbilityThreeTheCameraTravelsToTwentyOrItsLimitWhicheverIsNearer) {
+    struct Caso {
+        float casaX, sizeCamera;
+        bool limiteAntes;  // the right-hand limit comes before x 20
+    };
+    for (const Caso& caso : {Caso{7.0f, 110.0f, true}, Caso{15.0f, 100.0f, false}}) {
+        SCOPED_TRACE(caso.casaX);
+        Camara::ResetStatics();
+        nivel->posicionCamara = {caso.casaX, 0.0f};
+        Camara& c = Crear(caso.sizeCamera);
+        Frames(100);
+        ASSERT_TRUE(c.activador);
+        ASSERT_EQ(c.MaxX() < 20.0f, caso.limiteAntes);
+        c.PosicionDerecha();
+        EXPECT_EQ(c.pelota, c.PuntoDerecha());
+        EXPECT_EQ(c.PuntoDerecha()->Position().x, 10.0f);
+        Frames(300);
+        EXPECT_NEAR(rigT->Position().x, std::min(20.0f, c.MaxX()), 1e-3f);
+    }
 }
 
 TEST_F(CamaraTest, TimeDipGoesToHalfAndBack) {
