@@ -23,8 +23,10 @@ namespace {
 
 constexpr float kGrados = 57.29578f;
 constexpr float kMedioAltoFijo = 6.0f;  // half the height the still camera sees on the level's plane
-// The bottom edge of the view: a strip of earth under the flat ground's outline (y -3.5).
-constexpr float kSueloCamara = -5.0f;
+// The bottom edge of the view: a band of earth under the flat ground's outline (y -3.5), a
+// sixth of the screen at the narrowest view, so the level does not sit on the screen's edge.
+// The level's ground reaches down to -12, past the corners of a view tilted by the shake.
+constexpr float kSueloCamara = -7.5f;
 
 class AnfitrionRutinas : public engine::Behaviour {};
 

@@ -18,7 +18,7 @@ nlohmann::ordered_json R(float v) {
 nlohmann::ordered_json V3(float x, float y) { return nlohmann::ordered_json::array({R(x), R(y), 0}); }
 nlohmann::ordered_json V2(float x, float y) { return nlohmann::ordered_json::array({R(x), R(y)}); }
 
-constexpr float kFondo = -9.0f;  // bottom of the visible ground
+constexpr float kFondo = -12.0f;  // bottom of the visible ground, under the corners of a shaking view
 constexpr float kPersonajesPaso = 1.1f;
 constexpr float kRadioPersonaje = 0.51f;
 constexpr float kMargenDerecho = 6.0f;  // ground beyond the last object, so nothing falls off at once
