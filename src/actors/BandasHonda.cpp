@@ -11,9 +11,11 @@ float BandasHonda::Caida(float largo) { return std::max(0.0f, kLargoFlojo - larg
 
 void BandasHonda::Tender(engine::LineRenderer& banda, Vector3 punta, Vector3 cuero) {
     const float caida = Caida(Vector3::Distance(punta, cuero));
-    banda.SetPosition(0, punta);
-    banda.SetPosition(1, Vector3::Lerp(punta, cuero, 0.5f) - Vector3(0.0f, caida, 0.0f));
-    banda.SetPosition(2, cuero);
+    for (int i = 0; i < kPuntos; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(kPuntos - 1);
+        // 4t(1 - t) is 0 at both ends and 1 at the middle.
+        banda.SetPosition(i, Vector3::Lerp(punta, cuero, t) - Vector3(0.0f, caida * 4.0f * t * (1.0f - t), 0.0f));
+    }
 }
 
 void BandasHonda::LateUpdate() {
