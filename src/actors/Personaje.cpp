@@ -23,6 +23,7 @@
 #include "platform/tween/TweenService.h"
 #include "play/HudPoderes.h"
 #include "play/ScoreSO.h"
+#include "play/TutorialJuego.h"
 #include "play/UIManagerJuego.h"
 
 using engine::Vector2;
@@ -70,6 +71,7 @@ void Personaje::LanzarPersonaje(Vector2 direction, float force) {
     // Low gravity floats the character straight; the spin would read as a tumble.
     if (!HudPoderes::PoderActivo(2)) _rb->AddTorque(-1000.0f / force, engine::ForceMode2D::Force);
     Camara::camara->AumentoLanzar();
+    if (TutorialJuego* tutorial = UIManagerJuego::uI->tutorialJuego) tutorial->SacarTutorial();
     engine::LogEvent("launch", {{"type", tipoDePersonaje},
                                 {"force", force},
                                 {"dir", {direction.x, direction.y}},
