@@ -230,11 +230,14 @@ void Botones(Hud& h) {
 // win completes the level's set, and its diamond flies to the diamond counter.
 void Coleccionables(Hud& h) {
     Lienzo& l = h.lienzo;
-    auto panel =
-        l.Pill(*h.canvas, "HudColeccionables",
-               Fijo({1, 0.74f}, {0.5f, 0.5f}, {HudColeccionables::kPanelOculto, 0}, {280, 100}), "ui/icon_sweet");
-    auto* hud = panel.objeto->AddComponent<HudColeccionables>();
-    hud->_hudColeccionables = l.Rect(*panel.objeto);
+    // The panel slides between +140 and -140 from the right edge, so it is 280 wide to hide
+    // whole; the pill inside leaves a margin to the edge when shown.
+    engine::GameObject* grupo =
+        l.Elemento(*h.canvas, "HudColeccionables",
+                   Fijo({1, 0.74f}, {0.5f, 0.5f}, {HudColeccionables::kPanelOculto, 0}, {280, 100}));
+    auto panel = l.Pill(*grupo, "Contador", Fijo({0, 0.5f}, {0, 0.5f}, {0, 0}, {240, 100}), "ui/icon_sweet");
+    auto* hud = grupo->AddComponent<HudColeccionables>();
+    hud->_hudColeccionables = l.Rect(*grupo);
     hud->_textoCantidadColeccionables = panel.texto;
     hud->_imagenDiamantes = h.coins->_imagenDiamantes;
     hud->_hudCoinsSo = h.coinsSo;
@@ -322,7 +325,8 @@ void MonedasPremio(Hud& h) {
 void Tutorial(Hud& h, engine::Scene& scene, LevelManagerSO* catalogo) {
     if (!catalogo) return;  // nothing to read the levels' pictures from: the flow has no tutorial
     engine::GameObject* fondo = scene.CreateObject("Tutorial");
-    auto* dibujo = fondo->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenTutorial});
+    auto* dibujo =
+        fondo->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenTutorial});
     engine::GameObject* mano = scene.CreateObject("ManoTutorial", &fondo->transform());
     auto* render = scene.GetEngine().GetService<engine::RenderSystem>();
     mano->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{
