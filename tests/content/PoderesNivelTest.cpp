@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,24 @@ constexpr int kAlto = 720;
 constexpr float kGravedad = 9.81f;
 constexpr float kPasoFotos = 0.3f;  // seconds between the snapshots of a flight
 
+constexpr float kAlturaCentro = 2.0f;  // the pull's centre above the slingshot's foot
+
+// Where the character sits on the first level of the first game: above the slingshot's foot.
+std::array<float, 2> Asiento() {
+    std::ifstream in(std::string(PLUMAZO_SOURCE_ASSETS) + "/data/juego1/levels/level_000.json");
+    const nlohmann::json honda = nlohmann::json::parse(in)["posicionHonda"];
+    return {honda[0].get<float>(), honda[1].get<float>() + kAlturaCentro};
+}
+
+std::string Puntero(const char* paso, float dx, float dy) {
+    const std::array<float, 2> asiento = Asiento();
+    return nlohmann::json{{paso, {asiento[0] + dx, asiento[1] + dy}}, {"world", true}}.dump();
+}
+
 // The same pull for every launch, from the seat of the first level back and down.
-const char* const kTirar = R"({"press": [-7, -0.3], "world": true})";
-const char* const kEstirar = R"({"move": [-8.5, -1.1], "world": true})";
-const char* const kSoltar = R"({"release": [-8.5, -1.1], "world": true})";
+const std::string kTirar = Puntero("press", 0.0f, 0.0f);
+const std::string kEstirar = Puntero("move", -1.5f, -0.8f);
+const std::string kSoltar = Puntero("release", -1.5f, -0.8f);
 
 std::string Paso(const char* clave, const std::string& valor) { return nlohmann::json{{clave, valor}}.dump(); }
 
