@@ -16,7 +16,7 @@ namespace {
 constexpr int kAncho = 1280;  // the runner's default screen, 16:9
 constexpr int kAlto = 720;
 constexpr float kAspecto = static_cast<float>(kAncho) / kAlto;
-constexpr float kBordeInferior = -7.5f;  // the gameplay scene keeps the view's bottom edge at this height
+constexpr float kBordeInferior = -8.0f;  // the gameplay scene keeps the view's bottom edge at this height
 constexpr float kAlturaCentro = 2.0f;    // the seat above the slingshot's foot
 
 // The first level of a game as the camera frames it: its home, its zoom and where its
