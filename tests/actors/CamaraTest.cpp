@@ -98,6 +98,19 @@ TEST_F(CamaraTest, IntroFramesTheLevelThenOpensInputWithTheNarrowerLimits) {
     EXPECT_NEAR(c.MaxX() - 7.0f, 0.5f * (c.MaxSizeField() - camera->FieldOfView()), 1e-3f);
 }
 
+TEST_F(CamaraTest, TheBottomOfTheViewStaysOnTheGroundWhileTheIntroWidensIt) {
+    Crear(118.0f);
+    for (int i = 0; i < 100; ++i) {
+        Frames(1);
+        // The ground reference is at y 0: so is the bottom edge of the view on the world plane,
+        // give or take the frame the height lags the zoom (0.2 degrees, 0.05 m); a height left
+        // at the starting zoom's would be 4.7 m off by the end.
+        const Vector3 esquina = camera->ScreenToWorldPoint({0.0f, 720.0f, 10.0f});
+        ASSERT_NEAR(esquina.y, 0.0f, 0.1f) << "frame " << i << ", field of view " << camera->FieldOfView();
+    }
+    EXPECT_NEAR(camera->FieldOfView(), EncuadreCamara::CampoDeVision(118.0f, kAspecto), 0.01f);
+}
+
 TEST_F(CamaraTest, AtTheWidestZoomTheCameraCannotPan) {
     Camara& c = Crear(118.0f);
     Frames(100);
