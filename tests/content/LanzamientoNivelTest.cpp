@@ -29,7 +29,7 @@ class LanzamientoNivel : public ::testing::TestWithParam<Tiron> {};
 
 // Level 1 of the first game, played as a player does: wait for the character on the seat,
 // pull from the seat and let go.
-TEST_P(LanzamientoNivel, APullFromTheSeatLaunchesOnlyWhenItPointsBackAndDown) {
+TEST_P(LanzamientoNivel, APullFromTheSeatLaunchesOnlyBackwardsAndOutsideTheBlockedAngles) {
     const Tiron tiron = GetParam();
     TempFolder folder;
     const nlohmann::json desde = Asiento();
@@ -50,17 +50,23 @@ TEST_P(LanzamientoNivel, APullFromTheSeatLaunchesOnlyWhenItPointsBackAndDown) {
     const auto lanzamientos = run.Named("launch");
     ASSERT_EQ(lanzamientos.size(), tiron.lanza ? 1u : 0u);
     if (!tiron.lanza) return;
-    // Opposite to the pull: to the right, towards the targets, and up.
+    // Opposite to the pull: to the right, towards the targets, and up for a pull downwards.
     const nlohmann::json& l = lanzamientos[0];
     EXPECT_GT(l["dir"][0].get<float>(), 0.0f);
-    EXPECT_GT(l["dir"][1].get<float>(), 0.0f);
+    EXPECT_EQ(l["dir"][1].get<float>() > 0.0f, tiron.dy < 0.0f);
     EXPECT_GT(l["force"].get<float>(), 5.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tirones, LanzamientoNivel,
                          ::testing::Values(Tiron{"IzquierdaAbajo", -2.0f, -1.5f, true},
+                                           // Nearly flat, just above the centre (about 160 degrees):
+                                           // a shot that dips slightly to the right.
+                                           Tiron{"IzquierdaApenasArriba", -2.2f, 0.8f, true},
                                            // Up and right would fire into the ground behind.
                                            Tiron{"DerechaArriba", 1.8f, 1.8f, false},
+                                           // Steeply up and left (about 135 degrees) lifts the
+                                           // pouch over the fork: blocked too.
+                                           Tiron{"IzquierdaArriba", -1.6f, 1.6f, false},
                                            // Too short a pull springs back.
                                            Tiron{"Corto", -0.6f, -0.6f, false}),
                          [](const auto& info) { return std::string(info.param.nombre); });
