@@ -47,6 +47,8 @@ constexpr int kOrdenFlash = 35;
 
 constexpr float kAlturaCentro = 2.0f;  // the pull's centre above the foot of the trunk
 constexpr float kRadioToque = 1.2f;    // presses this close to the centre start a pull
+constexpr float kRadioZonaElastica = 0.1f;
+constexpr float kDetrasDelToque = 0.5f;  // depth behind the press circle (larger z is farther)
 // The fork tips, from the foot of the trunk (the frame's pivot); the bands start there.
 constexpr engine::Vector3 kPuntaAtras{-0.36f, 2.02f, 0.0f};
 constexpr engine::Vector3 kPuntaDelante{0.36f, 2.02f, 0.0f};
@@ -104,6 +106,21 @@ engine::LineRenderer* Banda(engine::Scene& scene, engine::Transform* parent, con
     return scene.CreateObject(nombre, parent)->AddComponent<engine::LineRenderer>(def);
 }
 
+// The pouch carries a small "SonidoElastic" trigger: leaving the slingshot's press circle on a
+// long pull and coming back through it on the snap, it gives the slingshot its elastic sound.
+// It sits a little behind the slingshot's own collider, so a press on the seat still reaches the
+// slingshot and not the pouch.
+void ZonaElastica(engine::Scene& scene, engine::GameObject* cuero) {
+    cuero->AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.type = engine::BodyType2D::Kinematic});
+    engine::GameObject* zona = scene.CreateObject("ZonaElastica", &cuero->transform());
+    zona->SetTag(TagManager::TAG_SONIDO_ELASTICO);
+    zona->transform().SetLocalPosition({0.0f, 0.0f, kDetrasDelToque});
+    engine::CircleCollider2DDef def;
+    def.isTrigger = true;
+    def.radius = kRadioZonaElastica;
+    zona->AddComponent<engine::CircleCollider2D>(def);
+}
+
 engine::GameObject* HondaObjeto(engine::Scene& scene, engine::Transform* parent) {
     engine::GameObject* raiz = scene.CreateObject("Honda", parent);
     // Wired before anything is created: the slingshot publishes itself and reads its parts then.
@@ -127,6 +144,7 @@ engine::GameObject* HondaObjeto(engine::Scene& scene, engine::Transform* parent)
     engine::GameObject* cuero = scene.CreateObject("Cuero", &raiz->transform());
     cuero->transform().SetLocalPosition({0.0f, kAlturaCentro, 0.0f});
     Dibujar(scene, cuero, "props/slingshot_pouch", kOrdenCuero);
+    ZonaElastica(scene, cuero);
     // The pouch rests turned a quarter; the seat turns back so the character sits upright.
     engine::GameObject* asiento = scene.CreateObject("Asiento", &cuero->transform());
     asiento->transform().SetLocalEulerAngles({0.0f, 0.0f, -Honda::kRotacionCuero});

@@ -47,6 +47,12 @@ TEST_P(LanzamientoNivel, APullFromTheSeatLaunchesOnlyBackwardsAndOutsideTheBlock
     EXPECT_TRUE(std::filesystem::exists(antes));
     EXPECT_TRUE(std::filesystem::exists(despues));
 
+    // The elastic sound is the pouch snapping back through the slingshot after a long pull, and
+    // nothing else: not when the level starts with the pouch at rest, not after a short pull.
+    int elasticos = 0;
+    for (const auto& s : run.Named("sound")) elasticos += s["table"] == "efectos" && s["index"] == 0;
+    EXPECT_EQ(elasticos, tiron.lanza ? 1 : 0);
+
     const auto lanzamientos = run.Named("launch");
     ASSERT_EQ(lanzamientos.size(), tiron.lanza ? 1u : 0u);
     if (!tiron.lanza) return;
