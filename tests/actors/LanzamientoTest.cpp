@@ -670,6 +670,95 @@ TEST_F(LanzamientoTest, BombDropsBelowBouncesTheCharacterAndDetonatesOnTheFloor)
     EXPECT_FALSE(b->ActiveSelf());
 }
 
+// A bomb that falls into water fizzles: no blast, and a splash only when it falls fast (squared
+// speed 9 or more).
+TEST_F(LanzamientoTest, BombInWaterFizzlesAndSplashesOnlyWhenFast) {
+    PoolsHabilidades();
+    const struct {
+        float velocidad;
+        bool salpica;
+    } casos[] = {{-2.0f, false}, {-3.5f, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.velocidad);
+        GameObject* b = bombas->GetGameObject();
+        bombas->EnqueueIndex();
+        b->transform().SetPosition({30.0f, 20.0f, 0.0f});
+        b->SetActive(true);
+        auto* bomba = b->GetComponent<ExplosionHabilidad2>();
+        bomba->Lanzar();
+        bomba->_rb->SetGravityScale(0.0f);  // enter at the speed the case says
+        bomba->_rb->SetVelocity({0.0f, c.velocidad});
+        Caja("Water", {30.0f, 19.0f}, {4.0f, 0.4f}, true);
+        for (engine::ParticleSystem* s : salpicaduras->_objectos) s->gameObject().SetActive(false);
+        Frames(15);
+        ASSERT_TRUE(bomba->Explotada());
+        EXPECT_FALSE(bomba->_col->IsTrigger());  // no blast grows
+        EXPECT_FALSE(bomba->_pointEffector2D->Enabled());
+        EXPECT_FALSE(bomba->_trailRenderer->Enabled());
+        bool salpico = false;
+        for (engine::ParticleSystem* s : salpicaduras->_objectos) salpico |= s->gameObject().ActiveSelf();
+        EXPECT_EQ(salpico, c.salpica);
+        b->SetActive(false);
+    }
+}
+
+// A thrown piece splashes at most once per activation, only when fast (squared speed 25 or
+// more), and floats off lighter; thrown again, it may splash again.
+TEST_F(LanzamientoTest, ThrownPieceSplashesOncePerActivation) {
+    PoolsHabilidades();
+    GameObject* o = proyectiles->_objectos[0];
+    auto* pieza = o->GetComponent<Objectos>();
+    Caja("Water", {40.0f, 19.0f}, {4.0f, 0.4f}, true);
+    Caja("Water", {40.0f, 17.0f}, {4.0f, 0.4f}, true);
+    const auto Salpicaduras = [&] {
+        int n = 0;
+        for (engine::ParticleSystem* s : salpicaduras->_objectos) n += s->gameObject().ActiveSelf();
+        return n;
+    };
+    const auto Tirar = [&](float velocidad) {
+        for (engine::ParticleSystem* s : salpicaduras->_objectos) s->gameObject().SetActive(false);
+        o->transform().SetPosition({40.0f, 20.0f, 0.0f});
+        o->SetActive(true);
+        pieza->_rb->SetGravityScale(0.0f);
+        pieza->_rb->SetVelocity({0.0f, velocidad});
+    };
+    Tirar(-4.9f);  // squared speed 24: no splash, but the water takes it
+    Frames(40);
+    EXPECT_EQ(Salpicaduras(), 0);
+    EXPECT_TRUE(pieza->PuedeSalpicar());
+    EXPECT_FLOAT_EQ(pieza->_rb->Mass(), Objectos::kMasaAgua);
+    o->SetActive(false);
+
+    Tirar(-12.0f);  // through both pools of water
+    Frames(40);
+    EXPECT_EQ(Salpicaduras(), 1);
+    EXPECT_FALSE(pieza->PuedeSalpicar());
+    o->SetActive(false);
+
+    Tirar(-12.0f);
+    Frames(40);
+    EXPECT_EQ(Salpicaduras(), 1);
+    o->SetActive(false);
+}
+
+// What the abilities release goes as soon as it leaves the level.
+TEST_F(LanzamientoTest, BombAndPieceGoWhenTheyLeaveTheLevel) {
+    PoolsHabilidades();
+    Caja("Limites", {50.0f, 18.0f}, {10.0f, 0.4f}, true);
+    GameObject* b = bombas->_objectos[0];
+    b->transform().SetPosition({48.0f, 20.0f, 0.0f});
+    b->SetActive(true);
+    b->GetComponent<ExplosionHabilidad2>()->Lanzar();
+    GameObject* o = proyectiles->_objectos[0];
+    o->transform().SetPosition({52.0f, 20.0f, 0.0f});
+    o->SetActive(true);
+    o->GetComponent<Objectos>()->_rb->SetVelocity({0.0f, -20.0f});
+    Frames(20);
+    EXPECT_FALSE(b->ActiveSelf());
+    EXPECT_FALSE(b->GetComponent<ExplosionHabilidad2>()->_col->IsTrigger());  // it went without a blast
+    EXPECT_FALSE(o->ActiveSelf());
+}
+
 TEST_F(LanzamientoTest, SlingshotPoolPlacesItAndClearsFlagsLaserAndTheExtraForce) {
     Servir(0);
     auto& pool = e.GetAssets().Create<PoolHondaSO>("PoolHonda");
