@@ -43,6 +43,7 @@
 #include "platform/ui/Button.h"
 #include "play/HudPoderes.h"
 #include "play/ScoreSO.h"
+#include "play/TutorialJuego.h"
 #include "play/UIManagerJuego.h"
 
 using engine::GameObject;
@@ -668,6 +669,32 @@ TEST_F(LanzamientoTest, BombDropsBelowBouncesTheCharacterAndDetonatesOnTheFloor)
     EXPECT_TRUE(b->ActiveSelf());
     Frames(50);
     EXPECT_FALSE(b->ActiveSelf());
+}
+
+// The first launch fades the level's tutorial hint away; until then it stays.
+TEST_F(LanzamientoTest, LaunchFadesTheTutorialHint) {
+    GameObject* fondo = e.CreateObject("Tutorial");
+    auto* dibujo = fondo->AddComponent<engine::SpriteRenderer>();
+    GameObject* mano = e.CreateObject("Mano", &fondo->transform());
+    mano->AddComponent<engine::SpriteRenderer>();
+    GameObject* o = e.CreateObject("TutorialJuego");
+    o->SetActive(false);
+    auto* tutorial = o->AddComponent<TutorialJuego>();
+    tutorial->_fondoTutorial = dibujo;
+    tutorial->_manoTutorial = mano;
+    tutorial->_levelManagerSo = catalogo;
+    o->SetActive(true);
+    UIManagerJuego::uI->tutorialJuego = tutorial;
+    Frames(1);
+    fondo->SetActive(true);  // as shown by a level that has a hint
+
+    Servir(0);
+    EXPECT_TRUE(fondo->ActiveSelf());
+    Lanzar();
+    Frames(10);
+    EXPECT_LT(dibujo->GetColor().a, 1.0f);
+    Frames(50);
+    EXPECT_FALSE(fondo->ActiveSelf());
 }
 
 // A bomb that falls into water fizzles: no blast, and a splash only when it falls fast (squared
