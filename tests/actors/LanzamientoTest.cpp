@@ -511,9 +511,10 @@ TEST_F(LanzamientoTest, SlowWaterEntryKeepsTheCharacterArmedAndAFastOneDisarms) 
         for (engine::ParticleSystem* s : salpicaduras->_objectos) s->gameObject().SetActive(false);
         Frames(c.velocidad < -2.0f ? 3 : 30);
         EXPECT_EQ(p.ActivableHabilidad(), c.armado);
-        bool salpico = false;
-        for (engine::ParticleSystem* s : salpicaduras->_objectos) salpico |= s->gameObject().ActiveSelf();
-        EXPECT_EQ(salpico, c.salpica);
+        // One splash, though both of the character's colliders enter the water.
+        int salpicaduraActivas = 0;
+        for (engine::ParticleSystem* s : salpicaduras->_objectos) salpicaduraActivas += s->gameObject().ActiveSelf();
+        EXPECT_EQ(salpicaduraActivas, c.salpica ? 1 : 0);
         p.gameObject().SetActive(false);
     }
 }
