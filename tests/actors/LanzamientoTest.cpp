@@ -456,6 +456,25 @@ TEST_F(LanzamientoTest, WithoutAnAbilityTheCharacterRetiresAfterTwelveSeconds) {
     EXPECT_FALSE(p.gameObject().ActiveSelf());
 }
 
+// Leaving the level through its bounds hides the character at once, disarmed, and retires it
+// once: its 12 s timer is gone, so it is not retired again.
+TEST_F(LanzamientoTest, LeavingTheBoundsHidesTheCharacterOnceAndForAll) {
+    Personaje& p = Servir(1);
+    Lanzar();
+    Frames(12);
+    ASSERT_TRUE(p.ActivableHabilidad());
+    // A patch of the bounds just ahead of it.
+    const Vector2 delante = p._transform->Position().XY() + p._rb->Velocity().Normalized() * 1.5f;
+    Caja("Limites", delante, {0.6f, 0.6f}, true);
+    Frames(10);
+    EXPECT_FALSE(p.gameObject().ActiveSelf());
+    EXPECT_FALSE(p.ActivableHabilidad());
+    EXPECT_TRUE(p._rb->IsKinematic());
+    Frames(13 * 50);
+    ASSERT_EQ(Contar("character_retired"), 1);
+    EXPECT_EQ((*Ultimo("character_retired"))["reason"], "bounds");
+}
+
 TEST_F(LanzamientoTest, HeavierCharacterLeavesAtTheInverseSquareOfItsMass) {
     Personaje& ligero = Servir(0);
     Tirar(Estirado(320.0f, 4.0f));
