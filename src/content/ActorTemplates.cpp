@@ -12,7 +12,6 @@
 #include "core/TagManager.h"
 #include "core/TipoDeJuego.h"
 #include "level/ObjectPoolingSo.h"
-#include "play/ScoreSO.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -26,6 +25,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
+#include "play/ScoreSO.h"
 
 namespace content {
 namespace {
@@ -275,9 +275,8 @@ engine::GameObject* PersonajeObjeto(engine::Scene& scene, engine::Transform* par
     o->SetLayer(Personaje::kLayer);
     auto* p = o->AddComponent<Personaje>();
     p->_transform = &o->transform();
-    p->_rb = o->AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.type = engine::BodyType2D::Kinematic,
-                                                                         .gravityScale = Personaje::kGravityScale,
-                                                                         .continuous = true});
+    p->_rb = o->AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{
+        .type = engine::BodyType2D::Kinematic, .gravityScale = Personaje::kGravityScale, .continuous = true});
     engine::CircleCollider2DDef cuerpo;
     cuerpo.radius = Personaje::kRadio;
     p->_col = o->AddComponent<engine::CircleCollider2D>(cuerpo);
@@ -293,9 +292,11 @@ engine::GameObject* PersonajeObjeto(engine::Scene& scene, engine::Transform* par
     trail.startColor = engine::Color::White().WithAlpha(0.6f);
     trail.sortingOrder = kOrdenTrail;
     p->_trailRenderer = o->AddComponent<engine::TrailRenderer>(trail);
-    p->_spriteRendererCuerpo = o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenCuerpo});
-    p->_spriteRendererOjos = scene.CreateObject("Ojos", &o->transform())
-                                 ->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenOjos});
+    p->_spriteRendererCuerpo =
+        o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenCuerpo});
+    p->_spriteRendererOjos =
+        scene.CreateObject("Ojos", &o->transform())
+            ->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenOjos});
     p->_particulasRastreo = Rastro(scene, &o->transform());
     p->_efectoTransparente = scene.CreateObject("Flash", &o->transform());
     p->_efectoTransparenteSpriteRenderer = Dibujar(scene, p->_efectoTransparente, "props/ability_flash", kOrdenFlash);

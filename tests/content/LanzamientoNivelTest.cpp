@@ -37,9 +37,10 @@ TEST_P(LanzamientoNivel, APullFromTheSeatLaunchesOnlyBackwardsAndOutsideTheBlock
     const nlohmann::json arrastre = {{"drag", {{"from", desde}, {"to", hasta}, {"seconds", 0.5}, {"world", true}}}};
     const auto antes = folder / "antes.png";
     const auto despues = folder / "despues.png";
-    const auto script = WriteScript(folder, {R"({"until": "slingshot_ready", "timeout": 6})", R"({"wait": 0.3})",
-                                             nlohmann::json{{"screenshot", antes.string()}}.dump(), arrastre.dump(),
-                                             R"({"wait": 0.6})", nlohmann::json{{"screenshot", despues.string()}}.dump()});
+    const auto script =
+        WriteScript(folder, {R"({"until": "slingshot_ready", "timeout": 6})", R"({"wait": 0.3})",
+                             nlohmann::json{{"screenshot", antes.string()}}.dump(), arrastre.dump(), R"({"wait": 0.6})",
+                             nlohmann::json{{"screenshot", despues.string()}}.dump()});
     const ScenarioRun run =
         RunPlumazo(folder, {"--scene", "Juego", "--variant", "0", "--level", "0", "--script", script.string()});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
