@@ -270,6 +270,24 @@ engine::GameObject* ProyectilObjeto(engine::Scene& scene, engine::Transform* par
     return o;
 }
 
+// While the low-gravity power carries a character it sheds a slow drift of pale sparkles, so the
+// floating flight reads as the power's doing.
+engine::ParticleSystem* GravedadBaja(engine::Scene& scene, engine::Transform* parent) {
+    engine::ParticleSystemDef def;
+    def.looping = true;
+    def.rateOverTime = 24.0f;
+    def.startLifetime = {0.6f, 1.1f};
+    def.startSpeed = {0.1f, 0.5f};
+    def.startSize = {0.1f, 0.22f};
+    def.startColor = engine::MinMaxGradient(engine::Color::Hex(0xC9B8FF), engine::Color::Hex(0x9FE7FF));
+    def.shapeRadius = Personaje::kRadio;
+    def.colorOverLifetime = true;
+    def.gravityModifier = -0.03f;
+    def.sprite = Dibujo(scene, "particles/sparkle");
+    def.sortingOrder = kOrdenTrail;
+    return scene.CreateObject("Poder4", parent)->AddComponent<engine::ParticleSystem>(def);
+}
+
 engine::GameObject* PersonajeObjeto(engine::Scene& scene, engine::Transform* parent) {
     engine::GameObject* o = scene.CreateObject("Personaje", parent);
     o->SetLayer(Personaje::kLayer);
@@ -302,7 +320,7 @@ engine::GameObject* PersonajeObjeto(engine::Scene& scene, engine::Transform* par
     p->_efectoTransparenteSpriteRenderer = Dibujar(scene, p->_efectoTransparente, "props/ability_flash", kOrdenFlash);
     p->_efectoTransparente->SetActive(false);
     p->_particulaExplosionHabilidad5 = Estallido(scene, &o->transform(), kRadioHabilidad5);
-    p->_particulaPoder4 = scene.CreateObject("Poder4", &o->transform());
+    p->_particulaPoder4 = &GravedadBaja(scene, &o->transform())->gameObject();
     p->_personajes = Roster(scene);
     p->_scoreSO = scene.GetEngine().GetAssets().Get<ScoreSO>(Variante() + "/ScoreSO");
     p->_objectPoolingSo = Orquestador(scene);
