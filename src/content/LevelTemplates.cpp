@@ -10,7 +10,6 @@
 #include "actors/TanqueExplosivo.h"
 #include "core/TipoDeJuego.h"
 #include "platform/assets/AssetDatabase.h"
-#include "play/ScoreSO.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -26,6 +25,7 @@
 #include "platform/render/SplineShape.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
+#include "play/ScoreSO.h"
 
 namespace content {
 namespace {
@@ -67,6 +67,28 @@ engine::ParticleSystem* Rafaga(engine::Scene& scene, const char* nombre, engine:
     return o->AddComponent<engine::ParticleSystem>(def);
 }
 
+// A tank's blast: flames thrown all round that burn out from yellow to a dark red and shrink, in
+// front of the structures they blow apart.
+engine::ParticleSystem* Fuego(engine::Scene& scene, engine::Transform* parent) {
+    engine::GameObject* o = scene.CreateObject("Explosion", parent);
+    engine::ParticleSystemDef def;
+    def.bursts = {{0.0f, 36}};
+    def.startLifetime = {0.35f, 0.8f};
+    def.startSpeed = {2.0f, 6.5f};
+    def.startSize = {0.35f, 0.8f};
+    def.startRotation = {0.0f, 360.0f};
+    def.startColor = engine::MinMaxGradient(engine::Color{1.0f, 0.93f, 0.45f}, engine::Color{1.0f, 0.55f, 0.15f});
+    def.colorOverLifetime = true;
+    def.lifetimeColor = engine::Gradient::Between(engine::Color::White(), engine::Color{0.55f, 0.12f, 0.05f, 0.0f});
+    def.sizeOverLifetime = true;
+    def.lifetimeSize = engine::Curve::Linear(1.0f, 0.3f);
+    def.shapeRadius = 0.3f;
+    def.gravityModifier = -0.1f;  // hot: the flames drift up a little
+    def.sprite = Dibujo(scene, "particles/fire");
+    def.sortingOrder = kOrdenEnemigos + 1;
+    return o->AddComponent<engine::ParticleSystem>(def);
+}
+
 // The score of the game being played, which breaking blocks and defeating enemies add to.
 ScoreSO* Puntuacion(engine::Scene& scene) {
     const std::string variante = "juego" + std::to_string(TipoDeJuego::TipoDeJuegoIndex() + 1);
@@ -79,7 +101,8 @@ engine::GameObject* Bloque(engine::Scene& scene, engine::Transform* parent) {
     b->_transform = &o->transform();
     b->scoreSO = Puntuacion(scene);
     b->rb = o->AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.type = engine::BodyType2D::Kinematic});
-    b->_spriteRenderer = o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenBloques});
+    b->_spriteRenderer =
+        o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenBloques});
     b->_polygonCollider = o->AddComponent<engine::PolygonCollider2D>();
     b->_circleCollider = o->AddComponent<engine::CircleCollider2D>();
     b->_boxCollider = o->AddComponent<engine::BoxCollider2D>();
@@ -100,7 +123,8 @@ engine::GameObject* Enemigo(engine::Scene& scene, engine::Transform* parent) {
     e->_transform = &o->transform();
     e->_scoreSO = Puntuacion(scene);
     e->_rb = o->AddComponent<engine::Rigidbody2D>();
-    e->_spriteRenderer = o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenEnemigos});
+    e->_spriteRenderer =
+        o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenEnemigos});
     e->_spriteRendererOjos = Capa(scene, "Ojos", &o->transform(), kOrdenEnemigos + 1);
     e->_spriteRenderRamo = Capa(scene, "Ramo", &o->transform(), kOrdenEnemigos + 2);
     e->_circleCollider2D = o->AddComponent<engine::CircleCollider2D>();
@@ -116,7 +140,8 @@ engine::GameObject* Globo(engine::Scene& scene, engine::Transform* parent) {
     auto* g = o->AddComponent<Globos>();
     g->_transform = &o->transform();
     g->_rigidbody2D = o->AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.gravityScale = 0.0f});
-    g->_spriteRenderer = o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenObjetos});
+    g->_spriteRenderer =
+        o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenObjetos});
     g->_capsuleCollider2D = o->AddComponent<engine::CapsuleCollider2D>();
     engine::CapsuleCollider2DDef toque;
     toque.isTrigger = true;
@@ -142,7 +167,7 @@ engine::GameObject* Tanque(engine::Scene& scene, engine::Transform* parent) {
     onda.radius = 0.0f;
     t->_collider2d = o->AddComponent<engine::CircleCollider2D>(onda);
     t->_pointEffector2D = o->AddComponent<engine::PointEffector2D>();
-    t->_particulaExplosion = &Rafaga(scene, "Explosion", &o->transform(), 30)->gameObject();
+    t->_particulaExplosion = &Fuego(scene, &o->transform())->gameObject();
     return o;
 }
 
@@ -150,7 +175,8 @@ engine::GameObject* Coleccionable(engine::Scene& scene, engine::Transform* paren
     engine::GameObject* o = scene.CreateObject("Coleccionable", parent);
     auto* x = o->AddComponent<ObjectosExtras>();
     x->_transform = &o->transform();
-    x->_spriteRenderer = o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenObjetos});
+    x->_spriteRenderer =
+        o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenObjetos});
     x->_spriteRendererEfecto = Capa(scene, "Brillo", &o->transform(), kOrdenObjetos - 1);
     x->_spriteRendererEfecto->SetSprite(Dibujo(scene, "props/sweet_glow"));
     engine::CircleCollider2DDef area;
@@ -167,7 +193,8 @@ engine::GameObject* Hierba(engine::Scene& scene, engine::Transform* parent) {
     engine::GameObject* o = scene.CreateObject("Hierba", parent);
     auto* h = o->AddComponent<GrassInteractive>();
     h->_transform = &o->transform();
-    h->_spriteRenderer = o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenObjetos});
+    h->_spriteRenderer =
+        o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenObjetos});
     engine::BoxCollider2DDef caja;
     caja.isTrigger = true;
     h->_boxCollider2D = o->AddComponent<engine::BoxCollider2D>(caja);
