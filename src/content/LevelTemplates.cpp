@@ -56,14 +56,20 @@ engine::GameObject* ConFundido(engine::Scene& scene, engine::GameObject* raiz) {
     return raiz;
 }
 
-engine::ParticleSystem* Rafaga(engine::Scene& scene, const char* nombre, engine::Transform* parent, int cuantas) {
+// A one-shot burst. `dibujo` is its pieces' picture (tinted by the start colour the behaviour
+// sets); the pieces fade as they die, so nothing vanishes at a stroke.
+engine::ParticleSystem* Rafaga(engine::Scene& scene, const char* nombre, engine::Transform* parent, int cuantas,
+                               const char* dibujo = nullptr) {
     engine::GameObject* o = scene.CreateObject(nombre, parent);
     engine::ParticleSystemDef def;
     def.bursts = {{0.0f, cuantas}};
     def.startLifetime = {0.5f, 0.9f};
     def.startSpeed = {1.5f, 4.0f};
     def.startSize = {0.1f, 0.25f};
+    def.startRotation = {0.0f, 360.0f};
     def.gravityModifier = 0.4f;
+    def.colorOverLifetime = true;
+    def.sprite = dibujo ? Dibujo(scene, dibujo) : nullptr;
     return o->AddComponent<engine::ParticleSystem>(def);
 }
 
@@ -130,7 +136,8 @@ engine::GameObject* Enemigo(engine::Scene& scene, engine::Transform* parent) {
     e->_circleCollider2D = o->AddComponent<engine::CircleCollider2D>();
     e->_polygonCollider2D = o->AddComponent<engine::PolygonCollider2D>();
     e->_frictionJoint2D = o->AddComponent<engine::FrictionJoint2D>();
-    e->_particula = Rafaga(scene, "Derrota", &o->transform(), 20);
+    e->_particula = Rafaga(scene, "Derrota", &o->transform(), 20, "particles/smoke");
+    e->_particula->SetStartSize({0.3f, 0.6f});  // puffs of the enemy's colour, as big as its eyes
     e->_textoPopup = scene.CreateObject("Popup", &o->transform())->AddComponent<engine::WorldText>();
     return o;
 }
@@ -185,7 +192,7 @@ engine::GameObject* Coleccionable(engine::Scene& scene, engine::Transform* paren
     engine::BoxCollider2DDef caja;
     caja.isTrigger = true;
     x->_boxCollider = o->AddComponent<engine::BoxCollider2D>(caja);
-    x->_particula = &Rafaga(scene, "Recogida", &o->transform(), 14)->gameObject();
+    x->_particula = &Rafaga(scene, "Recogida", &o->transform(), 14, "particles/sparkle")->gameObject();
     return o;
 }
 
@@ -198,7 +205,7 @@ engine::GameObject* Hierba(engine::Scene& scene, engine::Transform* parent) {
     engine::BoxCollider2DDef caja;
     caja.isTrigger = true;
     h->_boxCollider2D = o->AddComponent<engine::BoxCollider2D>(caja);
-    h->particula = Rafaga(scene, "Briznas", &o->transform(), 10);
+    h->particula = Rafaga(scene, "Briznas", &o->transform(), 10, "particles/grass_bit_0");
     return o;
 }
 
@@ -209,7 +216,7 @@ engine::GameObject* FormaTerreno(engine::Scene& scene, engine::Transform* parent
 }
 
 engine::GameObject* Salpicadura(engine::Scene& scene, engine::Transform* parent) {
-    return &Rafaga(scene, "Salpicadura", parent, 18)->gameObject();
+    return &Rafaga(scene, "Salpicadura", parent, 18, "particles/splash")->gameObject();
 }
 
 using Constructor = engine::GameObject* (*)(engine::Scene&, engine::Transform*);
