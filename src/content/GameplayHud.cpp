@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/PowersPanel.h"
 #include "content/SceneIndices.h"
 #include "core/ControladorEventos.h"
 #include "core/TipoDeJuego.h"
@@ -380,12 +381,14 @@ void BuildGameplayHud(engine::Scene& scene) {
     h.ui->_poolEnemigosSO = assets.Get<PoolEnemigosSO>(Variante() + "/pools/PoolEnemigosSoJuego");
     h.ui->_tweenIDSo1 = assets.Get<TweenIDSo>("TweenIDSoNivel");
     h.ui->_tweenIDSoGeneric = assets.Get<TweenIDSo>("TweenIDSoGeneric");
-    // The powers HUD has no widgets yet: an empty group keeps the pause's hide and show whole.
-    h.ui->_hudPoderes = h.lienzo.Elemento(*h.canvas, "HudPoderes", Estirado());
 
     ArribaIzquierda(h);
     ArribaDerecha(h);
     Botones(h);
+    // Under the result panel and the coins bar: the shop's veil leaves the balance in sight.
+    h.ui->_hudPoderes = BuildPowersPanel(scene, {h.canvas, h.ui->_hudBotones, eventos});
+    // Without powers an empty group keeps the pause's hide and show whole.
+    if (!h.ui->_hudPoderes) h.ui->_hudPoderes = h.lienzo.Elemento(*h.canvas, "HudPoderes", Estirado());
     PanelGanaste(h);
     // Over the result panel's veil: the reward flies into these counters.
     Monedas(h);
