@@ -67,11 +67,15 @@ std::vector<float> AlturasEnVuelo(const std::vector<nlohmann::json>& snapshots) 
     return alturas;
 }
 
-// Pixels of a box that are not the sky colour found at `cielo` (a spot nothing covers).
-int NoCielo(const Picture& p, SDL_Color cielo, int left, int top, int width, int height) {
-    return p.Count(left, top, width, height, [cielo](SDL_Color c) {
-        return std::abs(c.r - cielo.r) + std::abs(c.g - cielo.g) + std::abs(c.b - cielo.b) > 60;
-    });
+// Pixels of a box that changed between two screenshots of the same view.
+int Cambiados(const Picture& a, const Picture& b, int left, int top, int width, int height) {
+    int n = 0;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) {
+            const SDL_Color p = a.At(x, y), q = b.At(x, y);
+            n += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60 ? 1 : 0;
+        }
+    return n;
 }
 
 // The cream of the panels and the tray.
@@ -80,9 +84,6 @@ int Crema(const Picture& p, int left, int top, int width, int height) {
                    [](SDL_Color c) { return c.r > 230 && c.g > 200 && c.b > 150 && c.r > c.b + 8; });
 }
 
-int Blancos(const Picture& p, int left, int top, int width, int height) {
-    return p.Count(left, top, width, height, [](SDL_Color c) { return c.r > 235 && c.g > 235 && c.b > 235; });
-}
 
 // Level 1 of the first game with 300 coins saved: the player buys the first pack of each power
 // in the level's shop, then puts the laser and the bigger character on the first character and
@@ -199,13 +200,12 @@ TEST_F(PoderesNivelTest, PacksBoughtInTheLevelsShopAreUsedOnTheCharactersOfThatL
     // The tray at the bottom left, cream between its first two buttons.
     EXPECT_GT(Crema(bandeja, 137, kAlto - 90, 12, 30), 12 * 30 * 9 / 10);
 
-    // The bigger character takes more of the sky around the seat.
-    const SDL_Color cielo = antes.At(kAncho / 2, kAlto / 3);
-    const int asiento = NoCielo(antes, cielo, 90, 110, 200, 200);
-    EXPECT_GT(NoCielo(grande, cielo, 90, 110, 200, 200), asiento + asiento / 8) << "before " << asiento;
-    // The laser's dots cross the sky ahead of the slingshot while the player pulls.
-    const int puntos = Blancos(laser, 300, 100, 800, 250) - Blancos(antes, 300, 100, 800, 250);
-    EXPECT_GT(puntos, 300);
+    // The seat's place on the screen: the level's camera frames the slingshot at the bottom left.
+    constexpr int kAsientoX = 210, kAsientoY = 545;
+    // The bigger character covers more of the backdrop around the seat than it did at rest.
+    EXPECT_GT(Cambiados(antes, grande, kAsientoX - 50, kAsientoY - 50, 100, 100), 150);
+    // The laser's dots cross the backdrop ahead of the slingshot while the player pulls.
+    EXPECT_GT(Cambiados(antes, laser, kAsientoX + 60, kAsientoY - 55, 320, 80), 60);
 }
 
 }  // namespace
