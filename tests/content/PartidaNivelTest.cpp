@@ -15,8 +15,8 @@ namespace {
 
 constexpr float kAlturaCentro = 2.0f;  // the pull's centre above the slingshot's foot
 
-// The fixture is the first level with one sweet hung on the path of a flat shot, so a single
-// launch collects it, breaks a block and defeats the only enemy.
+// The fixture is the first level with its tower in glass and one sweet hung on the path of a
+// flat shot, so a single launch collects it, breaks a block and defeats the only enemy.
 const char* kFixture = "levels/flujo/level_000.json";
 
 nlohmann::json LeerJson(const std::filesystem::path& file) {
