@@ -47,6 +47,8 @@ constexpr float kPacksY = -205.0f;
 constexpr float kPasoPack = 256.0f;
 
 const engine::Color kTinta{0.17f, 0.11f, 0.09f};
+// The chosen card cannot be pressed again; it reads as pressed in, not as unavailable.
+const engine::ButtonDef kCartaElegida{.disabledTint = {0.72f, 0.72f, 0.72f, 1.0f}};
 const engine::Color kVelo{0.05f, 0.04f, 0.08f, 0.62f};
 
 constexpr std::array<const char*, HudPoderes::kPoderes> kIconos{"ui/icon_power_laser", "ui/icon_power_strength",
@@ -82,8 +84,8 @@ public:
         return Elemento(padre, nombre, rect)->AddComponent<engine::Image>(def);
     }
     engine::Button* Boton(engine::Transform& padre, const std::string& nombre, const engine::RectTransformDef& rect,
-                          const char* sprite) {
-        return Imagen(padre, nombre, rect, sprite, true)->gameObject().AddComponent<engine::Button>();
+                          const char* sprite, const engine::ButtonDef& def = {}) {
+        return Imagen(padre, nombre, rect, sprite, true)->gameObject().AddComponent<engine::Button>(def);
     }
     engine::Text* Texto(engine::Transform& padre, const std::string& nombre, const engine::RectTransformDef& rect,
                         std::string texto, float size, engine::Color color = kTinta) {
@@ -119,8 +121,9 @@ private:
 void CartasPoderes(Piezas& p, engine::Transform& panel, UIPoderes& ui) {
     for (int i = 0; i < HudPoderes::kPoderes; ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * kPasoCartaPoder;
-        engine::Button* carta = p.Boton(panel, "CartaPoder" + std::to_string(i),
-                                        Centro({x, kCartasY}, {kCartaPoder, kCartaPoder}), "ui/button_round");
+        engine::Button* carta =
+            p.Boton(panel, "CartaPoder" + std::to_string(i), Centro({x, kCartasY}, {kCartaPoder, kCartaPoder}),
+                    "ui/button_round", kCartaElegida);
         const float icono = kCartaPoder * 0.64f;
         ui._botonesCarta.push_back(carta);
         ui._imageIcono.push_back(p.Imagen(carta->transform(), "Icono", Centro({0, 0}, {icono, icono}),
