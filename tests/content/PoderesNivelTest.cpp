@@ -23,6 +23,9 @@ constexpr float kPasoFotos = 0.3f;  // seconds between the snapshots of a flight
 const char* const kTirar = R"({"press": [-7, -0.3], "world": true})";
 const char* const kEstirar = R"({"move": [-8.5, -1.1], "world": true})";
 const char* const kSoltar = R"({"release": [-8.5, -1.1], "world": true})";
+// Back near the seat before letting go: the pull springs back.
+const char* const kVolver = R"({"move": [-7.3, -0.45], "world": true})";
+const char* const kSoltarCerca = R"({"release": [-7.3, -0.45], "world": true})";
 
 std::string Paso(const char* clave, const std::string& valor) { return nlohmann::json{{clave, valor}}.dump(); }
 
@@ -69,17 +72,22 @@ int Blancos(const Picture& p, int left, int top, int width, int height) {
     return p.Count(left, top, width, height, [](SDL_Color c) { return c.r > 235 && c.g > 235 && c.b > 235; });
 }
 
-// Level 1 of the first game with 300 coins saved: the player buys the first pack of each power
-// in the level's shop, then puts the laser and the bigger character on the first character and
-// low gravity on the second.
+// The first level of the first game, played headless from a save written beforehand.
 class PoderesNivelTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    // Writes `record` (its JSON form) into the save file `archivo` of the run's data folder.
+    void Guardar(const char* record, const std::string& json, const char* archivo) {
         std::filesystem::create_directories(folder / "data");
-        const auto monedas = WriteScript(folder, {R"({"_coins": 300, "_diamantes": 0})"}, "monedas.json");
-        const ScenarioRun escrito = RunPlumazo(folder, {"save", "write", "--record", "Data1", monedas.string(),
-                                                        (folder / "data" / "Datos1.json").string()});
+        const auto entrada = WriteScript(folder, {json}, std::string(archivo) + ".in.json");
+        const ScenarioRun escrito = RunPlumazo(
+            folder, {"save", "write", "--record", record, entrada.string(), (folder / "data" / archivo).string()});
         ASSERT_EQ(escrito.exitCode, 0) << escrito.stderrText;
+    }
+
+    ScenarioRun Jugar(const std::vector<std::string>& pasos) {
+        return RunPlumazo(folder, {"--scene", "Juego", "--variant", "0", "--level", "0", "--window",
+                                   std::to_string(kAncho) + "x" + std::to_string(kAlto), "--script",
+                                   WriteScript(folder, pasos).string()});
     }
 
     std::string Foto(const char* nombre) const { return Paso("screenshot", (folder / nombre).string()); }
@@ -87,8 +95,11 @@ protected:
     TempFolder folder;
 };
 
+// With 300 coins the player buys the first pack of each power in the level's shop, then puts the
+// laser and the bigger character on the first character and low gravity on the second.
 TEST_F(PoderesNivelTest, PacksBoughtInTheLevelsShopAreUsedOnTheCharactersOfThatLevel) {
-    const std::vector<std::string> pasos = {
+    ASSERT_NO_FATAL_FAILURE(Guardar("Data1", R"({"_coins": 300, "_diamantes": 0})", "Datos1.json"));
+    const ScenarioRun run = Jugar({
         R"({"until": "slingshot_ready", "timeout": 6})",
         R"({"wait": 0.5})",
         Foto("bandeja.png"),
@@ -128,10 +139,7 @@ TEST_F(PoderesNivelTest, PacksBoughtInTheLevelsShopAreUsedOnTheCharactersOfThatL
         R"({"snapshot": true})",
         R"({"wait": 0.3})",
         R"({"snapshot": true})",
-    };
-    const ScenarioRun run = RunPlumazo(folder, {"--scene", "Juego", "--variant", "0", "--level", "0", "--window",
-                                                std::to_string(kAncho) + "x" + std::to_string(kAlto), "--script",
-                                                WriteScript(folder, pasos).string()});
+    });
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 
     const auto tienda = run.Named("shop");
@@ -191,6 +199,59 @@ TEST_F(PoderesNivelTest, PacksBoughtInTheLevelsShopAreUsedOnTheCharactersOfThatL
     // The laser's dots cross the sky ahead of the slingshot while the player pulls.
     const int puntos = Blancos(laser, 300, 100, 800, 250) - Blancos(antes, 300, 100, 800, 250);
     EXPECT_GT(puntos, 300);
+}
+
+// The laser is used once per level: not again on the same character, nor on the next (it still
+// acts there); a restart ends it, and it can be used again.
+TEST_F(PoderesNivelTest, TheLaserLastsUntilTheLevelRestarts) {
+    ASSERT_NO_FATAL_FAILURE(Guardar("Data2",
+                                    R"({"_cantidadPoderes": [5, 5, 5, 0, 0], "_nivelesPersonajes": null,
+                                        "_nivelHonda": 1, "_nivel": 1, "_expActual": 0,
+                                        "_articulosReclamados": null, "_misionesReclamadas": null})",
+                                    "ProgresoJuego1.dat"));
+    const ScenarioRun run = Jugar({
+        R"({"until": "slingshot_ready", "timeout": 6})",
+        R"({"wait": 0.3})",
+        R"({"click": "BotonPoder0"})",
+        R"({"click": "BotonPoder0"})",
+        kTirar,
+        kEstirar,
+        R"({"wait": 0.2})",
+        kSoltar,
+        R"({"until": "slingshot_ready", "timeout": 4})",
+        R"({"wait": 0.3})",
+        R"({"click": "BotonPoder0"})",
+        R"({"click": "BotonPausa"})",
+        R"({"until": "pause", "timeout": 2})",
+        R"({"click": "BotonReiniciarPausa"})",
+        R"({"until": "slingshot_ready", "timeout": 6})",
+        R"({"wait": 0.3})",
+        kTirar,
+        kEstirar,
+        R"({"wait": 0.2})",
+        Foto("reiniciado.png"),
+        kVolver,
+        R"({"wait": 0.1})",
+        kSoltarCerca,
+        R"({"wait": 0.5})",
+        R"({"click": "BotonPoder0"})",
+        kTirar,
+        kEstirar,
+        R"({"wait": 0.2})",
+        Foto("otra.png"),
+    });
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_EQ(run.Named("restart").size(), 1u);
+    const auto poderes = run.Named("power");
+    ASSERT_EQ(poderes.size(), 2u);
+    EXPECT_EQ(poderes[0]["count"], 4);
+    EXPECT_EQ(poderes[1]["count"], 3);
+    EXPECT_GT(poderes[1]["frame"].get<int>(), run.Named("restart")[0]["frame"].get<int>());
+
+    // The line is gone after the restart, and back once the laser is used again.
+    const Picture reiniciado(folder / "reiniciado.png"), otra(folder / "otra.png");
+    ASSERT_TRUE(reiniciado.Loaded() && otra.Loaded());
+    EXPECT_GT(Blancos(otra, 300, 100, 800, 250), Blancos(reiniciado, 300, 100, 800, 250) + 300);
 }
 
 }  // namespace
