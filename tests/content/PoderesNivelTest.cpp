@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,33 @@ constexpr int kAlto = 720;
 constexpr float kGravedad = 9.81f;
 constexpr float kPasoFotos = 0.3f;  // seconds between the snapshots of a flight
 
+// Boxes of the 1280 x 720 screen: between the tray's first two buttons, and the sky and hills
+// the laser's first dots cross on the first level.
+constexpr int kBandejaX = 517, kBandejaY = 140;
+constexpr int kLaserX = 260, kLaserY = 575, kLaserAncho = 380, kLaserAlto = 90;
+constexpr int kPuntosLaser = 60;
+
+constexpr float kAlturaCentro = 2.0f;  // the pull's centre above the slingshot's foot
+
+// Where the character sits on the first level of the first game: above the slingshot's foot.
+std::array<float, 2> Asiento() {
+    std::ifstream in(std::string(PLUMAZO_SOURCE_ASSETS) + "/data/juego1/levels/level_000.json");
+    const nlohmann::json honda = nlohmann::json::parse(in)["posicionHonda"];
+    return {honda[0].get<float>(), honda[1].get<float>() + kAlturaCentro};
+}
+
+std::string Puntero(const char* paso, float dx, float dy) {
+    const std::array<float, 2> asiento = Asiento();
+    return nlohmann::json{{paso, {asiento[0] + dx, asiento[1] + dy}}, {"world", true}}.dump();
+}
+
 // The same pull for every launch, from the seat of the first level back and down.
-const char* const kTirar = R"({"press": [-7, -0.3], "world": true})";
-const char* const kEstirar = R"({"move": [-8.5, -1.1], "world": true})";
-const char* const kSoltar = R"({"release": [-8.5, -1.1], "world": true})";
+const std::string kTirar = Puntero("press", 0.0f, 0.0f);
+const std::string kEstirar = Puntero("move", -1.5f, -0.8f);
+const std::string kSoltar = Puntero("release", -1.5f, -0.8f);
 // Back near the seat before letting go: the pull springs back.
-const char* const kVolver = R"({"move": [-7.3, -0.45], "world": true})";
-const char* const kSoltarCerca = R"({"release": [-7.3, -0.45], "world": true})";
+const std::string kVolver = Puntero("move", -0.3f, -0.15f);
+const std::string kSoltarCerca = Puntero("release", -0.3f, -0.15f);
 
 std::string Paso(const char* clave, const std::string& valor) { return nlohmann::json{{clave, valor}}.dump(); }
 
@@ -55,11 +76,13 @@ std::vector<float> AlturasEnVuelo(const std::vector<nlohmann::json>& snapshots) 
     return alturas;
 }
 
-// Pixels of a box that are not the sky colour found at `cielo` (a spot nothing covers).
-int NoCielo(const Picture& p, SDL_Color cielo, int left, int top, int width, int height) {
-    return p.Count(left, top, width, height, [cielo](SDL_Color c) {
-        return std::abs(c.r - cielo.r) + std::abs(c.g - cielo.g) + std::abs(c.b - cielo.b) > 60;
-    });
+// The world scale of the character sitting on the slingshot, 0 when none sits there.
+float EscalaEnAsiento(const nlohmann::json& snapshot) {
+    for (const nlohmann::json& o : snapshot["objects"]) {
+        const std::string path = o["path"];
+        if (o["name"] == "Personaje" && path.find("Asiento/") != std::string::npos) return o["scale"][0].get<float>();
+    }
+    return 0.0f;
 }
 
 // The cream of the panels and the tray.
@@ -114,15 +137,22 @@ TEST_F(PoderesNivelTest, PacksBoughtInTheLevelsShopAreUsedOnTheCharactersOfThatL
         R"({"click": "BotonSalirTienda"})",
         R"({"wait": 0.2})",
         Foto("antes.png"),
-        // The first character sees its path and grows.
+        // The first character sees its path, springs back, grows, and goes.
         R"({"click": "BotonPoder0"})",
-        R"({"click": "BotonPoder1"})",
-        R"({"wait": 0.7})",
-        Foto("grande.png"),
         kTirar,
         kEstirar,
         R"({"wait": 0.2})",
         Foto("laser.png"),
+        kVolver,
+        R"({"wait": 0.1})",
+        kSoltarCerca,
+        R"({"wait": 0.4})",
+        R"({"click": "BotonPoder1"})",
+        R"({"wait": 0.7})",
+        R"({"snapshot": true})",
+        kTirar,
+        kEstirar,
+        R"({"wait": 0.2})",
         kSoltar,
         // The second floats.
         R"({"until": "slingshot_ready", "timeout": 4})",
@@ -166,8 +196,11 @@ TEST_F(PoderesNivelTest, PacksBoughtInTheLevelsShopAreUsedOnTheCharactersOfThatL
 
     // The second flight falls at 0.3 of the world's gravity: the second difference of its height
     // over equal steps.
-    const auto fotos = run.Named("snapshot");
-    ASSERT_EQ(fotos.size(), 3u);
+    auto fotos = run.Named("snapshot");
+    ASSERT_EQ(fotos.size(), 4u);
+    // The character on the seat, swollen and settled.
+    EXPECT_NEAR(EscalaEnAsiento(fotos.front()), 1.2f, 1e-3f);
+    fotos.erase(fotos.begin());
     const std::vector<float> alturas = AlturasEnVuelo(fotos);
     ASSERT_EQ(alturas.size(), 3u);
     const float aceleracion = (alturas[2] - 2 * alturas[1] + alturas[0]) / (kPasoFotos * kPasoFotos);
@@ -182,23 +215,18 @@ TEST_F(PoderesNivelTest, PacksBoughtInTheLevelsShopAreUsedOnTheCharactersOfThatL
     for (int i = 0; i < 3; ++i) EXPECT_EQ(cantidades[i], 4);
 
     const Picture bandeja(folder / "bandeja.png"), shop(folder / "tienda.png"), antes(folder / "antes.png"),
-        grande(folder / "grande.png"), laser(folder / "laser.png");
-    ASSERT_TRUE(bandeja.Loaded() && shop.Loaded() && antes.Loaded() && grande.Loaded() && laser.Loaded());
+        laser(folder / "laser.png");
+    ASSERT_TRUE(bandeja.Loaded() && shop.Loaded() && antes.Loaded() && laser.Loaded());
     ASSERT_EQ(bandeja.Width(), kAncho);
-    // The shop's cream panel covers the middle of the screen, between the cards and the packs,
-    // where the sky was.
+    // The shop's cream panel covers the middle of the screen, between the cards and the packs.
     EXPECT_GT(Crema(shop, kAncho / 2 - 60, 400, 120, 40), 120 * 40 * 9 / 10);
     EXPECT_LT(Crema(bandeja, kAncho / 2 - 60, 400, 120, 40), 120 * 40 / 10);
-    // The tray at the bottom left, cream between its first two buttons.
-    EXPECT_GT(Crema(bandeja, 137, kAlto - 90, 12, 30), 12 * 30 * 9 / 10);
-
-    // The bigger character takes more of the sky around the seat.
-    const SDL_Color cielo = antes.At(kAncho / 2, kAlto / 3);
-    const int asiento = NoCielo(antes, cielo, 90, 110, 200, 200);
-    EXPECT_GT(NoCielo(grande, cielo, 90, 110, 200, 200), asiento + asiento / 8) << "before " << asiento;
-    // The laser's dots cross the sky ahead of the slingshot while the player pulls.
-    const int puntos = Blancos(laser, 300, 100, 800, 250) - Blancos(antes, 300, 100, 800, 250);
-    EXPECT_GT(puntos, 300);
+    // The tray at the top middle, cream between its first two buttons.
+    EXPECT_GT(Crema(bandeja, kBandejaX, kBandejaY, 12, 30), 12 * 30 * 9 / 10);
+    // The laser's dots run ahead of the slingshot while the player pulls.
+    EXPECT_GT(Blancos(laser, kLaserX, kLaserY, kLaserAncho, kLaserAlto) -
+                  Blancos(antes, kLaserX, kLaserY, kLaserAncho, kLaserAlto),
+              kPuntosLaser);
 }
 
 // The laser is used once per level: not again on the same character, nor on the next (it still
@@ -251,7 +279,9 @@ TEST_F(PoderesNivelTest, TheLaserLastsUntilTheLevelRestarts) {
     // The line is gone after the restart, and back once the laser is used again.
     const Picture reiniciado(folder / "reiniciado.png"), otra(folder / "otra.png");
     ASSERT_TRUE(reiniciado.Loaded() && otra.Loaded());
-    EXPECT_GT(Blancos(otra, 300, 100, 800, 250), Blancos(reiniciado, 300, 100, 800, 250) + 300);
+    EXPECT_GT(Blancos(otra, kLaserX, kLaserY, kLaserAncho, kLaserAlto) -
+                  Blancos(reiniciado, kLaserX, kLaserY, kLaserAncho, kLaserAlto),
+              kPuntosLaser);
 }
 
 }  // namespace
