@@ -34,11 +34,12 @@ LevelSolver::LevelSolver(const GameRunner& runner, LevelInfo level, SolveDef def
 
 std::vector<Shot> LevelSolver::CoarseGrid(int characterType) {
     std::vector<Shot> grid;
-    for (float tap : kTaps) {
-        if (tap >= 0.0f && !HasAbility(characterType)) continue;
+    // Angle by angle, so that a pass that ends early on a three-star win has tried every way of
+    // flying along the lowest angles rather than one way along all of them.
+    for (float angle : kAngles)
         for (float length : {kFull, kShort})
-            for (float angle : kAngles) grid.push_back({angle, length, tap});
-    }
+            for (float tap : kTaps)
+                if (tap < 0.0f || HasAbility(characterType)) grid.push_back({angle, length, tap});
     return grid;
 }
 
