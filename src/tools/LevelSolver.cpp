@@ -16,7 +16,8 @@ constexpr float kShort = 2.3f; // about two thirds of the full force, for near t
 
 // A launch angle fan from just below flat to steep lobs.
 constexpr float kAngles[] = {-10.0f, -2.5f, 5.0f, 12.5f, 20.0f, 27.5f, 35.0f, 42.5f, 50.0f, 57.5f, 65.0f, 72.5f};
-constexpr float kTaps[] = {-1.0f, 0.4f, 0.7f, 1.0f};
+// The coarse pass taps once, mid-flight; refining moves the tap earlier and later.
+constexpr float kTaps[] = {-1.0f, 0.6f};
 
 bool HasAbility(int characterType) { return characterType != 0; }
 
@@ -59,12 +60,16 @@ std::vector<Shot> LevelSolver::Around(const Shot& best, int characterType) {
         add(-1.5f, dl, 0);
         add(1.5f, dl, 0);
     }
-    if (HasAbility(characterType) && best.tapSeconds >= 0.0f)
+    if (HasAbility(characterType) && best.tapSeconds >= 0.0f) {
+        for (float dt : {-0.3f, -0.15f, 0.15f, 0.3f}) add(0, 0, dt);
         for (float dt : {-0.15f, 0.15f}) {
-            add(0, 0, dt);
             add(-1.5f, 0, dt);
             add(1.5f, 0, dt);
         }
+    } else if (HasAbility(characterType)) {
+        // A good flight without the ability may be better with it.
+        for (float tap : {0.4f, 0.8f}) near.push_back({best.angle, best.length, tap});
+    }
     return near;
 }
 
