@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actors/Camara.h"
+#include "content/Escenario.h"
 #include "content/GameplayHud.h"
 #include "core/ControladorEventos.h"
 #include "core/EventosJuegosSO.h"
@@ -79,6 +80,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     auto* controlador = eventos->AddComponent<ControladorEventos>();
     controlador->_eventosJuegosSo = assets.Get<EventosJuegosSO>(Variante() + "/EventosGameplay");
     if (camara) controlador->_eventosBehaviours.Add(camara);
+    BuildEscenario(scene, *controlador);
     BuildGameplayHud(scene);
 }
 
