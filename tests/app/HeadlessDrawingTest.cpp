@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,14 @@ namespace {
 // game's state never depends on drawing: the same play with every frame drawn (a screenshot
 // after every step) must log the very same events.
 TEST(HeadlessDrawing, DrawingEveryFrameChangesNothingTheGameLogs) {
-    const std::vector<std::string> play{
-        R"({"until": "slingshot_ready", "timeout": 8})", R"({"wait": 0.4})",
-        R"({"drag": {"from": [-7, -0.3], "to": [-9.5, -1.3], "seconds": 0.4}, "world": true})", R"({"wait": 3})"};
+    // A pull from the first level's seat, 2.0 above its slingshot's foot, back and down.
+    std::ifstream in(std::string(PLUMAZO_SOURCE_ASSETS) + "/data/juego1/levels/level_000.json");
+    const nlohmann::json honda = nlohmann::json::parse(in)["posicionHonda"];
+    const float x = honda[0].get<float>(), y = honda[1].get<float>() + 2.0f;
+    const nlohmann::json drag = {{"drag", {{"from", {x, y}}, {"to", {x - 2.5f, y - 1.0f}}, {"seconds", 0.4}}},
+                                 {"world", true}};
+    const std::vector<std::string> play{R"({"until": "slingshot_ready", "timeout": 8})", R"({"wait": 0.4})",
+                                        drag.dump(), R"({"wait": 3})"};
     TempFolder folder;
     std::vector<std::string> drawn;
     for (size_t i = 0; i < play.size(); ++i) {

@@ -38,12 +38,17 @@ std::string Read(const fs::path& p) {
 
 // A flat full pull that knocks the fixture's only enemy off its square.
 const std::vector<Shot> kPlainWin{Shot{-10.0f, 3.0f, -1.0f}};
-constexpr engine::Vector2 kCentre{-7.0f, -0.3f};  // the fixtures' slingshot at (-7, -2.3)
+// The pull centre of the fixtures: 2.0 above their slingshot's foot.
+engine::Vector2 Centre() {
+    std::ifstream in(FixturePath("solver/level_plain.json"));
+    const nlohmann::json honda = nlohmann::json::parse(in)["posicionHonda"];
+    return {honda[0].get<float>(), honda[1].get<float>() + 2.0f};
+}
 
 void WriteReplay(const fs::path& replays, int level, int stars, const std::vector<Shot>& shots) {
     fs::create_directories(replays / "juego1");
     std::ofstream(replays / "juego1" / ReplayScript::FileName(level))
-        << ReplayScript::Text({0, level, stars, 52000, static_cast<int>(shots.size()), 0x5EED}, kCentre, shots);
+        << ReplayScript::Text({0, level, stars, 52000, static_cast<int>(shots.size()), 0x5EED}, Centre(), shots);
 }
 
 struct SolveCase {
