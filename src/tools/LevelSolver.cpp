@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr size_t kBeam = 2;    // sequences carried from one launch to the next
 constexpr size_t kRefine = 3;  // candidates refined after the coarse pass
 constexpr float kFull = 3.0f;  // past the slingshot's 2.7 reach: full stretch
 constexpr float kShort = 2.3f; // about two thirds of the full force, for near targets
@@ -174,7 +173,7 @@ SolveResult LevelSolver::Solve() {
         beam.clear();
         std::set<std::pair<int, int>> seen;
         for (Candidate& c : next) {
-            if (beam.size() >= kBeam) break;
+            if (beam.size() >= static_cast<size_t>(std::max(1, def_.beam))) break;
             if (c.outcome.won || c.outcome.launches != static_cast<int>(c.shots.size())) continue;
             if (seen.insert({c.outcome.score, c.outcome.defeated}).second) beam.push_back(std::move(c));
         }
