@@ -29,12 +29,13 @@ namespace {
 constexpr float kCentroX = 2.0f;
 
 // The backdrop stands 3 behind the level's plane, so it pans at 10/13 of the level's speed.
-// Seen from 13 instead of 10, the view there is 1.3 times as wide: it must cover x -57..61 and
-// y -12..46 (the bottom of the view at that depth, on 4:3, is -11.7).
+// Seen from 13 instead of 10, the view there is 1.3 times as wide: it must cover x -57..61, and
+// y -17..51 on 4:3 at the widest zoom while the camera shakes (3° of pitch moves the edge of so
+// wide a view by 4).
 constexpr float kProfundidadFondo = 3.0f;
 constexpr float kAnchoFondo = 118.0f;
-constexpr float kAltoFondo = 58.0f;
-constexpr float kBaseFondo = -12.0f;
+constexpr float kAltoFondo = 68.0f;
+constexpr float kBaseFondo = -17.0f;
 
 // The grass row stands 1 in front of the level (Ambiente puts it there): its 23 tiles of 4
 // cover x -44..48 around the centre, more than the 0.9-times-as-wide view there needs.
@@ -48,7 +49,7 @@ constexpr int kOrdenParticulas = -50;
 constexpr int kOrdenGrass = 25;
 
 // The weather falls from above the highest view across the whole width.
-constexpr float kAlturaParticulas = 40.0f;
+constexpr float kAlturaParticulas = 42.0f;
 constexpr float kAnchoParticulas = 110.0f;
 
 // The scenery's looping time runs 0.1 per second and wraps at 10: every grass speed that is a
