@@ -24,18 +24,18 @@ namespace {
 // Where the camera can be. Across the catalogues a level's home x is -3..6.5 and the camera
 // pans or follows up to 9 either side of it, seeing 29.6 either side of itself at its widest
 // zoom (118° on 16:9; on other screens the horizontal view is the same), so everything seen
-// lies within x -42..46; the bottom of the view stays at y -5 and its top reaches 28 on 16:9
-// and 40 on 4:3 at the widest zoom.
+// lies within x -42..46. The bottom of the view stays at most 4 under the ground's outline (y -7.5)
+// and its top reaches 26 on 16:9 and 37 on 4:3 at the widest zoom.
 constexpr float kCentroX = 2.0f;
 
 // The backdrop stands 3 behind the level's plane, so it pans at 10/13 of the level's speed.
 // Seen from 13 instead of 10, the view there is 1.3 times as wide: it must cover x -57..61, and
-// y -17..51 on 4:3 at the widest zoom while the camera shakes (3° of pitch moves the edge of so
+// y -20..51 on 4:3 at the widest zoom while the camera shakes (3° of pitch moves the edge of so
 // wide a view by 4).
 constexpr float kProfundidadFondo = 3.0f;
 constexpr float kAnchoFondo = 118.0f;
-constexpr float kAltoFondo = 68.0f;
-constexpr float kBaseFondo = -17.0f;
+constexpr float kAltoFondo = 71.0f;
+constexpr float kBaseFondo = -20.0f;
 
 // The grass row stands 1 in front of the level (Ambiente puts it there): its 23 tiles of 4
 // cover x -44..48 around the centre, more than the 0.9-times-as-wide view there needs.
