@@ -71,18 +71,16 @@ const engine::Sprite* Dibujo(engine::Scene& scene, const char* nombre) {
     return render ? render->Sprites().Get(nombre) : nullptr;
 }
 
-// The backdrop is scaled from its picture to cover the whole area, bottom edge at its base.
+// The backdrop is scaled from its picture to cover the whole area, bottom edge at its base. Every
+// map's backdrop has the same shape, so the first one shown sizes them all.
 engine::SpriteRenderer* Fondo(engine::Scene& scene, engine::Transform& raiz, const FondosSpritesSO* primero) {
     engine::GameObject* o = scene.CreateObject("Fondo", &raiz);
     auto* fondo = o->AddComponent<engine::SpriteRenderer>(
         engine::SpriteRendererDef{.sortingOrder = kOrdenFondo, .material = MaterialDe(scene, "Fondo")});
-    float escala = 1.0f;
-    if (primero && primero->fondos && primero->fondos->Size().x > 0.0f && primero->fondos->Size().y > 0.0f) {
-        const engine::Vector2 lado = primero->fondos->Size();
-        escala = std::max(kAnchoFondo / lado.x, kAltoFondo / lado.y);
-    }
-    const float alto = primero && primero->fondos ? primero->fondos->Size().y * escala : kAltoFondo;
-    o->transform().SetLocalPosition({0.0f, kBaseFondo + alto / 2.0f, kProfundidadFondo});
+    const engine::Sprite* dibujo = primero ? primero->fondos : nullptr;
+    const engine::Vector2 lado = dibujo ? dibujo->Size() : engine::Vector2{kAnchoFondo, kAltoFondo};
+    const float escala = lado.x > 0.0f && lado.y > 0.0f ? std::max(kAnchoFondo / lado.x, kAltoFondo / lado.y) : 1.0f;
+    o->transform().SetLocalPosition({0.0f, kBaseFondo + lado.y * escala / 2.0f, kProfundidadFondo});
     o->transform().SetLocalScale({escala, escala, 1.0f});
     return fondo;
 }
