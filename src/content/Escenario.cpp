@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actors/Ambiente.h"
+#include "actors/LineRenderOffsetTime.h"
 #include "actors/ShadersMaterials.h"
 #include "core/ControladorEventos.h"
 #include "core/TipoDeJuego.h"
@@ -56,6 +57,11 @@ constexpr float kAnchoParticulas = 110.0f;
 // multiple of 0.1 swings a whole number of times per loop, so the wrap does not jolt the grass.
 constexpr float kTiempo = 0.1f;
 constexpr float kLongitud = 10.0f;
+
+// The laser line's dots march two texture lengths a second towards the target, wrapping after one
+// (the texture repeats there, so the wrap does not show).
+constexpr float kTiempoLaser = 2.0f;
+constexpr float kLongitudLaser = 1.0f;
 
 std::string Variante() { return "juego" + std::to_string(TipoDeJuego::TipoDeJuegoIndex() + 1); }
 
@@ -151,6 +157,17 @@ engine::ParticleSystem* Nieve(engine::Scene& scene, engine::Transform& raiz) {
     return Sistema(scene, raiz, "Nieve", def, 8.0f);
 }
 
+// The clock of the laser line's scroll; the line takes the "Laser" material to show it.
+void RelojLaser(engine::Scene& scene, engine::AssetDatabase& assets) {
+    engine::GameObject* o = scene.CreateObject("LineRenderOffsetTime");
+    o->SetActive(false);
+    auto* reloj = o->AddComponent<LineRenderOffsetTime>();
+    reloj->_shadersSo = assets.Get<ShadersMaterials>(Variante() + "/ShadersLaser");
+    reloj->tiempo = kTiempoLaser;
+    reloj->longitud = kLongitudLaser;
+    o->SetActive(true);
+}
+
 }  // namespace
 
 void BuildEscenario(engine::Scene& scene, ControladorEventos& eventos) {
@@ -173,6 +190,7 @@ void BuildEscenario(engine::Scene& scene, ControladorEventos& eventos) {
     ambiente->longitud = kLongitud;
     eventos._eventosBehaviours.Add(ambiente);
     raiz->SetActive(true);
+    RelojLaser(scene, assets);
 }
 
 }  // namespace content
