@@ -5,6 +5,7 @@
 #include "core/EstadoJuegos.h"
 #include "core/TagManager.h"
 #include "core/TimeCorutines.h"
+#include "level/ObjectPoolingSo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -82,7 +83,8 @@ void ExplosionHabilidad2::OnTriggerEnter2D(engine::Collider2D& other) {
         _explosion = true;
         _trailRenderer->SetEnabled(false);
         Efecto(2);
-        // The splash comes from the level's shared splash pool once the orchestrator is wired in.
+        if (_rb->Velocity().SqrMagnitude() >= kSizeSalpica)
+            _objectPoolingSo->SpawnParticulas(_transform->LocalPosition().XY());
     }
 }
 

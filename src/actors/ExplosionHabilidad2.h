@@ -12,6 +12,7 @@ class SpriteRenderer;
 class TrailRenderer;
 class Transform;
 }  // namespace engine
+class ObjectPoolingSo;
 
 // The bomb that ability 2 drops: it falls, and on its first contact detonates like a small
 // tank, its blast growing to 2.5 over half a second and pushing everything inside away. In
@@ -28,6 +29,7 @@ public:
     engine::PointEffector2D* _pointEffector2D = nullptr;
     engine::TrailRenderer* _trailRenderer = nullptr;
     engine::Transform* _transform = nullptr;
+    ObjectPoolingSo* _objectPoolingSo = nullptr;  // the level's shared splashes
     engine::GameObject* _particulaExplosion = nullptr;
 
     // Readies and throws the bomb from where the roster placed it.

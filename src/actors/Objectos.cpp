@@ -3,6 +3,7 @@
 #include "audio/AudioManagerSO.h"
 #include "core/EstadoJuegos.h"
 #include "core/TagManager.h"
+#include "level/ObjectPoolingSo.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
@@ -34,8 +35,7 @@ void Objectos::OnTriggerEnter2D(engine::Collider2D& other) {
         _trailRenderer->SetEnabled(false);
         if (_rb->Velocity().SqrMagnitude() >= kSizeSalpica && _desactivarWater) {
             _desactivarWater = false;
-            // The splash burst itself comes from the level's shared splash pool once the
-            // orchestrator is wired in; the sound and the once-only guard are here.
+            _objectPoolingSo->SpawnParticulas(_transform->LocalPosition().XY());
             if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(4);
         }
     }

@@ -7,6 +7,7 @@ class Rigidbody2D;
 class TrailRenderer;
 class Transform;
 }  // namespace engine
+class ObjectPoolingSo;
 
 // A loose thrown object (the split character's projectiles): it trails while it flies fast,
 // goes when it leaves the level and splashes at most once per activation when it hits water.
@@ -19,6 +20,7 @@ public:
     engine::Rigidbody2D* _rb = nullptr;
     engine::TrailRenderer* _trailRenderer = nullptr;
     engine::Transform* _transform = nullptr;
+    ObjectPoolingSo* _objectPoolingSo = nullptr;  // the level's shared splashes
 
     bool PuedeSalpicar() const { return _desactivarWater; }
 

@@ -9,6 +9,7 @@
 #include "core/EstadoJuegos.h"
 #include "core/TagManager.h"
 #include "core/TimeCorutines.h"
+#include "level/ObjectPoolingSo.h"
 #include "persistence/DatosSO.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EventLog.h"
@@ -23,6 +24,7 @@
 #include "platform/tween/TweenService.h"
 #include "play/HudPoderes.h"
 #include "play/ScoreSO.h"
+#include "play/TutorialJuego.h"
 #include "play/UIManagerJuego.h"
 
 using engine::Vector2;
@@ -70,6 +72,7 @@ void Personaje::LanzarPersonaje(Vector2 direction, float force) {
     // Low gravity floats the character straight; the spin would read as a tumble.
     if (!HudPoderes::PoderActivo(2)) _rb->AddTorque(-1000.0f / force, engine::ForceMode2D::Force);
     Camara::camara->AumentoLanzar();
+    if (UIManagerJuego::uI->tutorialJuego) UIManagerJuego::uI->tutorialJuego->SacarTutorial();
     engine::LogEvent("launch", {{"type", tipoDePersonaje},
                                 {"force", force},
                                 {"dir", {direction.x, direction.y}},
@@ -291,8 +294,7 @@ void Personaje::Agua() {
         _particulasRastreo->Stop();
         if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(4);
     }
-    // The splash burst belongs to the level's shared splash pool, which this character reaches
-    // once the level orchestrator is wired in; a slow entry (size <= 9) makes none either way.
+    if (size > kSizeAguaSalpica) _objectPoolingSo->SpawnParticulas(_transform->LocalPosition().XY());
 }
 
 // --- retirement and reset -------------------------------------------------------------------

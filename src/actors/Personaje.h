@@ -18,6 +18,7 @@ class SpriteRenderer;
 class TrailRenderer;
 class Transform;
 }  // namespace engine
+class ObjectPoolingSo;
 class PoolPersonajeSO;
 class ScoreSO;
 
@@ -52,6 +53,7 @@ public:
     engine::SpriteRenderer* _efectoTransparenteSpriteRenderer = nullptr;
     engine::GameObject* _particulaExplosionHabilidad5 = nullptr;
     engine::GameObject* _particulaPoder4 = nullptr;  // shown while the low-gravity power acts on it
+    ObjectPoolingSo* _objectPoolingSo = nullptr;     // the level's shared splashes (water entry)
     PoolPersonajeSO* _personajes = nullptr;
     ScoreSO* _scoreSO = nullptr;  // each launch lowers the level's score budget
 

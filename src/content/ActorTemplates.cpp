@@ -2,11 +2,16 @@
 
 #include <string>
 
+#include "actors/BandasHonda.h"
+#include "actors/ExplosionHabilidad2.h"
 #include "actors/Honda.h"
+#include "actors/Objectos.h"
 #include "actors/Personaje.h"
 #include "actors/PoolHondaSO.h"
 #include "actors/PoolPersonajeSO.h"
+#include "core/TagManager.h"
 #include "core/TipoDeJuego.h"
+#include "level/ObjectPoolingSo.h"
 #include "play/ScoreSO.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
@@ -26,18 +31,31 @@ namespace content {
 namespace {
 
 // Drawing orders around the slingshot: the character sits between the two arms, so the back
-// arm and the pouch go behind it and the front arm over it; all in front of the level.
-constexpr int kOrdenLaser = 28;
-constexpr int kOrdenHondaAtras = 29;
+// arm, its band and the pouch go behind it and the front arm and band over it; all in front of
+// the level. What the abilities release flies with the characters.
+constexpr int kOrdenLaser = 27;
+constexpr int kOrdenHondaAtras = 28;
+constexpr int kOrdenBandaAtras = 29;
 constexpr int kOrdenCuero = 30;
 constexpr int kOrdenTrail = 30;
+constexpr int kOrdenProyectil = 31;
 constexpr int kOrdenCuerpo = 31;
 constexpr int kOrdenOjos = 32;
 constexpr int kOrdenHondaDelante = 33;
-constexpr int kOrdenFlash = 34;
+constexpr int kOrdenBandaDelante = 34;
+constexpr int kOrdenFlash = 35;
 
 constexpr float kAlturaCentro = 2.0f;  // the pull's centre above the foot of the trunk
 constexpr float kRadioToque = 1.2f;    // presses this close to the centre start a pull
+// The fork tips, from the foot of the trunk (the frame's pivot); the bands start there.
+constexpr engine::Vector3 kPuntaAtras{-0.36f, 2.02f, 0.0f};
+constexpr engine::Vector3 kPuntaDelante{0.36f, 2.02f, 0.0f};
+constexpr engine::Color kColorBanda = engine::Color::Hex(0x4A2A14);
+constexpr float kAnchoBanda = 0.08f;
+
+// The colliders match the pictures (a circle on the pivot of each).
+constexpr float kRadioProyectil = 0.3f;
+constexpr float kRadioHabilidad5 = 2.0f;  // the exploding character's blast at its widest
 
 std::string Variante() { return "juego" + std::to_string(TipoDeJuego::TipoDeJuegoIndex() + 1); }
 
@@ -48,6 +66,11 @@ const engine::Sprite* Dibujo(engine::Scene& scene, std::string_view nombre) {
 
 PoolPersonajeSO* Roster(engine::Scene& scene) {
     return scene.GetEngine().GetAssets().Get<PoolPersonajeSO>(Variante() + "/PoolPersonajeSO");
+}
+
+// The level orchestrator, whose shared splash pool the water entries use.
+ObjectPoolingSo* Orquestador(engine::Scene& scene) {
+    return scene.GetEngine().GetAssets().Get<ObjectPoolingSo>(Variante() + "/ObjectPoolingSoJuego");
 }
 
 engine::SpriteRenderer* Dibujar(engine::Scene& scene, engine::GameObject* o, std::string_view sprite, int orden) {
@@ -69,6 +92,18 @@ engine::LineRenderer* Laser(engine::Scene& scene, engine::Transform* parent) {
     return linea;
 }
 
+// One rubber band; its three points are laid every frame by the slingshot's bands.
+engine::LineRenderer* Banda(engine::Scene& scene, engine::Transform* parent, const char* nombre, int orden) {
+    engine::LineRendererDef def;
+    def.positions.assign(BandasHonda::kPuntos, engine::Vector3{});
+    def.startWidth = kAnchoBanda;
+    def.endWidth = kAnchoBanda;
+    def.startColor = kColorBanda;
+    def.endColor = kColorBanda;
+    def.sortingOrder = orden;
+    return scene.CreateObject(nombre, parent)->AddComponent<engine::LineRenderer>(def);
+}
+
 engine::GameObject* HondaObjeto(engine::Scene& scene, engine::Transform* parent) {
     engine::GameObject* raiz = scene.CreateObject("Honda", parent);
     // Wired before anything is created: the slingshot publishes itself and reads its parts then.
@@ -82,6 +117,11 @@ engine::GameObject* HondaObjeto(engine::Scene& scene, engine::Transform* parent)
     engine::GameObject* marco = scene.CreateObject("Marco", &raiz->transform());
     Dibujar(scene, scene.CreateObject("Atras", &marco->transform()), "props/slingshot_back", kOrdenHondaAtras);
     Dibujar(scene, scene.CreateObject("Delante", &marco->transform()), "props/slingshot_front", kOrdenHondaDelante);
+    // The tips ride on the frame, so the bands follow its wobble and lean.
+    engine::GameObject* puntaAtras = scene.CreateObject("PuntaAtras", &marco->transform());
+    puntaAtras->transform().SetLocalPosition(kPuntaAtras);
+    engine::GameObject* puntaDelante = scene.CreateObject("PuntaDelante", &marco->transform());
+    puntaDelante->transform().SetLocalPosition(kPuntaDelante);
     engine::GameObject* centro = scene.CreateObject("Centro", &raiz->transform());
     centro->transform().SetLocalPosition({0.0f, kAlturaCentro, 0.0f});
     engine::GameObject* cuero = scene.CreateObject("Cuero", &raiz->transform());
@@ -101,6 +141,13 @@ engine::GameObject* HondaObjeto(engine::Scene& scene, engine::Transform* parent)
     h->_personajes = Roster(scene);
     h->rotacionMin = kHondaRotacionMin;
     h->rotacionMax = kHondaRotacionMax;
+
+    auto* bandas = raiz->AddComponent<BandasHonda>();
+    bandas->_puntaAtras = &puntaAtras->transform();
+    bandas->_puntaDelante = &puntaDelante->transform();
+    bandas->_cuero = &cuero->transform();
+    bandas->_bandaAtras = Banda(scene, &raiz->transform(), "BandaAtras", kOrdenBandaAtras);
+    bandas->_bandaDelante = Banda(scene, &raiz->transform(), "BandaDelante", kOrdenBandaDelante);
     raiz->SetActive(true);
     return raiz;
 }
@@ -115,6 +162,94 @@ engine::ParticleSystem* Rastro(engine::Scene& scene, engine::Transform* parent) 
     def.startSize = {0.08f, 0.18f};
     def.sprite = Dibujo(scene, "particles/sparkle");
     return scene.CreateObject("Rastro", parent)->AddComponent<engine::ParticleSystem>(def);
+}
+
+// A detonation of blast radius `radio`: the blast picture swells to the blast's size and fades,
+// with smoke and sparks thrown out of it. Plays whenever the object is shown.
+engine::GameObject* Estallido(engine::Scene& scene, engine::Transform* parent, float radio) {
+    engine::GameObject* o = scene.CreateObject("Explosion", parent);
+    engine::ParticleSystemDef onda;
+    onda.bursts = {{0.0f, 1}};
+    onda.startLifetime = 0.5f;
+    onda.startSpeed = 0.0f;
+    onda.startSize = 2.0f * radio;
+    onda.sizeOverLifetime = true;
+    onda.lifetimeSize = engine::Curve::Linear(0.2f, 1.0f);
+    onda.colorOverLifetime = true;
+    onda.sprite = Dibujo(scene, "props/blast");
+    onda.sortingOrder = kOrdenFlash;
+    o->AddComponent<engine::ParticleSystem>(onda);
+    engine::ParticleSystemDef humo;
+    humo.bursts = {{0.0f, 14}};
+    humo.startLifetime = {0.5f, 1.0f};
+    humo.startSpeed = {1.5f * radio, 3.0f * radio};
+    humo.startSize = {0.3f, 0.6f};
+    humo.startAngularVelocity = {-90.0f, 90.0f};
+    humo.startColor = engine::MinMaxGradient(engine::Color::Hex(0x9A9A9A), engine::Color::Hex(0x5C5C5C));
+    humo.colorOverLifetime = true;
+    humo.gravityModifier = -0.05f;
+    humo.sprite = Dibujo(scene, "particles/smoke");
+    humo.sortingOrder = kOrdenFlash;
+    scene.CreateObject("Humo", &o->transform())->AddComponent<engine::ParticleSystem>(humo);
+    engine::ParticleSystemDef fuego;
+    fuego.bursts = {{0.0f, 10}};
+    fuego.startLifetime = {0.3f, 0.6f};
+    fuego.startSpeed = {2.0f * radio, 4.0f * radio};
+    fuego.startSize = {0.2f, 0.4f};
+    fuego.colorOverLifetime = true;
+    fuego.sprite = Dibujo(scene, "particles/fire");
+    fuego.sortingOrder = kOrdenFlash;
+    scene.CreateObject("Fuego", &o->transform())->AddComponent<engine::ParticleSystem>(fuego);
+    return o;
+}
+
+engine::TrailRenderer* Estela(engine::GameObject* o, float ancho) {
+    engine::TrailRendererDef trail;
+    trail.startWidth = ancho;
+    trail.time = 0.35f;
+    trail.startColor = engine::Color::White().WithAlpha(0.55f);
+    trail.sortingOrder = kOrdenTrail;
+    return o->AddComponent<engine::TrailRenderer>(trail);
+}
+
+// The hen's egg of ability 2. It falls solid and, on its first contact, its collider becomes
+// the growing blast; the blast carries "Explosiones" so enemies, balloons and grass inside go.
+engine::GameObject* BombaObjeto(engine::Scene& scene, engine::Transform* parent) {
+    engine::GameObject* o = scene.CreateObject("Bomba", parent);
+    o->SetActive(false);
+    o->SetTag(TagManager::TAG_EXPLOSIONES);
+    auto* b = o->AddComponent<ExplosionHabilidad2>();
+    b->_transform = &o->transform();
+    b->_spriteRenderer = Dibujar(scene, o, "props/bomb", kOrdenProyectil);
+    b->_rb = o->AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.continuous = true});
+    engine::CircleCollider2DDef cuerpo;
+    cuerpo.radius = ExplosionHabilidad2::kRadio;
+    b->_col = o->AddComponent<engine::CircleCollider2D>(cuerpo);
+    b->_pointEffector2D = o->AddComponent<engine::PointEffector2D>();
+    b->_pointEffector2D->SetEnabled(false);
+    b->_trailRenderer = Estela(o, 0.35f);
+    b->_objectPoolingSo = Orquestador(scene);
+    b->_particulaExplosion = Estallido(scene, &o->transform(), ExplosionHabilidad2::kRadioExplosion);
+    return o;
+}
+
+// One of the three pieces ability 3 splits into: it hits like a small character, so it carries
+// the character's tag (balloons and grass react to it) and the roster sets its layer.
+engine::GameObject* ProyectilObjeto(engine::Scene& scene, engine::Transform* parent) {
+    engine::GameObject* o = scene.CreateObject("Proyectil", parent);
+    o->SetActive(false);
+    o->SetTag(TagManager::TAG_PERSONAJE);
+    auto* p = o->AddComponent<Objectos>();
+    p->_transform = &o->transform();
+    Dibujar(scene, o, "props/projectile", kOrdenProyectil);
+    p->_rb = o->AddComponent<engine::Rigidbody2D>(
+        engine::Rigidbody2DDef{.gravityScale = Personaje::kGravityScale, .continuous = true});
+    engine::CircleCollider2DDef cuerpo;
+    cuerpo.radius = kRadioProyectil;
+    o->AddComponent<engine::CircleCollider2D>(cuerpo);
+    p->_trailRenderer = Estela(o, 0.3f);
+    p->_objectPoolingSo = Orquestador(scene);
+    return o;
 }
 
 engine::GameObject* PersonajeObjeto(engine::Scene& scene, engine::Transform* parent) {
@@ -147,11 +282,11 @@ engine::GameObject* PersonajeObjeto(engine::Scene& scene, engine::Transform* par
     p->_efectoTransparente = scene.CreateObject("Flash", &o->transform());
     p->_efectoTransparenteSpriteRenderer = Dibujar(scene, p->_efectoTransparente, "props/ability_flash", kOrdenFlash);
     p->_efectoTransparente->SetActive(false);
-    p->_particulaExplosionHabilidad5 = scene.CreateObject("Explosion", &o->transform());
-    Dibujar(scene, p->_particulaExplosionHabilidad5, "props/blast", kOrdenFlash);
+    p->_particulaExplosionHabilidad5 = Estallido(scene, &o->transform(), kRadioHabilidad5);
     p->_particulaPoder4 = scene.CreateObject("Poder4", &o->transform());
     p->_personajes = Roster(scene);
     p->_scoreSO = scene.GetEngine().GetAssets().Get<ScoreSO>(Variante() + "/ScoreSO");
+    p->_objectPoolingSo = Orquestador(scene);
     return o;
 }
 
@@ -161,6 +296,8 @@ void RegisterActorTemplates(engine::Engine& engine) {
     engine::TemplateRegistry& t = engine.GetTemplates();
     t.Register("Honda", HondaObjeto);
     t.Register("Personaje", PersonajeObjeto);
+    t.Register("BombaHabilidad2", BombaObjeto);
+    t.Register("ProyectilHabilidad3", ProyectilObjeto);
 }
 
 void RegisterActorAssets(engine::AssetDatabase& assets) {

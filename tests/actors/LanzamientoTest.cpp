@@ -19,6 +19,7 @@
 #include "core/TransicionEscenas.h"
 #include "level/LevelManagerSO.h"
 #include "level/NivelesSo.h"
+#include "level/ObjectPoolingSo.h"
 #include "level/PoolGameObjectsGenericSO.h"
 #include "level/PoolParticulasSo.h"
 #include "persistence/Datos2Juegos.h"
@@ -142,6 +143,15 @@ protected:
         roster->_personajes.resize(7);
         for (auto& p : roster->_personajes) p.spritesOjos.assign(4, nullptr);
         roster->_poolParticulasSo = &e.GetAssets().Create<PoolParticulasSo>("Puffs");
+        // The level's shared splashes, two bursts handed out in turn.
+        salpicaduras = &e.GetAssets().Create<PoolParticulasSo>("Salpicaduras");
+        for (int i = 0; i < 2; ++i) {
+            GameObject* o = e.CreateObject("Salpicadura");
+            o->SetActive(false);
+            salpicaduras->_objectos.push_back(o->AddComponent<engine::ParticleSystem>());
+        }
+        orquestador = &e.GetAssets().Create<ObjectPoolingSo>("Orquestador");
+        orquestador->_particulas = salpicaduras;
     }
     Personaje* NuevoPersonaje(int tipo) {
         GameObject* o = e.CreateObject("Personaje");
@@ -172,6 +182,7 @@ protected:
         p->_transform = &o->transform();
         p->_personajes = roster;
         p->_scoreSO = score;
+        p->_objectPoolingSo = orquestador;
         p->tipoDePersonaje = tipo;
         p->ResetearValoresPelota();
         return p;
@@ -300,6 +311,7 @@ protected:
             bomba->_trailRenderer = b->AddComponent<engine::TrailRenderer>();
             bomba->_transform = &b->transform();
             bomba->_particulaExplosion = e.CreateObject("Explosion", &b->transform());
+            bomba->_objectPoolingSo = orquestador;
             bombas->_objectos.push_back(b);
 
             GameObject* o = e.CreateObject("Proyectil");
@@ -311,6 +323,7 @@ protected:
             objecto->_rb = rb;
             objecto->_trailRenderer = trail;
             objecto->_transform = &o->transform();
+            objecto->_objectPoolingSo = orquestador;
             proyectiles->_objectos.push_back(o);
         }
         bombas->_cantidadInstancias = proyectiles->_cantidadInstancias = 3;
@@ -337,6 +350,8 @@ protected:
     LevelManagerSO* catalogo = nullptr;
     PoolGameObjectsGenericSO* bombas = nullptr;
     PoolGameObjectsGenericSO* proyectiles = nullptr;
+    PoolParticulasSo* salpicaduras = nullptr;
+    ObjectPoolingSo* orquestador = nullptr;
 };
 
 TEST_F(LanzamientoTest, ArrivalOnTheSeatMakesTheSlingshotPickable) {
@@ -476,10 +491,12 @@ TEST_F(LanzamientoTest, AfterAContactOnlyTheExplodingTypeCanStillUseItsAbility) 
 }
 
 TEST_F(LanzamientoTest, SlowWaterEntryKeepsTheCharacterArmedAndAFastOneDisarms) {
+    // Squared speeds 1 (slow), 16 (splashes but stays armed) and 64 (disarms and splashes).
     const struct {
         float velocidad;
         bool armado;
-    } casos[] = {{-1.0f, true}, {-8.0f, false}};
+        bool salpica;
+    } casos[] = {{-1.0f, true, false}, {-4.0f, true, true}, {-8.0f, false, true}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.velocidad);
         Personaje& p = Servir(1);
@@ -488,9 +505,14 @@ TEST_F(LanzamientoTest, SlowWaterEntryKeepsTheCharacterArmedAndAFastOneDisarms) 
         ASSERT_TRUE(p.ActivableHabilidad());
         const Vector3 aqui = p._transform->Position();
         Caja("Water", {aqui.x, aqui.y - 0.9f}, {6.0f, 0.4f}, true);
+        p._rb->SetGravityScale(0.0f);  // enter at the speed the case says
         p._rb->SetVelocity({0.0f, c.velocidad});
-        Frames(3);
+        for (engine::ParticleSystem* s : salpicaduras->_objectos) s->gameObject().SetActive(false);
+        Frames(c.velocidad < -2.0f ? 3 : 30);
         EXPECT_EQ(p.ActivableHabilidad(), c.armado);
+        bool salpico = false;
+        for (engine::ParticleSystem* s : salpicaduras->_objectos) salpico |= s->gameObject().ActiveSelf();
+        EXPECT_EQ(salpico, c.salpica);
         p.gameObject().SetActive(false);
     }
 }

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/Picture.h"
+#include "support/Scenario.h"
+
+namespace {
+
+constexpr int kAncho = 1280;
+constexpr int kAlto = 720;
+constexpr float kGravedad = 9.81f;
+constexpr float kPasoFotos = 0.3f;  // seconds between the snapshots of a flight
+
+constexpr float kAlturaCentro = 2.0f;  // the pull's centre above the slingshot's foot
+
+// Where the character sits on the first level of the first game: above the slingshot's foot.
+std::array<float, 2> Asiento() {
+    std::ifstream in(std::string(PLUMAZO_SOURCE_ASSETS) + "/data/juego1/levels/level_000.json");
+    const nlohmann::json honda = nlohmann::json::parse(in)["posicionHonda"];
+    return {honda[0].get<float>(), honda[1].get<float>() + kAlturaCentro};
+}
+
+std::string Puntero(const char* paso, float dx, float dy) {
+    const std::array<float, 2> asiento = Asiento();
+    return nlohmann::json{{paso, {asiento[0] + dx, asiento[1] + dy}}, {"world", true}}.dump();
+}
+
+// The same pull for every launch, from the seat of the first level back and down.
+const std::string kTirar = Puntero("press", 0.0f, 0.0f);
+const std::string kEstirar = Puntero("move", -1.5f, -0.8f);
+const std::string kSoltar = Puntero("release", -1.5f, -0.8f);
+
+std::string Paso(const char* clave, const std::string& valor) { return nlohmann::json{{clave, valor}}.dump(); }
+
+// Where each character is in a snapshot, in the scene's order (which snapshots keep).
+std::vector<std::array<float, 2>> Personajes(const nlohmann::json& snapshot) {
+    std::vector<std::array<float, 2>> lugares;
+    for (const nlohmann::json& o : snapshot["objects"])
+        if (o["name"] == "Personaje") lugares.push_back({o["position"][0].get<float>(), o["position"][1].get<float>()});
+    return lugares;
+}
+
+// The heights of the character that travels farthest over the snapshots: the one in the air.
+std::vector<float> AlturasEnVuelo(const std::vector<nlohmann::json>& snapshots) {
+    std::vector<std::vector<std::array<float, 2>>> fotos;
+    for (const auto& s : snapshots) fotos.push_back(Personajes(s));
+    std::size_t volando = 0;
+    float recorrido = -1.0f;
+    for (std::size_t i = 0; i < fotos.front().size() && i < fotos.back().size(); ++i) {
+        const float dx = std::abs(fotos.back()[i][0] - fotos.front()[i][0]);
+        if (dx <= recorrido) continue;
+        recorrido = dx;
+        volando = i;
+    }
+    std::vector<float> alturas;
+    for (const auto& f : fotos)
+        if (volando < f.size()) alturas.push_back(f[volando][1]);
+    return alturas;
+}
+
+// Pixels of a box that changed between two screenshots of the same view.
+int Cambiados(const Picture& a, const Picture& b, int left, int top, int width, int height) {
+    int n = 0;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) {
+            const SDL_Color p = a.At(x, y), q = b.At(x, y);
+            n += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60 ? 1 : 0;
+        }
+    return n;
+}
+
+// The cream of the panels and the tray.
+int Crema(const Picture& p, int left, int top, int width, int height) {
+    return p.Count(left, top, width, height,
+                   [](SDL_Color c) { return c.r > 230 && c.g > 200 && c.b > 150 && c.r > c.b + 8; });
+}
+
+
+// Level 1 of the first game with 300 coins saved: the player buys the first pack of each power
+// in the level's shop, then puts the laser and the bigger character on the first character and
+// low gravity on the second.
+class PoderesNivelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(folder / "data");
+        const auto monedas = WriteScript(folder, {R"({"_coins": 300, "_diamantes": 0})"}, "monedas.json");
+        const ScenarioRun escrito = RunPlumazo(folder, {"save", "write", "--record", "Data1", monedas.string(),
+                                                        (folder / "data" / "Datos1.json").string()});
+        ASSERT_EQ(escrito.exitCode, 0) << escrito.stderrText;
+    }
+
+    std::string Foto(const char* nombre) const { return Paso("screenshot", (folder / nombre).string()); }
+
+    TempFolder folder;
+};
+
+TEST_F(PoderesNivelTest, PacksBoughtInTheLevelsShopAreUsedOnTheCharactersOfThatLevel) {
+    const std::vector<std::string> pasos = {
+        R"({"until": "slingshot_ready", "timeout": 6})",
+        R"({"wait": 0.5})",
+        Foto("bandeja.png"),
+        R"({"click": "BotonTiendaPoderes"})",
+        R"({"wait": 0.2})",
+        Foto("tienda.png"),
+        R"({"click": "Pack0"})",
+        R"({"click": "CartaPoder1"})",
+        R"({"click": "Pack0"})",
+        R"({"click": "CartaPoder2"})",
+        R"({"click": "Pack0"})",
+        R"({"click": "BotonSalirTienda"})",
+        R"({"wait": 0.2})",
+        Foto("antes.png"),
+        // The first character sees its path and grows.
+        R"({"click": "BotonPoder0"})",
+        R"({"click": "BotonPoder1"})",
+        R"({"wait": 0.7})",
+        Foto("grande.png"),
+        kTirar,
+        kEstirar,
+        R"({"wait": 0.2})",
+        Foto("laser.png"),
+        kSoltar,
+        // The second floats.
+        R"({"until": "slingshot_ready", "timeout": 4})",
+        R"({"wait": 0.3})",
+        R"({"click": "BotonPoder2"})",
+        R"({"wait": 0.2})",
+        kTirar,
+        kEstirar,
+        R"({"wait": 0.2})",
+        kSoltar,
+        R"({"wait": 0.3})",
+        R"({"snapshot": true})",
+        R"({"wait": 0.3})",
+        R"({"snapshot": true})",
+        R"({"wait": 0.3})",
+        R"({"snapshot": true})",
+    };
+    const ScenarioRun run = RunPlumazo(folder, {"--scene", "Juego", "--variant", "0", "--level", "0", "--window",
+                                                std::to_string(kAncho) + "x" + std::to_string(kAlto), "--script",
+                                                WriteScript(folder, pasos).string()});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+
+    const auto tienda = run.Named("shop");
+    ASSERT_EQ(tienda.size(), 2u);
+    EXPECT_TRUE(tienda[0]["open"].get<bool>());
+    EXPECT_FALSE(tienda[1]["open"].get<bool>());
+    const auto compras = run.Named("purchase");
+    ASSERT_EQ(compras.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(compras[i]["power"], i);
+        EXPECT_EQ(compras[i]["pack"], 0);
+        EXPECT_EQ(compras[i]["coins"], 200 - 100 * i);
+    }
+    const auto poderes = run.Named("power");
+    ASSERT_EQ(poderes.size(), 3u);
+    EXPECT_EQ(poderes[0]["index"], 0);
+    EXPECT_EQ(poderes[1]["index"], 1);
+    EXPECT_EQ(poderes[2]["index"], 2);
+    for (const auto& p : poderes) EXPECT_EQ(p["count"], 4);  // five bought, one used
+    const auto lanzamientos = run.Named("launch");
+    ASSERT_EQ(lanzamientos.size(), 2u);
+    // The same pull, 20 more of maximum force for the bigger character.
+    EXPECT_GT(lanzamientos[0]["force"].get<float>(), lanzamientos[1]["force"].get<float>() + 5.0f);
+
+    // The second flight falls at 0.3 of the world's gravity: the second difference of its height
+    // over equal steps.
+    const auto fotos = run.Named("snapshot");
+    ASSERT_EQ(fotos.size(), 3u);
+    const std::vector<float> alturas = AlturasEnVuelo(fotos);
+    ASSERT_EQ(alturas.size(), 3u);
+    const float aceleracion = (alturas[2] - 2 * alturas[1] + alturas[0]) / (kPasoFotos * kPasoFotos);
+    EXPECT_NEAR(aceleracion, -0.3f * kGravedad, 0.6f);
+
+    // The counts are in the save: the run wrote it after every purchase and every use.
+    const ScenarioRun guardado =
+        RunPlumazo(folder, {"save", "show", (folder / "data" / "ProgresoJuego1.dat").string()});
+    ASSERT_EQ(guardado.exitCode, 0) << guardado.stderrText;
+    const auto cantidades = nlohmann::json::parse(guardado.stdoutText)["_cantidadPoderes"];
+    ASSERT_GE(cantidades.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(cantidades[i], 4);
+
+    const Picture bandeja(folder / "bandeja.png"), shop(folder / "tienda.png"), antes(folder / "antes.png"),
+        grande(folder / "grande.png"), laser(folder / "laser.png");
+    ASSERT_TRUE(bandeja.Loaded() && shop.Loaded() && antes.Loaded() && grande.Loaded() && laser.Loaded());
+    ASSERT_EQ(bandeja.Width(), kAncho);
+    // The shop's cream panel covers the middle of the screen, between the cards and the packs,
+    // where the sky was.
+    EXPECT_GT(Crema(shop, kAncho / 2 - 60, 400, 120, 40), 120 * 40 * 9 / 10);
+    EXPECT_LT(Crema(bandeja, kAncho / 2 - 60, 400, 120, 40), 120 * 40 / 10);
+    // The tray at the bottom left, cream between its first two buttons.
+    EXPECT_GT(Crema(bandeja, 137, kAlto - 90, 12, 30), 12 * 30 * 9 / 10);
+
+    // The seat's place on the screen: the level's camera frames the slingshot at the bottom left.
+    constexpr int kAsientoX = 210, kAsientoY = 545;
+    // The bigger character covers more of the backdrop around the seat than it did at rest.
+    EXPECT_GT(Cambiados(antes, grande, kAsientoX - 50, kAsientoY - 50, 100, 100), 150);
+    // The laser's dots cross the backdrop ahead of the slingshot while the player pulls.
+    EXPECT_GT(Cambiados(antes, laser, kAsientoX + 60, kAsientoY - 55, 320, 80), 60);
+}
+
+}  // namespace
