@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -7,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/Picture.h"
 #include "support/Scenario.h"
 
 namespace {
@@ -128,6 +131,36 @@ TEST(LanzamientoRoster, RestartWhileACharacterFliesPlacesTheListAgain) {
     EXPECT_EQ(listos[0], kTipos - 1);           // the whole list again
     EXPECT_EQ(lanzados, std::vector<int>{0});   // the yellow first, as at the start
     EXPECT_EQ(retirados, std::vector<int>{0});  // only the new flight, on its own timer
+}
+
+// The rubber bands in the picture: while the pouch is held back they run from the fork to it, a
+// long stretch of their colour; at rest only a short slack piece shows over the character.
+TEST(LanzamientoRoster, TheBandsStretchFromTheForkToTheHeldPouch) {
+    TempFolder folder;
+    const fs::path assets = AssetsConTodos(folder);
+    const fs::path reposo = folder / "reposo.png";
+    const fs::path tirado = folder / "tirado.png";
+    const fs::path file = WriteScript(
+        folder,
+        {R"({"until": "slingshot_ready", "timeout": 8})", R"({"wait": 1.0})", Paso({{"screenshot", reposo.string()}}),
+         R"({"press": [-7, -0.3], "world": true})", R"({"move": [-7.6, -0.6], "world": true})",
+         R"({"move": [-8.3, -1.0], "world": true})", R"({"move": [-9, -1.3], "world": true})", R"({"wait": 0.1})",
+         Paso({{"screenshot", tirado.string()}}), R"({"release": [-9, -1.3], "world": true})", R"({"wait": 0.5})"});
+    const ScenarioRun run = RunPlumazo(folder, {"--scene", "Juego", "--variant", "0", "--level", "0", "--assets",
+                                                assets.string(), "--script", file.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_TRUE(run.Has("launch"));  // the pull was a real one
+    // The bands' dark brown, 0x4A2A14, closely: nothing else in play is drawn in it.
+    const auto Banda = [](SDL_Color c) {
+        return std::abs(c.r - 0x4A) < 6 && std::abs(c.g - 0x2A) < 6 && std::abs(c.b - 0x14) < 6;
+    };
+    const Picture antes(reposo), durante(tirado);
+    ASSERT_TRUE(antes.Loaded() && durante.Loaded());
+    const int enReposo = antes.Count(0, 0, antes.Width(), antes.Height(), Banda);
+    const int estirado = durante.Count(0, 0, durante.Width(), durante.Height(), Banda);
+    std::printf("band pixels: %d at rest, %d pulled\n", enReposo, estirado);
+    EXPECT_GT(enReposo, 100);
+    EXPECT_GT(estirado, 4 * enReposo);
 }
 
 }  // namespace
