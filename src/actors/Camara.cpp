@@ -81,13 +81,13 @@ void Camara::Resetear() {
     const NivelesSo* nivel = _levelManagerSO->NivelActual();
     const float x0 = nivel->posicionCamara.x;
     const float campo = EncuadreCamara::CampoDeVision(nivel->sizeCamera, Aspecto());
-    // The height is taken at the current zoom, as the intro starts from it; every frame then
-    // keeps the bottom edge on the ground as the zoom changes.
     const float y0 = Altura();
     _posicionCamara = {x0, y0, kProfundidad};
     _minX = _maxX = x0;
-    Tweens().LocalMove(*_transform, _posicionCamara,
-                       {.duration = kIntro, .ease = engine::Ease::Linear, .target = this});
+    // Only x is tweened: every frame sets the height for the zoom of that frame, so the bottom
+    // edge stays on the ground while the intro widens the view (a tween to the height of the
+    // starting zoom would lift it off and drop it back when the intro ends).
+    Tweens().LocalMoveX(*_transform, x0, {.duration = kIntro, .ease = engine::Ease::Linear, .target = this});
     Tweens().FieldOfView(
         *mainCamera, campo,
         {.duration = kIntro, .ease = engine::Ease::Linear, .target = this, .onComplete = [this] { CamaraEmpezar(); }});

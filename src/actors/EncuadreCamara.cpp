@@ -13,9 +13,29 @@ float EncuadreCamara::MinSizeField(float r) { return 2.0f * std::atan(kTanMedioM
 
 float EncuadreCamara::MaxSizeField(float r) { return 2.0f * std::atan(kTanMedioMax / r) * kRad2Deg; }
 
+namespace {
+
+// Degrees of horizontal view of a level zoom, the scale both game camera and level tools share.
+float Horizontal(float sizeCamera) {
+    const float s = Clamp(sizeCamera, EncuadreCamara::kSizeMin, EncuadreCamara::kSizeMax);
+    return EncuadreCamara::kHorizontalMin + (s - EncuadreCamara::kSizeMin) * EncuadreCamara::kHorizontalRango /
+                                                (EncuadreCamara::kSizeMax - EncuadreCamara::kSizeMin);
+}
+
+}  // namespace
+
 float EncuadreCamara::CampoDeVision(float sizeCamera, float r) {
-    const float horizontal = kHorizontalMin + (sizeCamera - 100.0f) * kHorizontalRango / 18.0f;
-    return 2.0f * std::atan(std::tan(horizontal * 0.5f * kDeg2Rad) / r) * kRad2Deg;
+    return 2.0f * std::atan(std::tan(Horizontal(sizeCamera) * 0.5f * kDeg2Rad) / r) * kRad2Deg;
+}
+
+float EncuadreCamara::MedioAncho(float sizeCamera) {
+    return kDistancia * std::tan(Horizontal(sizeCamera) * 0.5f * kDeg2Rad);
+}
+
+float EncuadreCamara::SizeParaMedioAncho(float medioAncho) {
+    const float horizontal = 2.0f * std::atan(medioAncho / kDistancia) * kRad2Deg;
+    const float s = kSizeMin + (horizontal - kHorizontalMin) * (kSizeMax - kSizeMin) / kHorizontalRango;
+    return Clamp(s, kSizeMin, kSizeMax);
 }
 
 EncuadreCamara::Limites EncuadreCamara::LimitesPara(float x0, float factor, float maxSizeField, float campo) {

@@ -21,12 +21,23 @@ public:
     static constexpr float kSuavizado = 0.5f;              // follow smoothing time, seconds
     static constexpr float kPulso = 3.0f;                  // degrees the launch pulse zooms in
     static constexpr float kPinch = 0.0001f;               // degrees per squared pixel of finger spread
+    static constexpr float kSizeMin = 100.0f;              // a level's narrowest zoom
+    static constexpr float kSizeMax = 118.0f;              // a level's widest zoom
+    static constexpr float kDistancia = 10.0f;             // from the camera to the world plane
 
     // r is the screen's width / height, > 0.
     static float MinSizeField(float r);
     static float MaxSizeField(float r);
     // The field of view of a level's `sizeCamera` (100 narrowest .. 118 widest) on this screen.
+    // A value outside 100..118 is taken as the nearer end, so a faulty level still shows itself.
     static float CampoDeVision(float sizeCamera, float r);
+
+    // Half the width of the world plane (10 in front of the camera) that `sizeCamera` shows, world
+    // units. It is the same on every screen, since the zoom fixes the horizontal view.
+    static float MedioAncho(float sizeCamera);
+    // The smallest `sizeCamera` that shows `medioAncho` either side of the centre; 100 when even
+    // the narrowest view shows that much, 118 when no view does.
+    static float SizeParaMedioAncho(float medioAncho);
 
     struct Limites {
         float minX = 0.0f;

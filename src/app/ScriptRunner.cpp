@@ -55,8 +55,17 @@ void ScriptRunner::DrawFramesOfStep(size_t index) {
     // picture is the last frame drawn, exactly as a player would have seen it.
     auto* render = engine_.GetService<engine::RenderSystem>();
     if (!render) return;
-    auto isShot = [&](size_t i) { return i < steps_.size() && steps_[i].kind == ScriptStep::Kind::Screenshot; };
-    render->SetDrawing(isShot(index) || isShot(index + 1));
+    // Snapshots and screenshots run no frames of their own, so a screenshot after a snapshot
+    // needs the frames of the step before that drawn.
+    auto sinFrames = [&](size_t i) {
+        return steps_[i].kind == ScriptStep::Kind::Screenshot || steps_[i].kind == ScriptStep::Kind::Snapshot;
+    };
+    bool dibujar = false;
+    for (size_t i = index; i < steps_.size() && !dibujar; ++i) {
+        dibujar = steps_[i].kind == ScriptStep::Kind::Screenshot;
+        if (i > index && !sinFrames(i)) break;
+    }
+    render->SetDrawing(dibujar);
 }
 
 bool ScriptRunner::Frame() {
@@ -236,8 +245,9 @@ void ScriptRunner::Snapshot() {
     nlohmann::json objects = nlohmann::json::array();
     auto add = [&](engine::GameObject& o) {
         const engine::Vector3 p = o.transform().Position();
+        const engine::Vector3 s = o.transform().LossyScale();
         objects.push_back({{"name", o.Name()}, {"path", o.Path()}, {"position", {p.x, p.y, p.z}},
-                           {"active", o.ActiveInHierarchy()}});
+                           {"scale", {s.x, s.y, s.z}}, {"active", o.ActiveInHierarchy()}});
     };
     if (engine::Scene* scene = engine_.GetScenes().Active()) scene->ForEachObject(add);
     engine_.GetScenes().Persistent().ForEachObject(add);

@@ -9,6 +9,7 @@
 #include "content/LevelTemplates.h"
 #include "content/PlaceholderScene.h"
 #include "content/PlayAssets.h"
+#include "content/PowersPanel.h"
 #include "content/SceneIndices.h"
 #include "content/SeleccionJuegoScene.h"
 #include "content/TransicionTemplate.h"
@@ -57,6 +58,7 @@ void RegisterAssetTypes(engine::AssetDatabase& assets) {
     RegisterLevelAssets(assets);
     RegisterPlayAssets(assets);
     RegisterActorAssets(assets);
+    RegisterPowersAssets(assets);
 }
 
 void Register(engine::Engine& engine, engine::Window& window) {
@@ -81,6 +83,7 @@ void Register(engine::Engine& engine, engine::Window& window) {
     RegisterLevelTemplates(engine);
     RegisterActorTemplates(engine);
     RegisterGameplayHudTemplates(engine);
+    RegisterPowersTemplates(engine);
     engine.GetScenes().Register(kEscenaJuego, "Juego", BuildGameplayScene);
     // The engine's own test scene of sprites, text, a button and particles, out of the game's way.
     engine.GetScenes().Register(kEscenaPlaceholder, "Placeholder", BuildPlaceholderScene);

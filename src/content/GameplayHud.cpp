@@ -3,10 +3,12 @@
 #include <array>
 #include <string>
 
+#include "content/PowersPanel.h"
 #include "content/SceneIndices.h"
 #include "core/ControladorEventos.h"
 #include "core/TipoDeJuego.h"
 #include "core/TweenIDSo.h"
+#include "level/LevelManagerSO.h"
 #include "level/PoolEnemigosSO.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
@@ -14,6 +16,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -28,6 +31,7 @@
 #include "play/HudMejorScore.h"
 #include "play/HudScore.h"
 #include "play/ScoreSO.h"
+#include "play/TutorialJuego.h"
 #include "play/UIManagerJuego.h"
 
 namespace content {
@@ -43,6 +47,11 @@ constexpr float kFueraAbajo = -300.0f;
 constexpr float kBoton = 150.0f;       // HUD buttons: big enough for a thumb, small beside the level
 constexpr float kBotonPanel = 170.0f;  // panel buttons
 constexpr float kMargen = 20.0f;
+
+// The tutorial picture hangs in the level's sky, over the terrain and behind the structures; the
+// hand points over everything, the character on the seat included.
+constexpr int kOrdenTutorial = 5;
+constexpr int kOrdenManoTutorial = 40;
 
 const engine::Color kTinta{0.17f, 0.11f, 0.09f};  // the outline colour, for text on cream pills
 const engine::Color kVelo{0.05f, 0.04f, 0.08f, 0.55f};
@@ -222,11 +231,14 @@ void Botones(Hud& h) {
 // win completes the level's set, and its diamond flies to the diamond counter.
 void Coleccionables(Hud& h) {
     Lienzo& l = h.lienzo;
-    auto panel =
-        l.Pill(*h.canvas, "HudColeccionables",
-               Fijo({1, 0.74f}, {0.5f, 0.5f}, {HudColeccionables::kPanelOculto, 0}, {280, 100}), "ui/icon_sweet");
-    auto* hud = panel.objeto->AddComponent<HudColeccionables>();
-    hud->_hudColeccionables = l.Rect(*panel.objeto);
+    // The panel slides between +140 and -140 from the right edge, so it is 280 wide to hide
+    // whole; the pill inside leaves a margin to the edge when shown.
+    engine::GameObject* grupo =
+        l.Elemento(*h.canvas, "HudColeccionables",
+                   Fijo({1, 0.74f}, {0.5f, 0.5f}, {HudColeccionables::kPanelOculto, 0}, {280, 100}));
+    auto panel = l.Pill(*grupo, "Contador", Fijo({0, 0.5f}, {0, 0.5f}, {0, 0}, {240, 100}), "ui/icon_sweet");
+    auto* hud = grupo->AddComponent<HudColeccionables>();
+    hud->_hudColeccionables = l.Rect(*grupo);
     hud->_textoCantidadColeccionables = panel.texto;
     hud->_imagenDiamantes = h.coins->_imagenDiamantes;
     hud->_hudCoinsSo = h.coinsSo;
@@ -309,10 +321,31 @@ void MonedasPremio(Hud& h) {
     padre->SetActive(false);
 }
 
+// The level's tutorial: a world picture with the pointing hand as its child, so hiding the
+// picture hides the hand too. Only levels that name a picture show it.
+void Tutorial(Hud& h, engine::Scene& scene, LevelManagerSO* catalogo) {
+    if (!catalogo) return;  // nothing to read the levels' pictures from: the flow has no tutorial
+    engine::GameObject* fondo = scene.CreateObject("Tutorial");
+    auto* dibujo =
+        fondo->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenTutorial});
+    engine::GameObject* mano = scene.CreateObject("ManoTutorial", &fondo->transform());
+    auto* render = scene.GetEngine().GetService<engine::RenderSystem>();
+    mano->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{
+        .sprite = render ? render->Sprites().Get("ui/tutorial_hand") : nullptr, .sortingOrder = kOrdenManoTutorial});
+    fondo->SetActive(false);
+    engine::GameObject* objeto = scene.CreateObject("TutorialJuego");
+    auto* tutorial = objeto->AddComponent<TutorialJuego>();
+    tutorial->_fondoTutorial = dibujo;
+    tutorial->_manoTutorial = mano;
+    tutorial->_levelManagerSo = catalogo;
+    h.ui->tutorialJuego = tutorial;
+}
+
 void Escuchar(ControladorEventos& eventos, const Hud& h) {
     for (engine::Behaviour* b : std::initializer_list<engine::Behaviour*>{h.hudScore, h.estrellas, h.ui->hudEnemigos,
                                                                           h.ui->hudColeccionables, h.coins, h.mejor})
         eventos._eventosBehaviours.Add(b);
+    if (h.ui->tutorialJuego) eventos._eventosBehaviours.Add(h.ui->tutorialJuego);
 }
 
 }  // namespace
@@ -348,18 +381,21 @@ void BuildGameplayHud(engine::Scene& scene) {
     h.ui->_poolEnemigosSO = assets.Get<PoolEnemigosSO>(Variante() + "/pools/PoolEnemigosSoJuego");
     h.ui->_tweenIDSo1 = assets.Get<TweenIDSo>("TweenIDSoNivel");
     h.ui->_tweenIDSoGeneric = assets.Get<TweenIDSo>("TweenIDSoGeneric");
-    // The powers HUD has no widgets yet: an empty group keeps the pause's hide and show whole.
-    h.ui->_hudPoderes = h.lienzo.Elemento(*h.canvas, "HudPoderes", Estirado());
 
     ArribaIzquierda(h);
     ArribaDerecha(h);
     Botones(h);
+    // Under the result panel and the coins bar: the shop's veil leaves the balance in sight.
+    h.ui->_hudPoderes = BuildPowersPanel(scene, {h.canvas, h.ui->_hudBotones, eventos});
+    // Without powers an empty group keeps the pause's hide and show whole.
+    if (!h.ui->_hudPoderes) h.ui->_hudPoderes = h.lienzo.Elemento(*h.canvas, "HudPoderes", Estirado());
     PanelGanaste(h);
     // Over the result panel's veil: the reward flies into these counters.
     Monedas(h);
     Coleccionables(h);
     MonedasPremio(h);
     PanelPausa(h);
+    Tutorial(h, scene, assets.Get<LevelManagerSO>(Variante() + "/LevelManagerSO"));
     if (eventos) Escuchar(*eventos, h);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actors/Camara.h"
+#include "content/Escenario.h"
 #include "content/GameplayHud.h"
 #include "core/ControladorEventos.h"
 #include "core/EventosJuegosSO.h"
@@ -23,8 +24,11 @@ namespace {
 
 constexpr float kGrados = 57.29578f;
 constexpr float kMedioAltoFijo = 6.0f;  // half the height the still camera sees on the level's plane
-// The bottom edge of the view: a strip of earth under the flat ground's outline (y -3.5).
-constexpr float kSueloCamara = -5.0f;
+// The bottom edge of the view: a band of earth under the flat ground's outline (y -3.5), deep
+// enough that the powers tray and the bottom buttons sit on the earth and never over the
+// slingshot or the roster standing on the ground. The level's ground reaches down to -12, past
+// the corners of a view tilted by the shake.
+constexpr float kSueloCamara = -8.0f;
 
 class AnfitrionRutinas : public engine::Behaviour {};
 
@@ -79,6 +83,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     auto* controlador = eventos->AddComponent<ControladorEventos>();
     controlador->_eventosJuegosSo = assets.Get<EventosJuegosSO>(Variante() + "/EventosGameplay");
     if (camara) controlador->_eventosBehaviours.Add(camara);
+    BuildEscenario(scene, *controlador);
     BuildGameplayHud(scene);
 }
 

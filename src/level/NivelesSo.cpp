@@ -1,5 +1,7 @@
 #include "level/NivelesSo.h"
 
+#include <sstream>
+
 #include "platform/render/Sprite.h"
 
 void NivelesSo::Load(engine::AssetReader& r) {
@@ -22,6 +24,13 @@ void NivelesSo::Load(engine::AssetReader& r) {
 }
 
 namespace {
+
+// As a person wrote it in the file: 6, 117.5.
+std::string Numero(float v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
 
 std::string At(const char* array, size_t index, const char* field) {
     return std::string(array) + "[" + std::to_string(index) + "]." + field;
@@ -60,6 +69,10 @@ void ValidateShapes(const std::vector<PosicionesSplineShapes>& shapes, std::vect
 }  // namespace
 
 void NivelesSo::Validate(std::vector<std::string>& problems) const {
+    // The camera reads the zoom as 100 (narrowest view) to 118 (widest); anything else is a
+    // level drawn for another camera.
+    if (!(sizeCamera >= kSizeCameraMin && sizeCamera <= kSizeCameraMax))
+        problems.push_back("sizeCamera: " + Numero(sizeCamera) + " is not a zoom of 100..118");
     ValidateHinges(posicionesBloques, problems);
     ValidateShapes(posicionesSplineShapes, problems);
     if (posicionesObjectosExtras.size() > static_cast<size_t>(kMaxColeccionables)) {

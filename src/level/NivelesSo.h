@@ -27,6 +27,8 @@ class NivelesSo : public engine::DataAsset {
 public:
     // The HUD has this many collectible slots, and the saved flags of a level are as many.
     static constexpr int kMaxColeccionables = 5;
+    static constexpr float kSizeCameraMin = 100.0f;  // sizeCamera of the narrowest view
+    static constexpr float kSizeCameraMax = 118.0f;  // and of the widest
 
     std::vector<PosicionesBloques> posicionesBloques;
     std::vector<PosicionesEnemigos> posicionesEnemigos;  // its length is the level's enemy count
@@ -35,7 +37,7 @@ public:
     std::vector<PosicionesObjectosExtras> posicionesObjectosExtras;
     std::vector<PosicionesGrassInteractive> posicionesGrassInteractives;
     engine::Vector2 posicionCamara{};  // only x is used: the camera's resting x
-    float sizeCamera = 5.0f;           // zoom value, turned by the camera into its field of view
+    float sizeCamera = 100.0f;         // zoom, 100..118, turned by the camera into its field of view
     engine::Vector3 posicionHonda{};   // world position of the slingshot's parent object
     std::vector<PosicionesPersonajes> posicionesPersonajes;  // in serving order (last one first)
     std::vector<EdgeCollider2DPoints> edgeCollider2DPoints;

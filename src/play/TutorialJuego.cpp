@@ -8,6 +8,14 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenService.h"
 
+namespace {
+
+// The hand taps where it points: a slow press and release, for as long as the picture shows.
+constexpr float kPulsoMano = 0.85f;
+constexpr float kTiempoPulsoMano = 0.6f;
+
+}  // namespace
+
 void TutorialJuego::Mostrar() {
     const NivelesSo* nivel = _levelManagerSo->NivelActual();
     engine::GameObject& fondo = _fondoTutorial->gameObject();
@@ -19,8 +27,21 @@ void TutorialJuego::Mostrar() {
     _manoTutorial->GetComponent<engine::SpriteRenderer>()->SetColor(engine::Color::White());
     _fondoTutorial->SetSprite(nivel->spriteTutorial);
     fondo.transform().SetLocalPosition({nivel->posicionTutorial.x, nivel->posicionTutorial.y, 0});
-    _manoTutorial->transform().SetLocalPosition({nivel->posicionTutorialMano.x, nivel->posicionTutorialMano.y, 0});
+    // The levels place the hand where it points in the level, like the picture; as the picture's
+    // child (so it hides with it) that place is taken from the picture's.
+    const engine::Vector2 mano = nivel->posicionTutorialMano - nivel->posicionTutorial;
+    _manoTutorial->transform().SetLocalPosition({mano.x, mano.y, 0});
     fondo.SetActive(true);
+    Pulsar();
+}
+
+void TutorialJuego::Pulsar() {
+    auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
+    engine::Transform& mano = _manoTutorial->transform();
+    tweens.KillByTarget(mano);  // shown again on a later level: one pulse, not two
+    mano.SetLocalScale({1, 1, 1});
+    tweens.Scale(mano, engine::Vector3{kPulsoMano, kPulsoMano, 1.0f},
+                 {.duration = kTiempoPulsoMano, .loops = engine::kEndlessLoopsMax, .loopType = engine::LoopType::Yoyo});
 }
 
 void TutorialJuego::Next() {
@@ -38,6 +59,7 @@ void TutorialJuego::SacarTutorial() {
     if (!fondo.ActiveSelf()) return;
     auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
     engine::GameObject* objeto = &fondo;
+    tweens.KillByTarget(_manoTutorial->transform());  // the hand fades still
     tweens.Fade(*_fondoTutorial, 0.0f, {.duration = kFundido, .onComplete = [objeto] { objeto->SetActive(false); }});
     tweens.Fade(*_manoTutorial->GetComponent<engine::SpriteRenderer>(), 0.0f, {.duration = kFundido});
 }

@@ -12,6 +12,8 @@ class LevelManagerSO;
 
 // A level's optional tutorial picture with a pointing hand: shown at the start (and 0.7 s into
 // the next level), faded by the first launch. A restart does not show it again.
+// The hand is a child of the picture, so hiding the picture hides it; both places are read
+// from the level in the level's coordinates. While shown, the hand taps.
 class TutorialJuego : public engine::Behaviour, public IListenerNext {
 public:
     static constexpr float kFundido = 1.0f;
@@ -29,5 +31,6 @@ protected:
 
 private:
     void Mostrar();
+    void Pulsar();
     engine::Routine MostrarLuego();
 };

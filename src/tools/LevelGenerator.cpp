@@ -43,7 +43,9 @@ const Estilo& EstiloDe(int variant) {
 
 constexpr int kGlobos = 5, kDulces = 3, kHierbas = 3, kTiposPersonaje = 7;
 constexpr int kMaxPersonajes = 6;
-constexpr float kInicio = 0.5f;  // the first piece starts this far right of the origin
+constexpr float kInicio = 4.0f;  // where the first piece may start: a little right of the first view's middle
+// The open field between the slingshot and the first piece, where grass grows and low sweets hang.
+constexpr float kCampoDesde = LevelSketch::kHondaX + 2.5f;
 
 std::string Relleno(int n) {
     char texto[8];
@@ -66,14 +68,14 @@ void Dulces(LevelSketch& s, LevelRng& rng, float derecha) {
     for (int i = 0; i < n; ++i) {
         // Either low in the open ground before the first piece, or high over the structures.
         const bool alto = rng.Chance(0.5f);
-        const float x = alto ? rng.Uniform(1.0f, derecha) : rng.Uniform(-4.0f, -0.5f);
+        const float x = alto ? rng.Uniform(1.0f, derecha) : rng.Uniform(kCampoDesde + 3.0f, -0.5f);
         s.Dulce(rng.Range(0, kDulces - 1), x, alto ? rng.Uniform(4.0f, 5.5f) : rng.Uniform(-1.0f, 2.5f));
     }
 }
 
 void Hierbas(LevelSketch& s, LevelRng& rng, const Estilo& e) {
     const int n = rng.Range(2, 4);
-    for (int i = 0; i < n; ++i) s.Hierba(rng.Range(0, kHierbas - 1), rng.Uniform(-5.5f, -0.5f), e.colorHierba);
+    for (int i = 0; i < n; ++i) s.Hierba(rng.Range(0, kHierbas - 1), rng.Uniform(kCampoDesde, -0.5f), e.colorHierba);
 }
 
 void Personajes(LevelSketch& s, LevelRng& rng, float d) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "actors/EncuadreCamara.h"
+
 namespace {
 
 // Two decimals are a centimetre: plenty for placing, and the files stay readable (whole
@@ -16,14 +18,11 @@ nlohmann::ordered_json R(float v) {
 nlohmann::ordered_json V3(float x, float y) { return nlohmann::ordered_json::array({R(x), R(y), 0}); }
 nlohmann::ordered_json V2(float x, float y) { return nlohmann::ordered_json::array({R(x), R(y)}); }
 
-constexpr float kFondo = -9.0f;       // bottom of the visible ground
-constexpr float kIzquierda = -18.0f;  // left end of the ground, well behind the slingshot
-constexpr float kHondaX = -7.0f;
-constexpr float kHondaY = -2.3f;
-constexpr float kPersonajesX = -9.0f;  // the first waiting character; the rest queue to its left
+constexpr float kFondo = -12.0f;  // bottom of the visible ground, under the corners of a shaking view
 constexpr float kPersonajesPaso = 1.1f;
 constexpr float kRadioPersonaje = 0.51f;
 constexpr float kMargenDerecho = 6.0f;  // ground beyond the last object, so nothing falls off at once
+constexpr float kMargenVista = 3.0f;    // the shake tilts the view by 3 degrees, about a metre at the corners
 
 }  // namespace
 
@@ -128,12 +127,32 @@ float LevelSketch::SueloEn(float x) const {
     return kSuelo;
 }
 
-nlohmann::ordered_json LevelSketch::Suelo(const std::string& perfil) const {
+LevelSketch::Encuadre LevelSketch::Encuadrar(float derecha) {
+    // The queue of up to six characters ends 7.5 left of the slingshot; a metre more of grass
+    // behind it, and two beyond the rightmost object, make the first view. It is never the
+    // narrowest view, which the launch pulse could not zoom into.
+    const float izquierda = kHondaX - 8.5f;
+    const float masEstrecha = EncuadreCamara::MedioAncho(EncuadreCamara::kSizeMin + EncuadreCamara::kPulso);
+    const float medio = std::max((derecha + 2.0f - izquierda) / 2.0f, masEstrecha);
+    // Rounded up, so that what was meant to fit still does in the file's two decimals.
+    const float size = std::ceil(EncuadreCamara::SizeParaMedioAncho(medio) * 100.0f) / 100.0f;
+    const float x = std::round((izquierda + EncuadreCamara::MedioAncho(size)) * 100.0f) / 100.0f;
+    // The farthest the camera sees from its home: panned fully (half a metre a degree) at the
+    // narrowest zoom, or not at all at the widest, plus a margin for the shake's tilt.
+    const float recorrido = 0.5f * (EncuadreCamara::kSizeMax - EncuadreCamara::kSizeMin);
+    const float vista = std::max(recorrido + EncuadreCamara::MedioAncho(EncuadreCamara::kSizeMin),
+                                 EncuadreCamara::MedioAncho(EncuadreCamara::kSizeMax)) +
+                        kMargenVista;
+    return {x, size, std::floor(x - vista), std::max(std::ceil(x + vista), derecha + kMargenDerecho)};
+}
+
+nlohmann::ordered_json LevelSketch::Suelo(const std::string& perfil, const Encuadre& encuadre) const {
     // The outline runs along the ground's top from left to right, climbing each terrace on a
     // one-metre slope; the visible shape closes it below.
     constexpr float kLinea = kSuelo - 0.1f;
-    const float derecha = derecha_ + kMargenDerecho;
-    std::vector<std::pair<float, float>> linea{{kIzquierda, kLinea}};
+    const float izquierda = encuadre.sueloDesde;
+    const float derecha = encuadre.sueloHasta;
+    std::vector<std::pair<float, float>> linea{{izquierda, kLinea}};
     std::vector<Tramo> tramos = terrazas_;
     std::sort(tramos.begin(), tramos.end(), [](const Tramo& a, const Tramo& b) { return a.x0 < b.x0; });
     for (const Tramo& t : tramos) {
@@ -158,7 +177,7 @@ nlohmann::ordered_json LevelSketch::Suelo(const std::string& perfil) const {
         tangentes.push_back(nlohmann::ordered_json::array({0, 0, 0}));
         sprites.push_back(0);
     };
-    punto(kIzquierda, kFondo);
+    punto(izquierda, kFondo);
     punto(derecha, kFondo);
     for (auto it = linea.rbegin(); it != linea.rend(); ++it) punto(it->first, it->second);
     forma["shapeTangentMode"] = modos;
@@ -174,16 +193,12 @@ nlohmann::ordered_json LevelSketch::Suelo(const std::string& perfil) const {
 }
 
 nlohmann::ordered_json LevelSketch::ToJson(const Vista& vista) const {
-    // Frame the slingshot and the farthest object: the camera centres between them and opens
-    // its half height until both fit a 16:9 screen with a metre to spare.
-    const float izquierda = kHondaX - 3.0f;
-    const float derecha = derecha_ + 1.0f;
-    const float tamano = std::max(6.0f, (derecha - izquierda) / 2.0f / (16.0f / 9.0f));
+    const Encuadre encuadre = Encuadrar(derecha_);
     nlohmann::ordered_json j;
     j["type"] = "NivelesSo";
     j["nivelMapa"] = vista.nivelMapa;
-    j["posicionCamara"] = V2((izquierda + derecha) / 2, kSuelo + tamano - 2.6f);
-    j["sizeCamera"] = R(tamano);
+    j["posicionCamara"] = V2(encuadre.x, 0.0f);
+    j["sizeCamera"] = R(encuadre.sizeCamera);
     j["posicionHonda"] = V3(kHondaX, kHondaY);
     j["posicionesBloques"] = bloques_;
     j["posicionesEnemigos"] = enemigos_;
@@ -198,13 +213,13 @@ nlohmann::ordered_json LevelSketch::ToJson(const Vista& vista) const {
             {{"posicionPersonaje", V2(x, kSuelo + kRadioPersonaje)}, {"tipoPersonaje", personajes_[i]}});
     }
     j["posicionesPersonajes"] = personajes;
-    const nlohmann::ordered_json suelo = Suelo(vista.perfil);
+    const nlohmann::ordered_json suelo = Suelo(vista.perfil, encuadre);
     for (const auto& [clave, valor] : suelo.items()) j[clave] = valor;
     if (vista.tutorial.empty()) {
         j["spriteTutorial"] = nullptr;
     } else {
         j["spriteTutorial"] = vista.tutorial;
-        j["posicionTutorial"] = V2(-3.0f, 1.2f);
+        j["posicionTutorial"] = V2(kHondaX + 4.0f, 1.2f);
         j["posicionTutorialMano"] = V2(kHondaX - 1.2f, kHondaY + 1.0f);
     }
     return j;

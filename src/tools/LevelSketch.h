@@ -25,6 +25,23 @@ Medida MedidaDe(Piedra pieza);
 class LevelSketch {
 public:
     static constexpr float kSuelo = -3.4f;  // top of the flat ground: its outline at -3.5 plus the edge radius
+    // The slingshot's foot stands on the flat ground here, far enough left that the flight to the
+    // structures crosses most of the screen.
+    static constexpr float kHondaX = -14.0f;
+    static constexpr float kHondaY = kSuelo;
+    static constexpr float kPersonajesX = kHondaX - 2.0f;  // the first waiting character; the rest queue to its left
+
+    // How a level is framed: the camera's home x and zoom, and how far the ground must reach
+    // either way so that no pan, pinch, follow or shake ever shows its end.
+    struct Encuadre {
+        float x = 0.0f;           // posicionCamara.x
+        float sizeCamera = 100;   // 100..118
+        float sueloDesde = 0.0f;  // left end of the ground
+        float sueloHasta = 0.0f;  // right end of the ground, at least `derecha`
+    };
+    // The view opens with the slingshot and its queue at the left edge and reaches past
+    // `derecha` (the rightmost object), zooming out only as far as that needs.
+    static Encuadre Encuadrar(float derecha);
 
     // A free block with its bottom at `base`; `vertical` stands it on its short side.
     void Bloque(Material m, Forma f, float x, float base, bool vertical = false);
@@ -58,7 +75,7 @@ public:
     nlohmann::ordered_json ToJson(const Vista& vista) const;
 
 private:
-    nlohmann::ordered_json Suelo(const std::string& perfil) const;
+    nlohmann::ordered_json Suelo(const std::string& perfil, const Encuadre& encuadre) const;
     void Extender(float x) { derecha_ = x > derecha_ ? x : derecha_; }
 
     std::vector<nlohmann::ordered_json> bloques_, enemigos_, globos_, tanques_, dulces_, hierbas_;

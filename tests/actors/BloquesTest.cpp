@@ -65,7 +65,8 @@ TEST_F(BloquesTest, TheDamageTableAtItsEdges) {
     };
     // 149.9 cracks (over 9), 150 is the threshold and does not break, 150.5 breaks.
     for (Caso c : {Caso{0.4f, false, false, false}, Caso{0.6f, false, false, true}, Caso{9.0f, false, false, true},
-                   Caso{9.2f, false, true, true}, Caso{149.0f, false, true, true}, Caso{151.0f, true, true, true}}) {
+                   Caso{9.2f, false, true, true}, Caso{149.0f, false, true, true},
+                   Caso{150.0f, false, true, true}, Caso{151.0f, true, true, true}}) {
         SCOPED_TRACE(c.s);
         Bloques* b = Bloque();
         b->Golpe(c.s);

@@ -20,6 +20,21 @@ TEST(EncuadreCamaraTest, ZoomLimitsKeepTheHorizontalViewOnEveryScreen) {
     EXPECT_LT(EncuadreCamara::MinSizeField(2.0f), EncuadreCamara::MinSizeField(k169));
 }
 
+TEST(EncuadreCamaraTest, ALevelZoomAndTheWidthItShowsAreInversesAndOutOfRangeZoomsTakeTheNearerEnd) {
+    // Half widths: 10 tan(129.466 / 2) at 100, 10 tan(142.651 / 2) at 118.
+    EXPECT_NEAR(EncuadreCamara::MedioAncho(100.0f), 21.1867f, 1e-3f);
+    EXPECT_NEAR(EncuadreCamara::MedioAncho(118.0f), 29.5872f, 1e-3f);
+    for (float s : {100.0f, 104.33f, 111.0f, 118.0f}) {
+        SCOPED_TRACE(s);
+        EXPECT_NEAR(EncuadreCamara::SizeParaMedioAncho(EncuadreCamara::MedioAncho(s)), s, 1e-3f);
+    }
+    EXPECT_EQ(EncuadreCamara::SizeParaMedioAncho(5.0f), 100.0f);
+    EXPECT_EQ(EncuadreCamara::SizeParaMedioAncho(80.0f), 118.0f);
+    // A level drawn for another camera (zoom 6) is shown at the narrowest view, not at 36 degrees.
+    EXPECT_NEAR(EncuadreCamara::CampoDeVision(6.0f, k169), 100.0f, 0.01f);
+    EXPECT_NEAR(EncuadreCamara::CampoDeVision(130.0f, k169), 118.0f, 0.01f);
+}
+
 TEST(EncuadreCamaraTest, PanTravelGrowsWithTheZoomAndIsNoneAtTheWidest) {
     const float maxCampo = EncuadreCamara::MaxSizeField(k169);
     const auto abierto = EncuadreCamara::LimitesPara(7.0f, EncuadreCamara::kRecorrido, maxCampo, maxCampo);

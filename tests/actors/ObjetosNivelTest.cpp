@@ -11,6 +11,7 @@
 #include "level/ObjectosExtrasSo.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CapsuleCollider2D.h"
+#include "platform/physics/Collision2D.h"
 #include "platform/physics/FrictionJoint2D.h"
 #include "platform/physics/PointEffector2D.h"
 #include "platform/render/ParticleSystem.h"
@@ -117,6 +118,27 @@ TEST_F(ObjetosNivelTest, ATankDetonatesOnlyAbove25AndPushesAndCounts) {
     Step(80);  // the swell ends and the tank goes, whole again for its next placement
     EXPECT_FALSE(t->gameObject().ActiveSelf());
     EXPECT_EQ(t->_transform->LocalScale().x, 1.0f);
+}
+
+// At the edge itself the physics cannot be aimed, so the contact is handed over directly: the
+// squares of these speeds are exact in single precision.
+TEST_F(ObjetosNivelTest, ATankKnockedAtExactly25DoesNotDetonateAndJustOverDoes) {
+    CamaraNivel();
+    struct Caso {
+        engine::Vector2 velocidad;  // squared: 2.5 exactly, then 2.5 + 0.0625
+        bool detona;
+    };
+    for (Caso c : {Caso{{1.5f, 0.5f}, false}, Caso{{1.5f, 0.75f}, true}}) {
+        SCOPED_TRACE(c.velocidad.SqrMagnitude());
+        TanqueExplosivo* t = Tanque({0, 0});
+        engine::Collision2D golpe;
+        golpe.relativeVelocity = c.velocidad;
+        t->OnCollisionEnter2D(golpe);
+        EXPECT_EQ(t->_explosion, c.detona);
+        EXPECT_EQ(t->_boxCollider2D->Enabled(), !c.detona);
+    }
+    EXPECT_EQ(misiones->Datos()[2], 1);
+    EXPECT_EQ(Count("tank_exploded"), 1);
 }
 
 TEST_F(ObjetosNivelTest, ATankOutOfTheBoundsGoesWithoutDetonatingOrCounting) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "support/Scenario.h"
 
@@ -53,6 +56,29 @@ TEST(HeadlessRunTest, AScriptDrivesThePointerAndIsReadBack) {
     EXPECT_FALSE(snapshot[0]["objects"].empty());
     EXPECT_TRUE(std::filesystem::exists(dir / "shot.png"));
     EXPECT_EQ(run.events.front()["seed"], 7);
+}
+
+// Only the frames before a screenshot are drawn; a snapshot between them runs no frames, so the
+// frames before it must be drawn too, or the picture would be an older one.
+TEST(HeadlessRunTest, AScreenshotAfterASnapshotShowsTheFramesBeforeIt) {
+    TempFolder dir;
+    const auto script = WriteScript(dir, {
+        R"({"wait": 0.1})",
+        R"({"screenshot": ")" + (dir / "antes.png").string() + R"("})",
+        R"({"wait": 2.5})",
+        R"({"snapshot": true})",
+        R"({"screenshot": ")" + (dir / "despues.png").string() + R"("})",
+    });
+    auto run = RunPlumazo(dir, {"--scene", "Juego", "--variant", "0", "--level", "0", "--script", script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    auto bytes = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string antes = bytes(dir / "antes.png");
+    ASSERT_FALSE(antes.empty());
+    // 2.5 s in, the level is placed and the HUD has slid in: not the first picture.
+    EXPECT_NE(bytes(dir / "despues.png"), antes);
 }
 
 TEST(HeadlessRunTest, ExitCodesTellWhatWentWrong) {

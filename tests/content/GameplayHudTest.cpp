@@ -72,4 +72,51 @@ TEST_F(GameplayHudTest, ThePauseButtonOpensThePausePanelOverTheHudAndResumeClose
     EXPECT_NEAR(Brillo(d, scoreX, scoreY, caja, caja), Brillo(h, scoreX, scoreY, caja, caja), 12);
 }
 
+// The index in the log of the first event of that name at or after `desde`; -1 when none.
+int Indice(const ScenarioRun& run, const std::string& nombre, int desde = 0) {
+    for (int i = desde; i < static_cast<int>(run.events.size()); ++i)
+        if (run.events[static_cast<size_t>(i)].value("event", "") == nombre) return i;
+    return -1;
+}
+
+TEST_F(GameplayHudTest, ThePausePanelRestartsTheLevelAndLeavesForTheGameChoice) {
+    const ScenarioRun run = Jugar({
+        R"({"wait": 2.0})",
+        R"({"click": "BotonPausa"})",
+        R"({"until": "pause", "timeout": 2})",
+        R"({"click": "BotonReiniciarPausa"})",
+        R"({"until": "restart", "timeout": 2})",
+        R"({"wait": 2.0})",
+        R"({"click": "BotonPausa"})",
+        R"({"until": "pause", "timeout": 2})",
+        R"({"click": "BotonSalirPausa"})",
+        R"({"until": "leave", "timeout": 2})",
+        R"({"until": "scene_loaded", "timeout": 5})",
+    });
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    // Restarting from the pause closes the panel, resumes time and rebuilds the level.
+    const int pausa = Indice(run, "pause");
+    const int reinicio = Indice(run, "restart", pausa);
+    ASSERT_GE(pausa, 0);
+    ASSERT_GT(reinicio, pausa);
+    EXPECT_GT(Indice(run, "resume", reinicio), reinicio);
+    const int nivel = Indice(run, "level_built", reinicio);
+    ASSERT_GT(nivel, reinicio);
+    EXPECT_EQ(run.events[static_cast<size_t>(nivel)]["nivel"], 0);
+    // Scaled time runs again after the restart: the second pause comes two game seconds later.
+    const int pausa2 = Indice(run, "pause", reinicio);
+    ASSERT_GT(pausa2, reinicio);
+    EXPECT_NEAR(run.events[static_cast<size_t>(pausa2)]["t"].get<double>() -
+                    run.events[static_cast<size_t>(reinicio)]["t"].get<double>(),
+                2.0, 0.1);
+    // Leaving from the pause goes back to the game choice.
+    const int salida = Indice(run, "leave", pausa2);
+    ASSERT_GT(salida, pausa2);
+    const int escena = Indice(run, "scene_loaded", salida);
+    ASSERT_GT(escena, salida);
+    EXPECT_EQ(run.events[static_cast<size_t>(escena)]["name"], "SeleccionJuego");
+    EXPECT_EQ(run.Named("restart").size(), 1u);
+    EXPECT_EQ(run.Named("leave").size(), 1u);
+}
+
 }  // namespace

@@ -110,6 +110,7 @@ TEST_F(LevelData, TheCheckReportsEachFaultOfABrokenCatalogueOnce) {
         "posicionesPersonajes: 3 characters",                      // the roster holds 2
         "posicionesBloques[1].tipoDeBloque: kind 5",               // outside the pool's kinds
         "spriteEnemigos: 1 sprites",                               // body and eyes needed
+        "sizeCamera: 6 is not a zoom",                             // a zoom for another camera
     };
     for (const std::string& e : esperadas) {
         int veces = 0;

@@ -27,6 +27,7 @@ TEST(LevelsCheck, ABrokenCatalogueReportsEachFaultOnceWithItsFileAndField) {
         "level_000.json: posicionesSplineShapes[0].leftTangent",
         "level_000.json: posicionesObjectosExtras: 6 collectibles",
         "level_000.json: posicionesBloques[1].tipoDeBloque: kind 5",
+        "level_000.json: sizeCamera: 6",
         "EnemigoVerde.json: spriteEnemigos: 1 sprites",
     };
     for (const std::string& e : esperadas) {

@@ -20,11 +20,15 @@ protected:
 TEST_F(TutorialJuegoTest, ShownWhereTheLevelSaysAndFadedByTheFirstLaunchOnly) {
     Nivel(0).spriteTutorial = &spriteA;
     Nivel(0).posicionTutorial = {2, 3};
+    Nivel(0).posicionTutorialMano = {-5, 1};
     TutorialJuego* t = Tutorial();
     Step();
     engine::GameObject& fondo = t->_fondoTutorial->gameObject();
     ASSERT_TRUE(fondo.ActiveSelf());
     EXPECT_EQ(fondo.transform().LocalPosition().x, 2.0f);
+    // The hand points where the level says, in the level's coordinates, though it hangs from the picture.
+    EXPECT_EQ(t->_manoTutorial->transform().Position().x, -5.0f);
+    EXPECT_EQ(t->_manoTutorial->transform().Position().y, 1.0f);
     t->SacarTutorial();
     Step(52);
     EXPECT_FALSE(fondo.ActiveSelf());

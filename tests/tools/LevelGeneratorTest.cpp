@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "actors/EncuadreCamara.h"
 #include "support/Scenario.h"
 
 namespace {
@@ -131,6 +133,52 @@ TEST(LevelGenerator, TheShippedGeneratedLevelsAreWhatTheirRecordedSeedMakes) {
             EXPECT_EQ(Leer(carpeta / n.archivo), LevelGenerator::Texto(n.contenido))
                 << juego << "/" << n.archivo << ": regenerate with the command in generator.json";
         EXPECT_EQ(Leer(carpeta / "LevelManagerSO.json"), LevelGenerator::Texto(LevelGenerator::Catalogo(def.variant)));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// What the first view of a level must show, for every shipped level, hand-made or generated:
+// the slingshot standing on the ground, its waiting queue, and the farthest block and enemy;
+// and ground under every view the camera can reach from its home.
+TEST(LevelGenerator, EveryShippedLevelOpensOnItsSlingshotAndStructuresWithGroundUnderEveryView) {
+    // Half a metre of travel a degree of zoom at the narrowest view, none at the widest.
+    const float alcance = std::max(9.0f + EncuadreCamara::MedioAncho(100.0f), EncuadreCamara::MedioAncho(118.0f));
+    for (const char* juego : {"juego1", "juego2"}) {
+        const auto carpeta = std::filesystem::path(PLUMAZO_SOURCE_ASSETS) / "data" / juego / "levels";
+        for (const auto& archivo : std::filesystem::directory_iterator(carpeta)) {
+            SCOPED_TRACE(archivo.path().filename().string() + " of " + juego);
+            std::ifstream in(archivo.path());
+            const nlohmann::json j = nlohmann::json::parse(in);
+            const float size = j["sizeCamera"].get<float>();
+            ASSERT_GE(size, 100.0f);
+            ASSERT_LE(size, 118.0f);
+            const float x0 = j["posicionCamara"][0].get<float>();
+            const float medio = EncuadreCamara::MedioAncho(size);
+            auto enVista = [&](float x) { return x > x0 - medio && x < x0 + medio; };
+
+            const float hondaX = j["posicionHonda"][0].get<float>();
+            EXPECT_TRUE(enVista(hondaX));
+            for (const auto& p : j["posicionesPersonajes"])
+                EXPECT_TRUE(enVista(p["posicionPersonaje"][0].get<float>()));
+            for (const auto& b : j["posicionesBloques"]) EXPECT_TRUE(enVista(b["posicionesBloques"][0].get<float>()));
+            for (const auto& e : j["posicionesEnemigos"]) EXPECT_TRUE(enVista(e["posicionesEnemigos"][0].get<float>()));
+
+            // The outline is a 0.2 thick line: its top is 0.1 above the points.
+            const auto& borde = j["edgeCollider2DPoints"][0]["colliderEdges"];
+            float suelo = 0.0f, desde = 1e9f, hasta = -1e9f;
+            for (size_t i = 0; i + 1 < borde.size(); ++i) {
+                const float a = borde[i][0].get<float>(), b = borde[i + 1][0].get<float>();
+                if (hondaX >= a && hondaX <= b) suelo = borde[i][1].get<float>() + 0.1f;
+                desde = std::min(desde, a);
+                hasta = std::max(hasta, b);
+            }
+            EXPECT_NEAR(j["posicionHonda"][1].get<float>(), suelo, 1e-3f);
+            EXPECT_LE(desde, x0 - alcance);
+            EXPECT_GE(hasta, x0 + alcance);
+        }
     }
 }
 

@@ -1,0 +1,120 @@
+#include "actors/Ambiente.h"
+
+#include <cmath>
+#include <string>
+
+#include "actors/ShadersMaterials.h"
+#include "level/FondosSpritesSO.h"
+#include "level/LevelManagerSO.h"
+#include "platform/core/Engine.h"
+#include "platform/core/ErrorReport.h"
+#include "platform/core/EventLog.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SplineShape.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace {
+
+// The entries of the scenery's shader list.
+constexpr int kEntradaTiempo = 0;
+constexpr int kEntradaAlturaFondo = 1;
+constexpr int kEntradaAlturaGrass = 2;
+constexpr int kEntradaVelocidadGrass = 3;
+
+// The grass row stands a little in front of the level's plane, so it passes the camera faster.
+constexpr float kProfundidadGrass = -1.0f;
+
+}  // namespace
+
+float Ambiente::TiempoEnBucle(float t, float dt, float velocidad, float periodo) {
+    if (!(periodo > 0.0f)) return 0.0f;
+    const float avance = t + dt * velocidad;
+    const float vuelta = avance - periodo * std::floor(avance / periodo);
+    // Rounding can leave a hair outside the loop.
+    return std::fmin(std::fmax(vuelta, 0.0f), periodo);
+}
+
+float Ambiente::PosicionTile(int i, int n, float w) {
+    return -w * static_cast<float>(n - 1) / 2.0f + static_cast<float>(i) * w;
+}
+
+void Ambiente::Awake() {
+    if (_shadersSo) _shadersSo->IStart();
+    CambiarFondoYSplineShape(LevelManagerSO::Mapa(LevelManagerSO::nivel));
+}
+
+void Ambiente::Update() {
+    // Real time: the grass keeps swaying through pauses and slow motion.
+    _time = TiempoEnBucle(_time, engine::Engine::Current()->GetTime().unscaledDeltaTime, tiempo, longitud);
+    if (_shadersSo) _shadersSo->SetFloatIndex(kEntradaTiempo, _time);
+}
+
+void Ambiente::Next() { CambiarFondo(LevelManagerSO::Mapa(LevelManagerSO::nivel)); }
+
+void Ambiente::Back() {
+    if (_splineShapeController && _levelManagerSO && !_levelManagerSO->splineShapes.empty())
+        _splineShapeController->SetProfile(_levelManagerSO->splineShapes[0]);
+    CambiarFondo(0);
+}
+
+void Ambiente::CambiarFondoYSplineShape(int numero) {
+    if (!MapaValido(numero)) return;
+    const auto& estilos = _levelManagerSO->splineShapes;
+    if (_splineShapeController && numero < static_cast<int>(estilos.size()))
+        _splineShapeController->SetProfile(estilos[static_cast<size_t>(numero)]);
+    CambiarFondo(numero);
+}
+
+bool Ambiente::MapaValido(int index) const {
+    if (!_levelManagerSO) {
+        engine::ReportError("scenery", gameObject().Name(), "no level catalogue to take the scenery from");
+        return false;
+    }
+    if (index >= 0 && index < _levelManagerSO->Mapas() && _levelManagerSO->fondosSpritesSO[static_cast<size_t>(index)])
+        return true;
+    engine::ReportError("scenery", gameObject().Name(),
+                        "no scenery for map " + std::to_string(index) + " in the level catalogue");
+    return false;
+}
+
+void Ambiente::CambiarFondo(int index) {
+    if (!MapaValido(index)) return;
+    const FondosSpritesSO& f = *_levelManagerSO->fondosSpritesSO[static_cast<size_t>(index)];
+    const int n = static_cast<int>(_grassSprite.size());
+    if (n > 0) {
+        _grassSprite[0]->SetSprite(f.grass);
+        const float w = _grassSprite[0]->GetBounds().Size().x;
+        for (int i = 0; i < n; ++i) {
+            engine::SpriteRenderer* tile = _grassSprite[static_cast<size_t>(i)];
+            tile->transform().SetLocalPosition({PosicionTile(i, n, w), f.posicionY, kProfundidadGrass});
+            tile->SetSprite(f.grass);
+        }
+    }
+    if (_fondo) _fondo->SetSprite(f.fondos);
+    if (_shadersSo) {
+        _shadersSo->SetFloatIndex(kEntradaAlturaFondo, f.alturaOffset);
+        _shadersSo->SetFloatIndex(kEntradaAlturaGrass, f.alturaGrass);
+        _shadersSo->SetFloatIndex(kEntradaVelocidadGrass, f.velocidadGrass);
+    }
+    ActivarTipoDeParticula(index);
+    engine::LogEvent("scenery", {{"map", index},
+                                 {"fondo", f.fondos ? f.fondos->Name() : ""},
+                                 {"particulas", static_cast<int>(f.tipoDeParticulas)}});
+}
+
+void Ambiente::ActivarTipoDeParticula(int index) {
+    if (!MapaValido(index)) return;
+    const FondosSpritesSO& f = *_levelManagerSO->fondosSpritesSO[static_cast<size_t>(index)];
+    const int elegido = static_cast<int>(f.tipoDeParticulas);
+    for (int i = 0; i < kTiposDeParticulas; ++i) {
+        engine::ParticleSystem* sistema = _particleSystems[static_cast<size_t>(i)];
+        if (!sistema) continue;
+        const bool visible = i == elegido;
+        sistema->gameObject().SetActive(visible);
+        if (!visible || i != static_cast<int>(TipoDeParticulas::ParticulaHoja)) continue;
+        sistema->SetFirstSpriteFrame(f._spriteParticula);
+        sistema->SetStartSize({f.minMaxCurve.min, f.minMaxCurve.max});
+    }
+}

@@ -1,0 +1,139 @@
+#include "app/LevelsSheet.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+#include "app/AssetsFolder.h"
+#include "tools/GameRunner.h"
+#include "tools/LevelInfo.h"
+
+namespace {
+
+constexpr int kThumbWidth = 320;   // 16:9, the phone framing the levels are drawn for
+constexpr int kThumbHeight = 180;
+constexpr int kColumns = 7;        // 42 levels a map: six rows of seven
+constexpr int kGap = 8;
+constexpr int kLabel = 30;         // the number strip above each picture
+constexpr int kPixel = 4;          // one cell of the digit font, in sheet pixels
+// The scenery fades in from 1 s to 2.5 s after the level starts; the first character is seated
+// at about 1.4 s, so 1.2 s later the level shows as a player first sees it.
+constexpr float kAfterSeated = 1.2f;
+
+// 3 × 5 cells per glyph, one row per entry, the high bit of three on the left.
+constexpr std::array<std::array<unsigned char, 5>, 11> kGlyphs = {{
+    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1}, {7, 4, 7, 1, 7},
+    {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7}, {0, 0, 7, 0, 0},  // '-' last
+}};
+
+struct FreeSurface {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "plumazo levels sheet: %s\n", message.c_str());
+    return 2;
+}
+
+void DrawText(SDL_Surface* sheet, int x, int y, const std::string& text, Uint32 colour) {
+    for (char c : text) {
+        const auto& glyph = kGlyphs[c == '-' ? 10 : static_cast<size_t>(c - '0')];
+        for (int row = 0; row < 5; ++row)
+            for (int col = 0; col < 3; ++col)
+                if (glyph[static_cast<size_t>(row)] & (4 >> col)) {
+                    SDL_Rect cell{x + col * kPixel, y + row * kPixel, kPixel, kPixel};
+                    SDL_FillRect(sheet, &cell, colour);
+                }
+        x += 4 * kPixel;
+    }
+}
+
+std::string Script(const std::filesystem::path& folder, const std::filesystem::path& picture) {
+    const auto file = folder / (picture.stem().string() + ".jsonl");
+    std::ofstream(file) << "{\"until\": \"slingshot_ready\", \"timeout\": 8}\n"
+                        << "{\"wait\": " << kAfterSeated << "}\n"
+                        << "{\"screenshot\": \"" << picture.generic_string() << "\"}\n";
+    return file.string();
+}
+
+}  // namespace
+
+int RunLevelsSheet(const LevelsSheetOptions& o) {
+    auto assets = FindAssetsFolder(o.assetsDir);
+    if (!assets) return Fail(assets.error());
+    auto self = GameRunner::OwnExecutable();
+    if (!self) return Fail(self.error());
+    const auto work = std::filesystem::temp_directory_path() / ("plumazo-sheet-" + std::to_string(::getpid()));
+    std::error_code ec;
+    std::filesystem::create_directories(work, ec);
+    if (ec) return Fail(work.string() + ": " + ec.message());
+
+    struct Cell {
+        int variant, level;
+        std::filesystem::path picture;
+    };
+    std::vector<Cell> cells;
+    std::vector<GameRunDef> runs;
+    for (int v = 0; v < 2; ++v) {
+        if (o.variant >= 0 && v != o.variant) continue;
+        auto count = LevelInfo::Count(*assets, v);
+        if (!count) return Fail(count.error());
+        for (int n = 0; n < *count; ++n) {
+            const auto picture = work / ("sheet_" + std::to_string(v) + "_" + std::to_string(n) + ".png");
+            GameRunDef d;
+            d.variant = v;
+            d.level = n;
+            d.script = Script(work, picture);
+            d.events = work / (picture.stem().string() + ".events.jsonl");
+            d.dataDir = work / (picture.stem().string() + ".data");
+            d.extraArgs = {"--window", std::to_string(kThumbWidth) + "x" + std::to_string(kThumbHeight)};
+            runs.push_back(std::move(d));
+            cells.push_back({v, n, picture});
+        }
+    }
+    const GameRunner runner(*self, o.assetsDir.empty() ? std::filesystem::path() : *assets);
+    runner.RunAll(runs, o.jobs > 0 ? o.jobs : GameRunner::DefaultJobs());
+
+    // Each game starts a new block of rows.
+    int rows = 0;
+    std::vector<std::pair<int, int>> places;  // column, row of each cell
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const bool newGame = i == 0 || cells[i].variant != cells[i - 1].variant;
+        const int column = cells[i].level % kColumns;
+        if (newGame || column == 0) ++rows;
+        places.emplace_back(column, rows - 1);
+    }
+    const int width = kGap + kColumns * (kThumbWidth + kGap);
+    const int height = kGap + rows * (kLabel + kThumbHeight + kGap);
+    Surface sheet(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!sheet) return Fail(std::string("cannot make the sheet: ") + SDL_GetError());
+    SDL_FillRect(sheet.get(), nullptr, SDL_MapRGB(sheet->format, 0x2B, 0x2D, 0x42));
+    int missing = 0;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const int x = kGap + places[i].first * (kThumbWidth + kGap);
+        const int y = kGap + places[i].second * (kLabel + kThumbHeight + kGap);
+        DrawText(sheet.get(), x, y + (kLabel - 5 * kPixel) / 2,
+                 std::to_string(cells[i].variant + 1) + "-" + std::to_string(cells[i].level + 1),
+                 SDL_MapRGB(sheet->format, 0xF5, 0xF1, 0xE3));
+        SDL_Rect into{x, y + kLabel, kThumbWidth, kThumbHeight};
+        Surface thumb(IMG_Load(cells[i].picture.string().c_str()));
+        if (!thumb) {
+            ++missing;
+            std::fprintf(stderr, "plumazo levels sheet: game %d level %d gave no picture\n", cells[i].variant,
+                         cells[i].level);
+            SDL_FillRect(sheet.get(), &into, SDL_MapRGB(sheet->format, 0x80, 0x20, 0x20));
+            continue;
+        }
+        SDL_BlitScaled(thumb.get(), nullptr, sheet.get(), &into);
+    }
+    std::filesystem::remove_all(work, ec);
+    if (IMG_SavePNG(sheet.get(), o.out.c_str()) != 0) return Fail(o.out + ": " + IMG_GetError());
+    std::fprintf(stderr, "plumazo levels sheet: %zu levels in %s\n", cells.size(), o.out.c_str());
+    return missing == 0 ? 0 : 1;
+}
