@@ -159,7 +159,10 @@ TEST(LanzamientoRoster, TheBandsStretchFromTheForkToTheHeldPouch) {
     const int enReposo = antes.Count(0, 0, antes.Width(), antes.Height(), Banda);
     const int estirado = durante.Count(0, 0, durante.Width(), durante.Height(), Banda);
     std::printf("band pixels: %d at rest, %d pulled\n", enReposo, estirado);
-    EXPECT_GT(enReposo, 100);
+    // At the level's zoom the slingshot is small: a few dozen pixels of band at rest, a few
+    // hundred pulled; without bands the picture holds under ten of that brown.
+    EXPECT_GT(enReposo, 15);
+    EXPECT_GT(estirado, 100);
     EXPECT_GT(estirado, 4 * enReposo);
 }
 
