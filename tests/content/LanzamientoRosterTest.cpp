@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,18 +31,40 @@ fs::path AssetsConTodos(const TempFolder& folder) {
 
 std::string Paso(const nlohmann::json& j) { return j.dump(); }
 
-// Pull back and down from the seat of level 1, let go, and tap once in flight when armed.
-void LanzarYTocar(std::vector<std::string>& script, const TempFolder& folder, int i) {
+constexpr float kAlturaCentro = 2.0f;  // the pull's centre above the slingshot's foot
+
+// A point `dx`, `dy` world units from the seat of the fixture level's slingshot.
+nlohmann::json DesdeAsiento(float dx, float dy) {
+    std::ifstream in(FixturePath("launch/level_roster.json"));
+    const nlohmann::json honda = nlohmann::json::parse(in)["posicionHonda"];
+    return {honda[0].get<float>() + dx, honda[1].get<float>() + kAlturaCentro + dy};
+}
+
+// A pointer step at a point near the seat, in world units.
+std::string Puntero(const char* paso, float dx, float dy) {
+    return Paso({{paso, DesdeAsiento(dx, dy)}, {"world", true}});
+}
+
+// Back and down from the seat over half a second, and let go: the natural pull.
+std::string Tiron() {
+    return Paso(
+        {{"drag", {{"from", DesdeAsiento(0, 0)}, {"to", DesdeAsiento(-2, -1)}, {"seconds", 0.5}}}, {"world", true}});
+}
+
+fs::path Foto(const TempFolder& folder, int tipo) { return folder / ("tipo" + std::to_string(tipo) + ".png"); }
+
+// Pull back and down from the seat, let go, tap once in flight when armed, and take a picture of
+// the ability's effect (of the flight, for the type without one).
+void LanzarYTocar(std::vector<std::string>& script, const TempFolder& folder, int tipo) {
     script.push_back(R"({"until": "slingshot_ready", "timeout": 8})");
     // The slingshot is pickable as the character sits; the level is still fading in.
     script.push_back(R"({"wait": 0.3})");
-    script.push_back(R"({"drag": {"from": [-7, -0.3], "to": [-9, -1.3], "seconds": 0.5}, "world": true})");
-    script.push_back(Paso({{"screenshot", (folder / ("vuelo" + std::to_string(i) + ".png")).string()}}));
+    script.push_back(Tiron());
     script.push_back(R"({"wait": 0.4})");
     script.push_back(R"({"press": [640, 360]})");
     script.push_back(R"({"release": [640, 360]})");
     script.push_back(R"({"wait": 0.25})");
-    script.push_back(Paso({{"screenshot", (folder / ("habilidad" + std::to_string(i) + ".png")).string()}}));
+    script.push_back(Paso({{"screenshot", Foto(folder, tipo).string()}}));
 }
 
 std::set<int> Tipos(const std::vector<nlohmann::json>& events) {
@@ -81,10 +104,7 @@ TEST(LanzamientoRoster, EveryTypeLaunchesAndEveryAbilityFiresInTheGameplayScene)
         // The split goes at once; the rest after their ability's timer; the yellow after its flight's.
         EXPECT_EQ(r["reason"], r["type"] == 0 ? "timer" : "ability") << r.dump();
     }
-    for (int i = 0; i < kTipos; ++i) {
-        EXPECT_GT(fs::file_size(folder / ("vuelo" + std::to_string(i) + ".png")), 0u);
-        EXPECT_GT(fs::file_size(folder / ("habilidad" + std::to_string(i) + ".png")), 0u);
-    }
+    for (int tipo = 0; tipo < kTipos; ++tipo) EXPECT_GT(fs::file_size(Foto(folder, tipo)), 0u);
 }
 
 // A restart from the pause panel while a character flies on its ability: the old flights'
@@ -96,7 +116,7 @@ TEST(LanzamientoRoster, RestartWhileACharacterFliesPlacesTheListAgain) {
     for (int i = 0; i < 2; ++i) {
         script.push_back(R"({"until": "slingshot_ready", "timeout": 8})");
         script.push_back(R"({"wait": 0.3})");
-        script.push_back(R"({"drag": {"from": [-7, -0.3], "to": [-9, -1.3], "seconds": 0.5}, "world": true})");
+        script.push_back(Tiron());
     }
     script.push_back(R"({"wait": 0.3})");
     script.push_back(R"({"press": [640, 360]})");
@@ -106,7 +126,7 @@ TEST(LanzamientoRoster, RestartWhileACharacterFliesPlacesTheListAgain) {
     script.push_back(R"({"click": "BotonReiniciarPausa"})");
     script.push_back(R"({"until": "slingshot_ready", "timeout": 8})");
     script.push_back(R"({"wait": 0.3})");
-    script.push_back(R"({"drag": {"from": [-7, -0.3], "to": [-9, -1.3], "seconds": 0.5}, "world": true})");
+    script.push_back(Tiron());
     script.push_back(R"({"wait": 13})");
     const fs::path file = WriteScript(folder, script);
     const ScenarioRun run = RunPlumazo(folder, {"--scene", "Juego", "--variant", "0", "--level", "0", "--assets",
@@ -143,9 +163,8 @@ TEST(LanzamientoRoster, TheBandsStretchFromTheForkToTheHeldPouch) {
     const fs::path file = WriteScript(
         folder,
         {R"({"until": "slingshot_ready", "timeout": 8})", R"({"wait": 1.0})", Paso({{"screenshot", reposo.string()}}),
-         R"({"press": [-7, -0.3], "world": true})", R"({"move": [-7.6, -0.6], "world": true})",
-         R"({"move": [-8.3, -1.0], "world": true})", R"({"move": [-9, -1.3], "world": true})", R"({"wait": 0.1})",
-         Paso({{"screenshot", tirado.string()}}), R"({"release": [-9, -1.3], "world": true})", R"({"wait": 0.5})"});
+         Puntero("press", 0, 0), Puntero("move", -0.6, -0.3), Puntero("move", -1.3, -0.7), Puntero("move", -2, -1),
+         R"({"wait": 0.1})", Paso({{"screenshot", tirado.string()}}), Puntero("release", -2, -1), R"({"wait": 0.5})"});
     const ScenarioRun run = RunPlumazo(folder, {"--scene", "Juego", "--variant", "0", "--level", "0", "--assets",
                                                 assets.string(), "--script", file.string()});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
