@@ -19,13 +19,14 @@ namespace fs = std::filesystem;
 
 constexpr int kTipos = 7;
 
-// The game's own assets with level 1 of the first game swapped for a level whose roster holds
-// every character type once (served yellow first, then the types with abilities 1 to 6).
+// The game's own assets with level 1 of both games swapped for a level whose roster holds every
+// character type once (served yellow first, then the types with abilities 1 to 6).
 fs::path AssetsConTodos(const TempFolder& folder) {
     const fs::path assets = folder / "assets";
     fs::copy(PLUMAZO_SOURCE_ASSETS, assets, fs::copy_options::recursive);
-    fs::copy_file(FixturePath("launch/level_roster.json"), assets / "data/juego1/levels/level_000.json",
-                  fs::copy_options::overwrite_existing);
+    for (const char* juego : {"juego1", "juego2"})
+        fs::copy_file(FixturePath("launch/level_roster.json"), assets / "data" / juego / "levels/level_000.json",
+                      fs::copy_options::overwrite_existing);
     return assets;
 }
 
@@ -73,16 +74,19 @@ std::set<int> Tipos(const std::vector<nlohmann::json>& events) {
     return tipos;
 }
 
-// Every character type launched from the real slingshot of the gameplay scene, each tapped in
-// flight: the six abilities fire, and every character is retired in the end.
-TEST(LanzamientoRoster, EveryTypeLaunchesAndEveryAbilityFiresInTheGameplayScene) {
+class LanzamientoRosterJuego : public ::testing::TestWithParam<int> {};
+
+// Every character type launched from the real slingshot of the gameplay scene of each game, each
+// tapped in flight: the six abilities fire, and every character is retired in the end.
+TEST_P(LanzamientoRosterJuego, EveryTypeLaunchesAndEveryAbilityFiresInTheGameplayScene) {
+    const std::string juego = std::to_string(GetParam());
     TempFolder folder;
     const fs::path assets = AssetsConTodos(folder);
     std::vector<std::string> script;
     for (int i = 0; i < kTipos; ++i) LanzarYTocar(script, folder, i);
     script.push_back(R"({"wait": 13})");  // the last ones retire on their timers
     const fs::path file = WriteScript(folder, script);
-    const ScenarioRun run = RunPlumazo(folder, {"--scene", "Juego", "--variant", "0", "--level", "0", "--assets",
+    const ScenarioRun run = RunPlumazo(folder, {"--scene", "Juego", "--variant", juego, "--level", "0", "--assets",
                                                 assets.string(), "--script", file.string()});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 
@@ -106,6 +110,9 @@ TEST(LanzamientoRoster, EveryTypeLaunchesAndEveryAbilityFiresInTheGameplayScene)
     }
     for (int tipo = 0; tipo < kTipos; ++tipo) EXPECT_GT(fs::file_size(Foto(folder, tipo)), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Juegos, LanzamientoRosterJuego, ::testing::Values(0, 1),
+                         [](const auto& info) { return "Juego" + std::to_string(info.param + 1); });
 
 // A restart from the pause panel while a character flies on its ability: the old flights'
 // timers die with them, the whole list is placed again and served from its end.
