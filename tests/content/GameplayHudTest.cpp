@@ -123,6 +123,20 @@ TEST_F(GameplayHudTest, ThePausePanelRestartsTheLevelAndLeavesForTheGameChoice) 
     EXPECT_EQ(run.Named("leave").size(), 1u);
 }
 
+// The phone's back key, Escape on a computer, pauses a level in play and resumes it again.
+TEST_F(GameplayHudTest, TheBackKeyPausesAndResumes) {
+    const ScenarioRun run = Jugar({
+        R"({"wait": 2.0})",
+        R"({"key": "Escape"})",
+        R"({"until": "pause", "timeout": 1})",
+        R"({"key": "Escape"})",
+        R"({"until": "resume", "timeout": 1})",
+    });
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(run.Named("pause").size(), 1u);
+    EXPECT_EQ(run.Named("resume").size(), 1u);
+}
+
 // The object of that name in a snapshot; null when the scene has none.
 const nlohmann::json* Objeto(const nlohmann::json& snapshot, const std::string& nombre) {
     for (const nlohmann::json& o : snapshot["objects"])
