@@ -26,6 +26,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
 #include "play/ScoreSO.h"
+#include "progression/MisionesSo.h"
 
 namespace content {
 namespace {
@@ -34,6 +35,10 @@ namespace {
 constexpr int kOrdenBloques = 10;
 constexpr int kOrdenEnemigos = 20;
 constexpr int kOrdenObjetos = 15;
+
+// The tanks' mission kind in the missions asset ("MisionesSo": glass, wood, rock, balloons, tanks).
+constexpr int kMisionTanques = 4;
+constexpr int kIdMisionTanques = 5;
 
 // The template's own picture, for objects whose look is not a kind's (the tank).
 const engine::Sprite* Dibujo(engine::Scene& scene, std::string_view nombre) {
@@ -181,6 +186,10 @@ engine::GameObject* Tanque(engine::Scene& scene, engine::Transform* parent) {
     t->_collider2d = o->AddComponent<engine::CircleCollider2D>(onda);
     t->_pointEffector2D = o->AddComponent<engine::PointEffector2D>();
     t->_particulaExplosion = &Fuego(scene, &o->transform())->gameObject();
+    // Every tank counts for the same mission kind, the last of the missions asset.
+    t->misionesSo = scene.GetEngine().GetAssets().Get<MisionesSo>("MisionesSo");
+    t->_index = kMisionTanques;
+    t->_id = kIdMisionTanques;
     return o;
 }
 

@@ -142,6 +142,10 @@ TEST_F(PartidaNivelTest, OneShotWinsTheLevelAndTheResultIsSavedAndRewarded) {
     EXPECT_EQ(niveles3["nivelesDesbloqueado"][1], true);
     EXPECT_EQ(niveles3["nivelesDesbloqueado"][2], false);
     EXPECT_EQ(niveles3["listaColeccionables"][0]["coleccionables"], nlohmann::json::array({true}));
+    // The fixture's blocks are glass, the missions' first kind: every break of the won level counts.
+    const nlohmann::json progreso = Guardado("ProgresoJuego1.dat");
+    EXPECT_EQ(progreso["_misionesReclamadas"]["progresoQuest"][0], static_cast<int>(run.Named("block_broken").size()));
+    EXPECT_EQ(progreso["_misionesReclamadas"]["progresoQuest"][4], 0);  // no tank in it
     const nlohmann::json monedas = Guardado("Datos1.json");
     EXPECT_EQ(monedas["_coins"], 6);
     EXPECT_EQ(monedas["_diamantes"], 1);
