@@ -132,7 +132,10 @@ void Enemy::Popup() {
     tweens.Fade(*_textoPopup, 0.0f, {.duration = kPopupFundido, .delay = kPopupTiempo, .onComplete = [objeto] {
                                          objeto->SetActive(false);
                                      }});
-    tweens.LocalMoveY(t, t.LocalPosition().y + kPopupSubida, {.duration = kPopupTiempo, .ease = engine::Ease::Linear});
+    // Upright and rising straight up whatever way the enemy was knocked over: in its frame the
+    // points of a toppled enemy would slide sideways, tilted.
+    t.SetEulerAngles({});
+    tweens.MoveY(t, t.Position().y + kPopupSubida, {.duration = kPopupTiempo, .ease = engine::Ease::Linear});
     tweens.Scale(t, engine::Vector3{kPopupEscala, kPopupEscala, 1.0f},
                  {.duration = kPopupTiempo, .ease = engine::Ease::Linear});
 }

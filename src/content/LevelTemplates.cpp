@@ -26,6 +26,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
 #include "play/ScoreSO.h"
+#include "progression/MisionesSo.h"
 
 namespace content {
 namespace {
@@ -34,6 +35,10 @@ namespace {
 constexpr int kOrdenBloques = 10;
 constexpr int kOrdenEnemigos = 20;
 constexpr int kOrdenObjetos = 15;
+
+// The tanks' mission kind in the missions asset ("MisionesSo": glass, wood, rock, balloons, tanks).
+constexpr int kMisionTanques = 4;
+constexpr int kIdMisionTanques = 5;
 
 // The template's own picture, for objects whose look is not a kind's (the tank).
 const engine::Sprite* Dibujo(engine::Scene& scene, std::string_view nombre) {
@@ -138,7 +143,13 @@ engine::GameObject* Enemigo(engine::Scene& scene, engine::Transform* parent) {
     e->_frictionJoint2D = o->AddComponent<engine::FrictionJoint2D>();
     e->_particula = Rafaga(scene, "Derrota", &o->transform(), 20, "particles/smoke");
     e->_particula->SetStartSize({0.3f, 0.6f});  // puffs of the enemy's colour, as big as its eyes
-    e->_textoPopup = scene.CreateObject("Popup", &o->transform())->AddComponent<engine::WorldText>();
+    // The points read over any sky or scenery: big, with a dark drop shadow, over the burst.
+    engine::WorldTextDef puntos;
+    puntos.fontSize = 0.8f;
+    puntos.shadowColor = engine::Color{0.17f, 0.11f, 0.09f, 0.85f};
+    puntos.shadowOffset = {0.06f, -0.06f};
+    puntos.sortingOrder = kOrdenEnemigos + 5;
+    e->_textoPopup = scene.CreateObject("Popup", &o->transform())->AddComponent<engine::WorldText>(puntos);
     return o;
 }
 
@@ -175,6 +186,10 @@ engine::GameObject* Tanque(engine::Scene& scene, engine::Transform* parent) {
     t->_collider2d = o->AddComponent<engine::CircleCollider2D>(onda);
     t->_pointEffector2D = o->AddComponent<engine::PointEffector2D>();
     t->_particulaExplosion = &Fuego(scene, &o->transform())->gameObject();
+    // Every tank counts for the same mission kind, the last of the missions asset.
+    t->misionesSo = scene.GetEngine().GetAssets().Get<MisionesSo>("MisionesSo");
+    t->_index = kMisionTanques;
+    t->_id = kIdMisionTanques;
     return o;
 }
 

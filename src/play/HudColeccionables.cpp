@@ -83,6 +83,7 @@ void HudColeccionables::VolarDiamante() {
     HudCoinsSO* so = _activarHudCoinsSO ? _hudCoinsSo : nullptr;
     auto aterriza = [so] {
         if (so) so->ResetearDiamantesRect();
+        if (!HudCoins::hudCoins) return;  // a scene without the currency display
         HudCoins::hudCoins->ActualizarTextos();
         HudCoins::hudCoins->AnimacionDiamantes();
     };

@@ -14,6 +14,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/EventLog.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/RectTransform.h"
@@ -50,6 +51,14 @@ void UIManagerJuego::Start() {
     }
     CrearSlides();
     StartRoutine(HudRoutine());
+}
+
+void UIManagerJuego::Update() {
+    if (!engine::Engine::Current()->GetInput().KeyPressed(engine::Key::Escape)) return;
+    if (_menuPause->ActiveSelf())
+        PauseSalir();
+    else if (EstadoJuegos::ModoEnJuego())
+        PauseEntrar();
 }
 
 void UIManagerJuego::MostrarTextoNivel() {

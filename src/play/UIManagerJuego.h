@@ -89,6 +89,9 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // The phone's back key (Escape on a computer) does what the pause and resume buttons do;
+    // outside play (the result panel, the powers shop, leaving) it does nothing.
+    void Update() override;
     void OnDestroy() override;
 
 private:

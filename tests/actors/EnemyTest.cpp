@@ -103,6 +103,21 @@ TEST_F(EnemyTest, TheDefeatLeavesAnInertEnemyWithItsBurstAndRisingPoints) {
     EXPECT_FALSE(e->_textoPopup->gameObject().ActiveSelf());
 }
 
+TEST_F(EnemyTest, TheRisingPointsOfAToppledEnemyStayUprightAndRiseStraightUp) {
+    Nivel0(2);
+    Enemy* e = Enemigo({0, 0});
+    Step();
+    e->_transform->SetLocalEulerAngles({0, 0, 90});  // knocked onto its side
+    Zona(TagManager::TAG_WATER, {0, 0});
+    Step(2);
+    ASSERT_TRUE(e->_colisionado);
+    Step(35);
+    const engine::Transform& popup = e->_textoPopup->transform();
+    EXPECT_NEAR(popup.Position().x, 0.0f, 0.05f);
+    EXPECT_NEAR(popup.Position().y, 3.0f, 0.05f);
+    EXPECT_NEAR(popup.EulerAngles().z, 0.0f, 0.01f);
+}
+
 TEST_F(EnemyTest, EveryTriggerTagDefeatsAndOthersDoNot) {
     struct Caso {
         const char* tag;

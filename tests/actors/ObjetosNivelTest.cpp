@@ -253,6 +253,8 @@ TEST_F(ColeccionableTest, TheSetAndItsDiamondAtTheResult) {
         if (c.diamantes) {
             EXPECT_EQ(hud._textoCantidadColeccionables->GetText(), "3/3");
         }
+        Step(20);  // the panel slides out; without a currency display in the scene nothing is redrawn
+        EXPECT_EQ(DatosSO::Datos1Juegos().Data1().Diamantes(), c.diamantes);
     }
 }
 

@@ -65,6 +65,8 @@ protected:
                                                     R"({"click": "BotonSiguiente"})",
                                                     // past the result's own save, to the one after the last coin
                                                     R"({"wait": 0.5})",
+                                                    // the back key does not pause the result panel
+                                                    R"({"key": "Escape"})",
                                                     R"({"until": "save", "timeout": 3})",
                                                     R"({"wait": 0.5})",
                                                     Paso("screenshot", folder / "estrellas.png"),
@@ -106,6 +108,7 @@ TEST_F(PartidaNivelTest, OneShotWinsTheLevelAndTheResultIsSavedAndRewarded) {
     EXPECT_EQ(derrotas[0]["points"], 52000);
     EXPECT_EQ(derrotas[0]["left"], 0);
     ASSERT_EQ(run.Named("win_ready").size(), 1u);
+    EXPECT_FALSE(run.Has("pause"));
 
     // The result reads the score the HUD ended with: blocks on top of the enemy, three stars.
     const auto scores = run.Named("score");
@@ -139,6 +142,10 @@ TEST_F(PartidaNivelTest, OneShotWinsTheLevelAndTheResultIsSavedAndRewarded) {
     EXPECT_EQ(niveles3["nivelesDesbloqueado"][1], true);
     EXPECT_EQ(niveles3["nivelesDesbloqueado"][2], false);
     EXPECT_EQ(niveles3["listaColeccionables"][0]["coleccionables"], nlohmann::json::array({true}));
+    // The fixture's blocks are glass, the missions' first kind: every break of the won level counts.
+    const nlohmann::json progreso = Guardado("ProgresoJuego1.dat");
+    EXPECT_EQ(progreso["_misionesReclamadas"]["progresoQuest"][0], static_cast<int>(run.Named("block_broken").size()));
+    EXPECT_EQ(progreso["_misionesReclamadas"]["progresoQuest"][4], 0);  // no tank in it
     const nlohmann::json monedas = Guardado("Datos1.json");
     EXPECT_EQ(monedas["_coins"], 6);
     EXPECT_EQ(monedas["_diamantes"], 1);
