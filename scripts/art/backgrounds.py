@@ -1,21 +1,21 @@
 """Backdrops, one per map look: one wide panorama behind the whole level.
 
 The gameplay scene stands the backdrop 3 world units behind the level and scales it to cover
-118 x 58 world units there, from y -12 up (src/content/Escenario.cpp): that is everything the
-camera can see at any zoom and pan, on 16:9 phones and on 4:3 tablets. The file has the same
-shape at 16 x 7.87 world units: its texture is then 2048 px wide at the game's 128 px per unit,
+118 x 71 world units there, from y -20 up (src/content/Escenario.cpp): that is everything the
+camera can see at any zoom and pan, shaking included, on 16:9 phones and on 4:3 tablets. The
+file has the same shape at 16 x 9.63 world units: its texture is then 2048 px wide at the game's 128 px per unit,
 which is as wide as a texture may be (the software renderer draws wider ones with torn slivers).
 Heights below are in the backdrop's own world units (`wy`): the level's ground line shows just
-below the near ridge at wy -5.5; a phone at its closest zoom sees wy -8.6 to 22.4, at its widest
--10 to 33; only a tablet sees the top of the sky.
+below the near ridge at wy -5.5; a phone at its closest zoom sees about wy -11 to 22, at its widest
+-12.5 to 33; only a tablet sees the top of the sky.
 Far layers have no outline and fade into the sky; the nearest layer has a soft dark edge, the way
 the play area's outlines read in front of it. Clouds are opaque (overlapping see-through puffs
 would show their seams) and get lighter or greyer tones for depth instead.
 """
 from common import circle, ellipse, fmt, lgrad, path, polygon, rect, rgrad, rng, wave_path, wave_y, write
 
-W, H = 1600, 787
-BASE_WY, SPAN_WY = -12.0, 58.0  # the world heights the picture covers
+W, H = 1600, 963
+BASE_WY, SPAN_WY = -20.0, 71.0  # the world heights the picture covers
 EDGE = 1.0  # outline of the near layer, in file units (about 0.06 world units on screen)
 
 
@@ -219,7 +219,7 @@ def main():
                              ("snowy", snowy, "snowy peaks (snow)")]:
         body, defs = draw()
         write("backgrounds/%s.svg" % name, W, H, body, defs=defs,
-              note=note + "; stands 3 behind the level, scaled to 118 × 58")
+              note=note + "; stands 3 behind the level, scaled to 118 × 71")
 
 
 if __name__ == "__main__":

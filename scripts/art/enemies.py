@@ -4,6 +4,8 @@ Each kind's body, eyes and blink eyes share one square frame centred on the body
 outer edge is the kind's circle collider. The decoration is its own small picture, centred, placed
 at the kind's decoration offset (documented with each sprite).
 """
+import math
+
 from common import OUT, P, SW, THIN, arc_pt, cap_path, circle, ellipse, fmt, highlight, leaf_path, line, path, \
     polygon, rounded_poly_path, write
 
@@ -129,6 +131,28 @@ def cactus_body(k):
         c, c + r * 0.35, r * 0.32, r * 0.26)
 
 
+def armadillo_body(k):
+    """The second game's desert guard: a banded shell over the top, a pale snout below, pointed ears."""
+    c, r = k.c, k.r
+    ears = [ellipse(c + s * r * 0.58, c - r * 0.78, r * 0.13, r * 0.28, "#E3B98F", sw=THIN,
+                    transform="rotate(%d %s %s)" % (s * 28, fmt(c + s * r * 0.58), fmt(c - r * 0.78))) for s in (-1, 1)]
+    shell = path(cap_path(c, c, r, 192, 348, (c, c - r * 0.05)), "#9C7B63", stroke=None)
+    bands = []
+    for t in (0.3, 0.55, 0.8):
+        y = c - r * 0.12 - t * r * 0.72
+        w = math.sqrt(max(0.0, 1 - ((c - y) / r) ** 2)) * r * 0.97
+        bands.append(path("M%s,%s Q%s,%s %s,%s" % (fmt(c - w), fmt(y), fmt(c), fmt(y - r * 0.2), fmt(c + w), fmt(y)),
+                          "none", stroke="#6E5040", sw=3.5))
+    studs = [circle(c + dx * r, c - r * 0.5 + abs(dx) * r * 0.25, r * 0.05, "#C9A88C", stroke=None)
+             for dx in (-0.5, -0.17, 0.17, 0.5)]
+    rim = path("M%s,%s Q%s,%s %s,%s" % (fmt(c - r * 0.98), fmt(c + r * 0.1), fmt(c), fmt(c - r * 0.2),
+                                        fmt(c + r * 0.98), fmt(c + r * 0.1)), "none", stroke="#6E5040", sw=4)
+    snout = ellipse(c, c + r * 0.42, r * 0.36, r * 0.3, "#F5D9B8", sw=THIN)
+    nose = ellipse(c, c + r * 0.3, r * 0.14, r * 0.1, "#5A2E1E", sw=2)
+    return ears + [circle(c, c, r, k.colour), shell, under(k, 0.12), shine(k, 0.35)] + bands + studs + [
+        rim, circle(c, c, r, "none"), snout, nose] + grin(c, c + r * 0.5, r * 0.2, r * 0.16, teeth=False)
+
+
 # ----------------------------------------------------------------------------------------------------------
 # Eyes: open and blink, sharing the body's frame.
 
@@ -211,6 +235,18 @@ def woolly_hat(size):
     return [circle(s * 0.5, s * 0.17, s * 0.12, P["white"])] + [path(dome, P["red"])] + stripes + [brim]
 
 
+def sombrero(size):
+    """A wide straw hat with a red band, for the desert guard."""
+    s = size
+    brim = ellipse(s * 0.5, s * 0.72, s * 0.46, s * 0.13, P["sand"], sw=THIN + 0.5)
+    dome = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (fmt(s * 0.3), fmt(s * 0.7), fmt(s * 0.28), fmt(s * 0.34),
+                                                  fmt(s * 0.5), fmt(s * 0.34), fmt(s * 0.72), fmt(s * 0.34),
+                                                  fmt(s * 0.7), fmt(s * 0.7))
+    band = path("M%s,%s Q%s,%s %s,%s" % (fmt(s * 0.29), fmt(s * 0.58), fmt(s * 0.5), fmt(s * 0.64), fmt(s * 0.71),
+                                         fmt(s * 0.58)), "none", stroke=P["red"], sw=6)
+    return [brim, path(dome, P["sand"]), band, highlight(s * 0.41, s * 0.46, s * 0.035, s * 0.07, 0.5, 10)]
+
+
 def flower(size):
     s = size
     out = []
@@ -231,6 +267,9 @@ KINDS = [
     (Kind("yeti", 0.6, P["snow"], "#DDF2FF", (0.0, 0.52), 84), yeti_body, (0.28, 0.16, 0.2), P["ice"], woolly_hat),
     (Kind("cactus", 0.5, P["green"], "#5DBB4B", (0.18, 0.5), 44), cactus_body, (0.34, 0.2, 0.24), P["green"],
      flower),
+    # As big as the yeti, whose place it takes in the second game's desert: the levels stay the same.
+    (Kind("armadillo", 0.6, "#E3B98F", "#C9A27A", (0.0, 0.56), 96), armadillo_body, (0.3, 0.0, 0.2), "#B98A5E",
+     sombrero),
 ]
 
 

@@ -68,8 +68,11 @@ void Ambiente::CambiarFondoYSplineShape(int numero) {
 }
 
 bool Ambiente::MapaValido(int index) const {
-    if (_levelManagerSO && index >= 0 && index < _levelManagerSO->Mapas() &&
-        _levelManagerSO->fondosSpritesSO[static_cast<size_t>(index)])
+    if (!_levelManagerSO) {
+        engine::ReportError("scenery", gameObject().Name(), "no level catalogue to take the scenery from");
+        return false;
+    }
+    if (index >= 0 && index < _levelManagerSO->Mapas() && _levelManagerSO->fondosSpritesSO[static_cast<size_t>(index)])
         return true;
     engine::ReportError("scenery", gameObject().Name(),
                         "no scenery for map " + std::to_string(index) + " in the level catalogue");

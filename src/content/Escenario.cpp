@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actors/Ambiente.h"
+#include "actors/LineRenderOffsetTime.h"
 #include "actors/ShadersMaterials.h"
 #include "core/ControladorEventos.h"
 #include "core/TipoDeJuego.h"
@@ -24,17 +25,18 @@ namespace {
 // Where the camera can be. Across the catalogues a level's home x is -3..6.5 and the camera
 // pans or follows up to 9 either side of it, seeing 29.6 either side of itself at its widest
 // zoom (118° on 16:9; on other screens the horizontal view is the same), so everything seen
-// lies within x -42..46; the bottom of the view stays at y -5 and its top reaches 28 on 16:9
-// and 40 on 4:3 at the widest zoom.
+// lies within x -42..46. The bottom of the view stays at most 4 under the ground's outline (y -7.5)
+// and its top reaches 26 on 16:9 and 37 on 4:3 at the widest zoom.
 constexpr float kCentroX = 2.0f;
 
 // The backdrop stands 3 behind the level's plane, so it pans at 10/13 of the level's speed.
-// Seen from 13 instead of 10, the view there is 1.3 times as wide: it must cover x -57..61 and
-// y -12..46 (the bottom of the view at that depth, on 4:3, is -11.7).
+// Seen from 13 instead of 10, the view there is 1.3 times as wide: it must cover x -57..61, and
+// y -20..51 on 4:3 at the widest zoom while the camera shakes (3° of pitch moves the edge of so
+// wide a view by 4).
 constexpr float kProfundidadFondo = 3.0f;
 constexpr float kAnchoFondo = 118.0f;
-constexpr float kAltoFondo = 58.0f;
-constexpr float kBaseFondo = -12.0f;
+constexpr float kAltoFondo = 71.0f;
+constexpr float kBaseFondo = -20.0f;
 
 // The grass row stands 1 in front of the level (Ambiente puts it there): its 23 tiles of 4
 // cover x -44..48 around the centre, more than the 0.9-times-as-wide view there needs.
@@ -48,13 +50,18 @@ constexpr int kOrdenParticulas = -50;
 constexpr int kOrdenGrass = 25;
 
 // The weather falls from above the highest view across the whole width.
-constexpr float kAlturaParticulas = 40.0f;
+constexpr float kAlturaParticulas = 42.0f;
 constexpr float kAnchoParticulas = 110.0f;
 
 // The scenery's looping time runs 0.1 per second and wraps at 10: every grass speed that is a
 // multiple of 0.1 swings a whole number of times per loop, so the wrap does not jolt the grass.
 constexpr float kTiempo = 0.1f;
 constexpr float kLongitud = 10.0f;
+
+// The laser line's dots march two texture lengths a second towards the target, wrapping after one
+// (the texture repeats there, so the wrap does not show).
+constexpr float kTiempoLaser = 2.0f;
+constexpr float kLongitudLaser = 1.0f;
 
 std::string Variante() { return "juego" + std::to_string(TipoDeJuego::TipoDeJuegoIndex() + 1); }
 
@@ -70,18 +77,16 @@ const engine::Sprite* Dibujo(engine::Scene& scene, const char* nombre) {
     return render ? render->Sprites().Get(nombre) : nullptr;
 }
 
-// The backdrop is scaled from its picture to cover the whole area, bottom edge at its base.
+// The backdrop is scaled from its picture to cover the whole area, bottom edge at its base. Every
+// map's backdrop has the same shape, so the first one shown sizes them all.
 engine::SpriteRenderer* Fondo(engine::Scene& scene, engine::Transform& raiz, const FondosSpritesSO* primero) {
     engine::GameObject* o = scene.CreateObject("Fondo", &raiz);
     auto* fondo = o->AddComponent<engine::SpriteRenderer>(
         engine::SpriteRendererDef{.sortingOrder = kOrdenFondo, .material = MaterialDe(scene, "Fondo")});
-    float escala = 1.0f;
-    if (primero && primero->fondos && primero->fondos->Size().x > 0.0f && primero->fondos->Size().y > 0.0f) {
-        const engine::Vector2 lado = primero->fondos->Size();
-        escala = std::max(kAnchoFondo / lado.x, kAltoFondo / lado.y);
-    }
-    const float alto = primero && primero->fondos ? primero->fondos->Size().y * escala : kAltoFondo;
-    o->transform().SetLocalPosition({0.0f, kBaseFondo + alto / 2.0f, kProfundidadFondo});
+    const engine::Sprite* dibujo = primero ? primero->fondos : nullptr;
+    const engine::Vector2 lado = dibujo ? dibujo->Size() : engine::Vector2{kAnchoFondo, kAltoFondo};
+    const float escala = lado.x > 0.0f && lado.y > 0.0f ? std::max(kAnchoFondo / lado.x, kAltoFondo / lado.y) : 1.0f;
+    o->transform().SetLocalPosition({0.0f, kBaseFondo + lado.y * escala / 2.0f, kProfundidadFondo});
     o->transform().SetLocalScale({escala, escala, 1.0f});
     return fondo;
 }
@@ -152,6 +157,17 @@ engine::ParticleSystem* Nieve(engine::Scene& scene, engine::Transform& raiz) {
     return Sistema(scene, raiz, "Nieve", def, 8.0f);
 }
 
+// The clock of the laser line's scroll; the line takes the "Laser" material to show it.
+void RelojLaser(engine::Scene& scene, engine::AssetDatabase& assets) {
+    engine::GameObject* o = scene.CreateObject("LineRenderOffsetTime");
+    o->SetActive(false);
+    auto* reloj = o->AddComponent<LineRenderOffsetTime>();
+    reloj->_shadersSo = assets.Get<ShadersMaterials>(Variante() + "/ShadersLaser");
+    reloj->tiempo = kTiempoLaser;
+    reloj->longitud = kLongitudLaser;
+    o->SetActive(true);
+}
+
 }  // namespace
 
 void BuildEscenario(engine::Scene& scene, ControladorEventos& eventos) {
@@ -174,6 +190,7 @@ void BuildEscenario(engine::Scene& scene, ControladorEventos& eventos) {
     ambiente->longitud = kLongitud;
     eventos._eventosBehaviours.Add(ambiente);
     raiz->SetActive(true);
+    RelojLaser(scene, assets);
 }
 
 }  // namespace content

@@ -53,9 +53,9 @@ TEST_P(EscenarioJuego, TheBackdropFillsTheFrameWithTheGamesOwnSky) {
         ASSERT_TRUE(foto.Loaded());
         const int w = foto.Width(), h = foto.Height();
         EXPECT_EQ(foto.Count(0, 0, w, h, EsCieloPlano), 0);
-        // The sky: below the HUD's top row, above where any level stands.
+        // The sky, clouds and all: below the HUD's top row, above where any level stands.
         const int franja = foto.Count(w / 8, h / 6, w * 3 / 4, h / 6, juego.cielo);
-        EXPECT_GT(franja, (w * 3 / 4) * (h / 6) * 8 / 10);
+        EXPECT_GT(franja, (w * 3 / 4) * (h / 6) * 6 / 10);
     }
 }
 

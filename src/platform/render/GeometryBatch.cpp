@@ -3,13 +3,54 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
 
+// SDL's software renderer tears a textured triangle much larger than the screen (a backdrop
+// scaled to cover the whole view is two of them) into slivers of wrong texels, so a quad wider
+// or taller than this many pixels goes to it in pieces no bigger.
+constexpr float kMaxSide = 512.0f;
+constexpr int kMaxPieces = 16;  // per side
+
 SDL_Color Bytes(Color c) {
     auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+int PiecesPerSide(const Vector2 corners[4]) {
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, corners[i].x), x1 = std::max(x1, corners[i].x);
+        y0 = std::min(y0, corners[i].y), y1 = std::max(y1, corners[i].y);
+    }
+    const float side = std::max(x1 - x0, y1 - y0);
+    return std::clamp(static_cast<int>(std::ceil(side / kMaxSide)), 1, kMaxPieces);
+}
+
+// The point at (s, t) of a quad whose corners run bottom left, bottom right, top right, top left.
+template <class T>
+T Bilinear(const T q[4], float s, float t) {
+    const T bottom = q[0] + (q[1] - q[0]) * s;
+    const T top = q[3] + (q[2] - q[3]) * s;
+    return bottom + (top - bottom) * t;
+}
+
+// Texture coordinates between the quad's own: the renderer rejects a whole batch over a
+// coordinate a rounding error past 1.
+Vector2 UVBilinear(const Vector2 q[4], float s, float t) {
+    const Vector2 p = Bilinear(q, s, t);
+    const float u0 = std::min({q[0].x, q[1].x, q[2].x, q[3].x}), u1 = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
+    const float v0 = std::min({q[0].y, q[1].y, q[2].y, q[3].y}), v1 = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
+    return {std::clamp(p.x, u0, u1), std::clamp(p.y, v0, v1)};
+}
+
+Color Bilinear(const Color q[4], float s, float t) {
+    auto mix = [](Color a, Color b, float k) {
+        return Color(a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k, a.a + (b.a - a.a) * k);
+    };
+    return mix(mix(q[0], q[1], s), mix(q[3], q[2], s), t);
 }
 
 }  // namespace
@@ -34,6 +75,28 @@ void GeometryBatch::Quad(SDL_Texture* texture, const Vector2 corners[4], const V
 
 void GeometryBatch::Quad(SDL_Texture* texture, const Vector2 corners[4], const Vector2 uv[4], const Color colors[4]) {
     Use(texture);
+    const int n = PiecesPerSide(corners);
+    if (n == 1) {
+        Piece(corners, uv, colors);
+        return;
+    }
+    const float step = 1.0f / static_cast<float>(n);
+    for (int j = 0; j < n; ++j) {
+        for (int i = 0; i < n; ++i) {
+            const float s0 = static_cast<float>(i) * step, s1 = s0 + step;
+            const float t0 = static_cast<float>(j) * step, t1 = t0 + step;
+            const Vector2 c[4] = {Bilinear(corners, s0, t0), Bilinear(corners, s1, t0), Bilinear(corners, s1, t1),
+                                  Bilinear(corners, s0, t1)};
+            const Vector2 u[4] = {UVBilinear(uv, s0, t0), UVBilinear(uv, s1, t0), UVBilinear(uv, s1, t1),
+                                  UVBilinear(uv, s0, t1)};
+            const Color k[4] = {Bilinear(colors, s0, t0), Bilinear(colors, s1, t0), Bilinear(colors, s1, t1),
+                                Bilinear(colors, s0, t1)};
+            Piece(c, u, k);
+        }
+    }
+}
+
+void GeometryBatch::Piece(const Vector2 corners[4], const Vector2 uv[4], const Color colors[4]) {
     const int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i)
         vertices_.push_back({{corners[i].x, corners[i].y}, Bytes(colors[i]), {uv[i].x, uv[i].y}});

@@ -23,6 +23,7 @@ public:
 
     void Begin(SDL_Renderer* renderer) { renderer_ = renderer; }
     // A quad: corners and texture coordinates in the same order around it (pixels; uv 0..1).
+    // One larger than 512 px a side goes to the renderer as a grid of smaller quads.
     void Quad(SDL_Texture* texture, const Vector2 corners[4], const Vector2 uv[4], Color color);
     // A quad with a colour per corner (lines and trails fade along their length).
     void Quad(SDL_Texture* texture, const Vector2 corners[4], const Vector2 uv[4], const Color colors[4]);
@@ -36,6 +37,7 @@ public:
 
 private:
     void Use(SDL_Texture* texture);
+    void Piece(const Vector2 corners[4], const Vector2 uv[4], const Color colors[4]);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;

@@ -47,6 +47,20 @@ TEST_F(SpriteRendererTest, ASpriteCoversItsWorldSizeAroundItsPivot) {
     EXPECT_NEAR(b.min.y, 0.0f, 1e-4f);
 }
 
+// A backdrop covers more than the whole view: the software renderer would tear a quad that big,
+// so it is drawn in pieces, and every piece must land where the whole would have.
+TEST_F(SpriteRendererTest, ASpriteManyScreensWideIsDrawnWholeAndInPlace) {
+    auto* fondo = Add("redblue", {0, 0, 0});
+    fondo->transform().SetLocalScale({90, 45, 1});  // 3240 x 1620 pixels
+    fondo->transform().SetLocalEulerAngles({0, 0, 3});  // a shaken camera sees it turned
+    bed.Frame();
+    const float puntos[][2] = {{-16, 8}, {-10, -8}, {-4, 0}, {-1, 3}, {1, -3}, {4, 0}, {10, 8}, {16, -8}};
+    for (const auto& p : puntos) {
+        SCOPED_TRACE(testing::Message() << p[0] << ", " << p[1]);
+        EXPECT_TRUE(Near(At(p[0], p[1]), p[0] < 0 ? Color(1, 0, 0) : Color(0, 0, 1)));
+    }
+}
+
 TEST_F(SpriteRendererTest, DrawingOrderIsSortingOrderThenDepthThenCreation) {
     // Made in the opposite order of the drawing, so creation alone would get it wrong.
     Add("red", {0, 0, 0}, 2);
