@@ -29,11 +29,12 @@ namespace {
 constexpr const char* kPlantillaTienda = "PanelTiendaPoderes";
 
 // The tray sits clear of the bottom edge when shown; hidden, it waits below the screen.
-constexpr float kMargen = 24.0f;
+constexpr float kMargen = 16.0f;
 constexpr float kBandejaOculta = -320.0f;
-constexpr engine::Vector2 kBandeja{560.0f, 180.0f};
-constexpr float kBotonPoder = 150.0f;
-constexpr float kPasoPoder = 178.0f;
+// Low enough to sit on the band of earth under the level, below the slingshot's foot.
+constexpr engine::Vector2 kBandeja{504.0f, 162.0f};
+constexpr float kBotonPoder = 136.0f;
+constexpr float kPasoPoder = 160.0f;
 
 // The shop panel, at its picture's 9:7, with its title under the coins bar at the top.
 constexpr engine::Vector2 kPanel{1130.0f, 879.0f};

@@ -23,7 +23,7 @@ constexpr float kPasoFotos = 0.3f;  // seconds between the snapshots of a flight
 // Boxes of the 1280 x 720 screen: between the tray's first two buttons (bottom left), and the
 // backdrop the laser's first dots cross ahead of the seat, where the level's camera frames the
 // slingshot at the bottom left.
-constexpr int kBandejaX = 137, kBandejaY = kAlto - 90;
+constexpr int kBandejaX = 119, kBandejaY = kAlto - 90;
 constexpr int kAsientoX = 210, kAsientoY = 545;
 constexpr int kLaserX = kAsientoX + 60, kLaserY = kAsientoY - 55, kLaserAncho = 320, kLaserAlto = 80;
 constexpr int kPuntosLaser = 60;
