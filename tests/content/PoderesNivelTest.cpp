@@ -23,7 +23,7 @@ constexpr float kPasoFotos = 0.3f;  // seconds between the snapshots of a flight
 // Boxes of the 1280 x 720 screen: between the tray's first two buttons, and the sky and hills
 // the laser's first dots cross on the first level.
 constexpr int kBandejaX = 517, kBandejaY = 140;
-constexpr int kLaserX = 260, kLaserY = 575, kLaserAncho = 380, kLaserAlto = 90;
+constexpr int kLaserX = 250, kLaserY = 500, kLaserAncho = 400, kLaserAlto = 100;
 constexpr int kPuntosLaser = 60;
 
 constexpr float kAlturaCentro = 2.0f;  // the pull's centre above the slingshot's foot
