@@ -16,3 +16,6 @@ python3 scripts/art/make_all.py --check
 
 # The shipped level catalogues hold nothing the level builders would trust wrongly.
 SDL_VIDEODRIVER=dummy "$build_dir/plumazo" levels check
+
+# Every recorded replay still wins its level with its recorded stars (docs/levels.md).
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build_dir/plumazo" levels replay

@@ -52,6 +52,7 @@ void Honda::ResetearForceHonda() { _forceMax = _levelHondaforce[static_cast<size
 void Honda::ActualizarPosicionAnchor() {
     _transform->SetLocalPosition({_cueroInicial.x, _cueroInicial.y, 0.0f});
     _transform->SetLocalEulerAngles({0.0f, 0.0f, kRotacionCuero});
+    _retornando = false;
     _animation.Pause();
     _animation.Rewind();
     _lineRenderer->SetEnabled(false);
@@ -130,9 +131,12 @@ void Honda::Cancelar() {
 
 void Honda::ResetearPosiciones(bool activarIsPickable) {
     // The completion sets the flag through the tween's own capture; a bool fits beside `this`.
-    Tweens().LocalMove(
-        *_transform, {_cueroInicial.x, _cueroInicial.y, 0.0f},
-        {.duration = kRetorno, .target = this, .onComplete = [activarIsPickable] { isPickable = activarIsPickable; }});
+    _retornando = true;
+    Tweens().LocalMove(*_transform, {_cueroInicial.x, _cueroInicial.y, 0.0f},
+                       {.duration = kRetorno, .target = this, .onComplete = [this, activarIsPickable] {
+                            isPickable = activarIsPickable;
+                            _retornando = false;
+                        }});
     Tweens().LocalRotate(*_transform, {0.0f, 0.0f, kRotacionCuero}, {.duration = kRetorno, .target = this});
 }
 
@@ -149,6 +153,8 @@ const std::array<Vector3, PrediccionTrayectoria::kPuntos>& Honda::Prediction() {
     return _results.Calcular(l);
 }
 
+// The pouch's elastic zone also "enters" whenever the physics first finds it resting inside the
+// slingshot (the level's start, a rebuild); only the snap back of a pull makes the sound.
 void Honda::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.gameObject().CompareTag(TagManager::TAG_SONIDO_ELASTICO)) AudioManagerSO::AudioEfectos(0);
+    if (_retornando && other.gameObject().CompareTag(TagManager::TAG_SONIDO_ELASTICO)) AudioManagerSO::AudioEfectos(0);
 }

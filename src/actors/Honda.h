@@ -94,6 +94,7 @@ private:
     void AnimacionHonda();
 
     bool _activateLaser = false;
+    bool _retornando = false;  // the pouch is springing back after a release
     float _forceMax = kLevelHondaforce[0];
     engine::Vector3 _cueroInicial{};
     engine::Vector3 _rotatationInitHonda{};

@@ -271,7 +271,11 @@ void Personaje::OnCollisionEnter2D(const engine::Collision2D& collision) {
 
 void Personaje::OnTriggerEnter2D(engine::Collider2D& other) {
     if (other.gameObject().CompareTag(TagManager::TAG_LIMITES)) Limites();
-    if (other.gameObject().CompareTag(TagManager::TAG_WATER)) Agua();
+    if (other.gameObject().CompareTag(TagManager::TAG_WATER) && _enAgua++ == 0) Agua();
+}
+
+void Personaje::OnTriggerExit2D(engine::Collider2D& other) {
+    if (other.gameObject().CompareTag(TagManager::TAG_WATER) && _enAgua > 0) --_enAgua;
 }
 
 void Personaje::Limites() {
@@ -340,6 +344,7 @@ void Personaje::ResetearValoresPelota() {
     _colGlobo->SetEnabled(false);
     _transform->SetEulerAngles({});
     _activableHabilidad = false;
+    _enAgua = 0;
     _trailRenderer->SetEnabled(false);
     _trailRenderer->Clear();
     _transform->SetLocalScale(Vector3::One());

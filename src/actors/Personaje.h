@@ -91,6 +91,7 @@ public:
 
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnTriggerExit2D(engine::Collider2D& other) override;
 
 protected:
     void Start() override;
@@ -109,6 +110,9 @@ private:
     void Agua();
 
     bool _activableHabilidad = false;
+    // Own colliders inside water: both the body and the balloon collider report entering it,
+    // and the character enters the water once, when the first of them does.
+    int _enAgua = 0;
     engine::Sequence _animacion;
     engine::Sequence _animacion2;
     engine::Tween _scale;

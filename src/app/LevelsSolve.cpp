@@ -107,6 +107,7 @@ int RunLevelsSolve(const LevelsSolveOptions& o) {
     SolveDef def;
     def.budgetSeconds = o.budgetSeconds;
     def.jobs = o.jobs > 0 ? o.jobs : GameRunner::DefaultJobs();
+    def.beam = o.beam;
     def.seed = o.seed;
     def.workDir = work;
     def.clock = WallSeconds;

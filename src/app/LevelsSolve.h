@@ -9,6 +9,7 @@ struct LevelsSolveOptions {
     bool all = false;
     int jobs = 0;                // 0: the machine's cores
     double budgetSeconds = 120;  // per level
+    int beam = 2;                // sequences carried from one launch to the next
     int minStars = 1;            // write a replay only for a win with at least this many stars
     std::uint64_t seed = 0x5EED;
     std::string assetsDir;       // empty: found as the game finds it

@@ -245,8 +245,9 @@ void ScriptRunner::Snapshot() {
     nlohmann::json objects = nlohmann::json::array();
     auto add = [&](engine::GameObject& o) {
         const engine::Vector3 p = o.transform().Position();
+        const engine::Vector3 s = o.transform().LossyScale();
         objects.push_back({{"name", o.Name()}, {"path", o.Path()}, {"position", {p.x, p.y, p.z}},
-                           {"active", o.ActiveInHierarchy()}});
+                           {"scale", {s.x, s.y, s.z}}, {"active", o.ActiveInHierarchy()}});
     };
     if (engine::Scene* scene = engine_.GetScenes().Active()) scene->ForEachObject(add);
     engine_.GetScenes().Persistent().ForEachObject(add);

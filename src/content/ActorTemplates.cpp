@@ -12,7 +12,6 @@
 #include "core/TagManager.h"
 #include "core/TipoDeJuego.h"
 #include "level/ObjectPoolingSo.h"
-#include "play/ScoreSO.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -26,6 +25,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
+#include "play/ScoreSO.h"
 
 namespace content {
 namespace {
@@ -47,6 +47,8 @@ constexpr int kOrdenFlash = 35;
 
 constexpr float kAlturaCentro = 2.0f;  // the pull's centre above the foot of the trunk
 constexpr float kRadioToque = 1.2f;    // presses this close to the centre start a pull
+constexpr float kRadioZonaElastica = 0.1f;
+constexpr float kDetrasDelToque = 0.5f;  // depth behind the press circle (larger z is farther)
 // The fork tips, from the foot of the trunk (the frame's pivot); the bands start there.
 constexpr engine::Vector3 kPuntaAtras{-0.36f, 2.02f, 0.0f};
 constexpr engine::Vector3 kPuntaDelante{0.36f, 2.02f, 0.0f};
@@ -104,6 +106,21 @@ engine::LineRenderer* Banda(engine::Scene& scene, engine::Transform* parent, con
     return scene.CreateObject(nombre, parent)->AddComponent<engine::LineRenderer>(def);
 }
 
+// The pouch carries a small "SonidoElastic" trigger: leaving the slingshot's press circle on a
+// long pull and coming back through it on the snap, it gives the slingshot its elastic sound.
+// It sits a little behind the slingshot's own collider, so a press on the seat still reaches the
+// slingshot and not the pouch.
+void ZonaElastica(engine::Scene& scene, engine::GameObject* cuero) {
+    cuero->AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.type = engine::BodyType2D::Kinematic});
+    engine::GameObject* zona = scene.CreateObject("ZonaElastica", &cuero->transform());
+    zona->SetTag(TagManager::TAG_SONIDO_ELASTICO);
+    zona->transform().SetLocalPosition({0.0f, 0.0f, kDetrasDelToque});
+    engine::CircleCollider2DDef def;
+    def.isTrigger = true;
+    def.radius = kRadioZonaElastica;
+    zona->AddComponent<engine::CircleCollider2D>(def);
+}
+
 engine::GameObject* HondaObjeto(engine::Scene& scene, engine::Transform* parent) {
     engine::GameObject* raiz = scene.CreateObject("Honda", parent);
     // Wired before anything is created: the slingshot publishes itself and reads its parts then.
@@ -127,6 +144,7 @@ engine::GameObject* HondaObjeto(engine::Scene& scene, engine::Transform* parent)
     engine::GameObject* cuero = scene.CreateObject("Cuero", &raiz->transform());
     cuero->transform().SetLocalPosition({0.0f, kAlturaCentro, 0.0f});
     Dibujar(scene, cuero, "props/slingshot_pouch", kOrdenCuero);
+    ZonaElastica(scene, cuero);
     // The pouch rests turned a quarter; the seat turns back so the character sits upright.
     engine::GameObject* asiento = scene.CreateObject("Asiento", &cuero->transform());
     asiento->transform().SetLocalEulerAngles({0.0f, 0.0f, -Honda::kRotacionCuero});
@@ -252,14 +270,31 @@ engine::GameObject* ProyectilObjeto(engine::Scene& scene, engine::Transform* par
     return o;
 }
 
+// While the low-gravity power carries a character it sheds a slow drift of pale sparkles, so the
+// floating flight reads as the power's doing.
+engine::ParticleSystem* GravedadBaja(engine::Scene& scene, engine::Transform* parent) {
+    engine::ParticleSystemDef def;
+    def.looping = true;
+    def.rateOverTime = 24.0f;
+    def.startLifetime = {0.6f, 1.1f};
+    def.startSpeed = {0.1f, 0.5f};
+    def.startSize = {0.1f, 0.22f};
+    def.startColor = engine::MinMaxGradient(engine::Color::Hex(0xC9B8FF), engine::Color::Hex(0x9FE7FF));
+    def.shapeRadius = Personaje::kRadio;
+    def.colorOverLifetime = true;
+    def.gravityModifier = -0.03f;
+    def.sprite = Dibujo(scene, "particles/sparkle");
+    def.sortingOrder = kOrdenTrail;
+    return scene.CreateObject("Poder4", parent)->AddComponent<engine::ParticleSystem>(def);
+}
+
 engine::GameObject* PersonajeObjeto(engine::Scene& scene, engine::Transform* parent) {
     engine::GameObject* o = scene.CreateObject("Personaje", parent);
     o->SetLayer(Personaje::kLayer);
     auto* p = o->AddComponent<Personaje>();
     p->_transform = &o->transform();
-    p->_rb = o->AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.type = engine::BodyType2D::Kinematic,
-                                                                         .gravityScale = Personaje::kGravityScale,
-                                                                         .continuous = true});
+    p->_rb = o->AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{
+        .type = engine::BodyType2D::Kinematic, .gravityScale = Personaje::kGravityScale, .continuous = true});
     engine::CircleCollider2DDef cuerpo;
     cuerpo.radius = Personaje::kRadio;
     p->_col = o->AddComponent<engine::CircleCollider2D>(cuerpo);
@@ -275,15 +310,17 @@ engine::GameObject* PersonajeObjeto(engine::Scene& scene, engine::Transform* par
     trail.startColor = engine::Color::White().WithAlpha(0.6f);
     trail.sortingOrder = kOrdenTrail;
     p->_trailRenderer = o->AddComponent<engine::TrailRenderer>(trail);
-    p->_spriteRendererCuerpo = o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenCuerpo});
-    p->_spriteRendererOjos = scene.CreateObject("Ojos", &o->transform())
-                                 ->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenOjos});
+    p->_spriteRendererCuerpo =
+        o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenCuerpo});
+    p->_spriteRendererOjos =
+        scene.CreateObject("Ojos", &o->transform())
+            ->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenOjos});
     p->_particulasRastreo = Rastro(scene, &o->transform());
     p->_efectoTransparente = scene.CreateObject("Flash", &o->transform());
     p->_efectoTransparenteSpriteRenderer = Dibujar(scene, p->_efectoTransparente, "props/ability_flash", kOrdenFlash);
     p->_efectoTransparente->SetActive(false);
     p->_particulaExplosionHabilidad5 = Estallido(scene, &o->transform(), kRadioHabilidad5);
-    p->_particulaPoder4 = scene.CreateObject("Poder4", &o->transform());
+    p->_particulaPoder4 = &GravedadBaja(scene, &o->transform())->gameObject();
     p->_personajes = Roster(scene);
     p->_scoreSO = scene.GetEngine().GetAssets().Get<ScoreSO>(Variante() + "/ScoreSO");
     p->_objectPoolingSo = Orquestador(scene);

@@ -26,7 +26,8 @@ constexpr float kGrados = 57.29578f;
 constexpr float kMedioAltoFijo = 6.0f;  // half the height the still camera sees on the level's plane
 // The bottom edge of the view: a band of earth under the flat ground's outline (y -3.5), deep
 // enough that the powers tray and the bottom buttons sit on the earth and never over the
-// slingshot or the roster standing on the ground. Terrain fills reach y -9.
+// slingshot or the roster standing on the ground. The level's ground reaches down to -12, past
+// the corners of a view tilted by the shake.
 constexpr float kSueloCamara = -8.0f;
 
 class AnfitrionRutinas : public engine::Behaviour {};

@@ -10,7 +10,6 @@
 #include "actors/TanqueExplosivo.h"
 #include "core/TipoDeJuego.h"
 #include "platform/assets/AssetDatabase.h"
-#include "play/ScoreSO.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -26,6 +25,7 @@
 #include "platform/render/SplineShape.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
+#include "play/ScoreSO.h"
 
 namespace content {
 namespace {
@@ -56,14 +56,42 @@ engine::GameObject* ConFundido(engine::Scene& scene, engine::GameObject* raiz) {
     return raiz;
 }
 
-engine::ParticleSystem* Rafaga(engine::Scene& scene, const char* nombre, engine::Transform* parent, int cuantas) {
+// A one-shot burst. `dibujo` is its pieces' picture (tinted by the start colour the behaviour
+// sets); the pieces fade as they die, so nothing vanishes at a stroke.
+engine::ParticleSystem* Rafaga(engine::Scene& scene, const char* nombre, engine::Transform* parent, int cuantas,
+                               const char* dibujo = nullptr) {
     engine::GameObject* o = scene.CreateObject(nombre, parent);
     engine::ParticleSystemDef def;
     def.bursts = {{0.0f, cuantas}};
     def.startLifetime = {0.5f, 0.9f};
     def.startSpeed = {1.5f, 4.0f};
     def.startSize = {0.1f, 0.25f};
+    def.startRotation = {0.0f, 360.0f};
     def.gravityModifier = 0.4f;
+    def.colorOverLifetime = true;
+    def.sprite = dibujo ? Dibujo(scene, dibujo) : nullptr;
+    return o->AddComponent<engine::ParticleSystem>(def);
+}
+
+// A tank's blast: flames thrown all round that burn out from yellow to a dark red and shrink, in
+// front of the structures they blow apart.
+engine::ParticleSystem* Fuego(engine::Scene& scene, engine::Transform* parent) {
+    engine::GameObject* o = scene.CreateObject("Explosion", parent);
+    engine::ParticleSystemDef def;
+    def.bursts = {{0.0f, 36}};
+    def.startLifetime = {0.35f, 0.8f};
+    def.startSpeed = {2.0f, 6.5f};
+    def.startSize = {0.35f, 0.8f};
+    def.startRotation = {0.0f, 360.0f};
+    def.startColor = engine::MinMaxGradient(engine::Color{1.0f, 0.93f, 0.45f}, engine::Color{1.0f, 0.55f, 0.15f});
+    def.colorOverLifetime = true;
+    def.lifetimeColor = engine::Gradient::Between(engine::Color::White(), engine::Color{0.55f, 0.12f, 0.05f, 0.0f});
+    def.sizeOverLifetime = true;
+    def.lifetimeSize = engine::Curve::Linear(1.0f, 0.3f);
+    def.shapeRadius = 0.3f;
+    def.gravityModifier = -0.1f;  // hot: the flames drift up a little
+    def.sprite = Dibujo(scene, "particles/fire");
+    def.sortingOrder = kOrdenEnemigos + 1;
     return o->AddComponent<engine::ParticleSystem>(def);
 }
 
@@ -79,7 +107,8 @@ engine::GameObject* Bloque(engine::Scene& scene, engine::Transform* parent) {
     b->_transform = &o->transform();
     b->scoreSO = Puntuacion(scene);
     b->rb = o->AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.type = engine::BodyType2D::Kinematic});
-    b->_spriteRenderer = o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenBloques});
+    b->_spriteRenderer =
+        o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenBloques});
     b->_polygonCollider = o->AddComponent<engine::PolygonCollider2D>();
     b->_circleCollider = o->AddComponent<engine::CircleCollider2D>();
     b->_boxCollider = o->AddComponent<engine::BoxCollider2D>();
@@ -100,13 +129,15 @@ engine::GameObject* Enemigo(engine::Scene& scene, engine::Transform* parent) {
     e->_transform = &o->transform();
     e->_scoreSO = Puntuacion(scene);
     e->_rb = o->AddComponent<engine::Rigidbody2D>();
-    e->_spriteRenderer = o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenEnemigos});
+    e->_spriteRenderer =
+        o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenEnemigos});
     e->_spriteRendererOjos = Capa(scene, "Ojos", &o->transform(), kOrdenEnemigos + 1);
     e->_spriteRenderRamo = Capa(scene, "Ramo", &o->transform(), kOrdenEnemigos + 2);
     e->_circleCollider2D = o->AddComponent<engine::CircleCollider2D>();
     e->_polygonCollider2D = o->AddComponent<engine::PolygonCollider2D>();
     e->_frictionJoint2D = o->AddComponent<engine::FrictionJoint2D>();
-    e->_particula = Rafaga(scene, "Derrota", &o->transform(), 20);
+    e->_particula = Rafaga(scene, "Derrota", &o->transform(), 20, "particles/smoke");
+    e->_particula->SetStartSize({0.3f, 0.6f});  // puffs of the enemy's colour, as big as its eyes
     e->_textoPopup = scene.CreateObject("Popup", &o->transform())->AddComponent<engine::WorldText>();
     return o;
 }
@@ -116,7 +147,8 @@ engine::GameObject* Globo(engine::Scene& scene, engine::Transform* parent) {
     auto* g = o->AddComponent<Globos>();
     g->_transform = &o->transform();
     g->_rigidbody2D = o->AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.gravityScale = 0.0f});
-    g->_spriteRenderer = o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenObjetos});
+    g->_spriteRenderer =
+        o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenObjetos});
     g->_capsuleCollider2D = o->AddComponent<engine::CapsuleCollider2D>();
     engine::CapsuleCollider2DDef toque;
     toque.isTrigger = true;
@@ -142,7 +174,7 @@ engine::GameObject* Tanque(engine::Scene& scene, engine::Transform* parent) {
     onda.radius = 0.0f;
     t->_collider2d = o->AddComponent<engine::CircleCollider2D>(onda);
     t->_pointEffector2D = o->AddComponent<engine::PointEffector2D>();
-    t->_particulaExplosion = &Rafaga(scene, "Explosion", &o->transform(), 30)->gameObject();
+    t->_particulaExplosion = &Fuego(scene, &o->transform())->gameObject();
     return o;
 }
 
@@ -150,7 +182,8 @@ engine::GameObject* Coleccionable(engine::Scene& scene, engine::Transform* paren
     engine::GameObject* o = scene.CreateObject("Coleccionable", parent);
     auto* x = o->AddComponent<ObjectosExtras>();
     x->_transform = &o->transform();
-    x->_spriteRenderer = o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenObjetos});
+    x->_spriteRenderer =
+        o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenObjetos});
     x->_spriteRendererEfecto = Capa(scene, "Brillo", &o->transform(), kOrdenObjetos - 1);
     x->_spriteRendererEfecto->SetSprite(Dibujo(scene, "props/sweet_glow"));
     engine::CircleCollider2DDef area;
@@ -159,7 +192,7 @@ engine::GameObject* Coleccionable(engine::Scene& scene, engine::Transform* paren
     engine::BoxCollider2DDef caja;
     caja.isTrigger = true;
     x->_boxCollider = o->AddComponent<engine::BoxCollider2D>(caja);
-    x->_particula = &Rafaga(scene, "Recogida", &o->transform(), 14)->gameObject();
+    x->_particula = &Rafaga(scene, "Recogida", &o->transform(), 14, "particles/sparkle")->gameObject();
     return o;
 }
 
@@ -167,11 +200,12 @@ engine::GameObject* Hierba(engine::Scene& scene, engine::Transform* parent) {
     engine::GameObject* o = scene.CreateObject("Hierba", parent);
     auto* h = o->AddComponent<GrassInteractive>();
     h->_transform = &o->transform();
-    h->_spriteRenderer = o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenObjetos});
+    h->_spriteRenderer =
+        o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenObjetos});
     engine::BoxCollider2DDef caja;
     caja.isTrigger = true;
     h->_boxCollider2D = o->AddComponent<engine::BoxCollider2D>(caja);
-    h->particula = Rafaga(scene, "Briznas", &o->transform(), 10);
+    h->particula = Rafaga(scene, "Briznas", &o->transform(), 10, "particles/grass_bit_0");
     return o;
 }
 
@@ -182,7 +216,7 @@ engine::GameObject* FormaTerreno(engine::Scene& scene, engine::Transform* parent
 }
 
 engine::GameObject* Salpicadura(engine::Scene& scene, engine::Transform* parent) {
-    return &Rafaga(scene, "Salpicadura", parent, 18)->gameObject();
+    return &Rafaga(scene, "Salpicadura", parent, 18, "particles/splash")->gameObject();
 }
 
 using Constructor = engine::GameObject* (*)(engine::Scene&, engine::Transform*);

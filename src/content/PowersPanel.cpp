@@ -28,10 +28,13 @@ namespace {
 
 constexpr const char* kPlantillaTienda = "PanelTiendaPoderes";
 
-// The tray sits clear of the bottom edge when shown; hidden, it waits below the screen.
+// The tray hangs at the top middle, under the coins bar, over the sky: the level's camera keeps
+// the slingshot at the bottom left and the targets along the ground, and the tray is away
+// whenever a character flies. Hidden, it waits above the screen.
 constexpr float kMargen = 24.0f;
-constexpr float kBandejaOculta = -320.0f;
+constexpr float kBajoMonedas = 150.0f;
 constexpr engine::Vector2 kBandeja{560.0f, 180.0f};
+constexpr float kBandejaOculta = kBajoMonedas + kBandeja.y + 60.0f;
 constexpr float kBotonPoder = 150.0f;
 constexpr float kPasoPoder = 178.0f;
 
@@ -47,6 +50,8 @@ constexpr float kPacksY = -205.0f;
 constexpr float kPasoPack = 256.0f;
 
 const engine::Color kTinta{0.17f, 0.11f, 0.09f};
+// The chosen card cannot be pressed again; it reads as pressed in, not as unavailable.
+const engine::ButtonDef kCartaElegida{.disabledTint = {0.72f, 0.72f, 0.72f, 1.0f}};
 const engine::Color kVelo{0.05f, 0.04f, 0.08f, 0.62f};
 
 constexpr std::array<const char*, HudPoderes::kPoderes> kIconos{"ui/icon_power_laser", "ui/icon_power_strength",
@@ -82,8 +87,8 @@ public:
         return Elemento(padre, nombre, rect)->AddComponent<engine::Image>(def);
     }
     engine::Button* Boton(engine::Transform& padre, const std::string& nombre, const engine::RectTransformDef& rect,
-                          const char* sprite) {
-        return Imagen(padre, nombre, rect, sprite, true)->gameObject().AddComponent<engine::Button>();
+                          const char* sprite, const engine::ButtonDef& def = {}) {
+        return Imagen(padre, nombre, rect, sprite, true)->gameObject().AddComponent<engine::Button>(def);
     }
     engine::Text* Texto(engine::Transform& padre, const std::string& nombre, const engine::RectTransformDef& rect,
                         std::string texto, float size, engine::Color color = kTinta) {
@@ -119,8 +124,9 @@ private:
 void CartasPoderes(Piezas& p, engine::Transform& panel, UIPoderes& ui) {
     for (int i = 0; i < HudPoderes::kPoderes; ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * kPasoCartaPoder;
-        engine::Button* carta = p.Boton(panel, "CartaPoder" + std::to_string(i),
-                                        Centro({x, kCartasY}, {kCartaPoder, kCartaPoder}), "ui/button_round");
+        engine::Button* carta =
+            p.Boton(panel, "CartaPoder" + std::to_string(i), Centro({x, kCartasY}, {kCartaPoder, kCartaPoder}),
+                    "ui/button_round", kCartaElegida);
         const float icono = kCartaPoder * 0.64f;
         ui._botonesCarta.push_back(carta);
         ui._imageIcono.push_back(p.Imagen(carta->transform(), "Icono", Centro({0, 0}, {icono, icono}),
@@ -219,11 +225,11 @@ engine::GameObject* BuildPowersPanel(engine::Scene& scene, const PowersPanelHud&
     }
     Piezas p(scene);
     engine::GameObject* grupo = p.Elemento(h.canvas->transform(), "HudPoderes", Estirado());
-    const engine::Vector2 size{kBandeja.x + kMargen + kBotonPoder + kMargen, kBandeja.y + kMargen};
+    const engine::Vector2 size{kBandeja.x + kMargen + kBotonPoder, kBajoMonedas + kBandeja.y};
     engine::GameObject* deslizante =
-        p.Elemento(grupo->transform(), "PanelPoderes", Fijo({0, 0}, {kMargen, kBandejaOculta}, size, {0, 0}));
+        p.Elemento(grupo->transform(), "PanelPoderes", Fijo({0.5f, 1}, {0, kBandejaOculta}, size, {0.5f, 1}));
     engine::Transform& panel = deslizante->transform();
-    engine::Image* bandeja = p.Imagen(panel, "Bandeja", Fijo({0, 1}, {0, 0}, kBandeja, {0, 1}), "ui/powers_tray");
+    engine::Image* bandeja = p.Imagen(panel, "Bandeja", Fijo({0, 0}, {0, 0}, kBandeja, {0, 0}), "ui/powers_tray");
     bandeja->SetPreserveAspect(false);
 
     auto* hud = grupo->AddComponent<HudPoderes>();
@@ -233,7 +239,7 @@ engine::GameObject* BuildPowersPanel(engine::Scene& scene, const PowersPanelHud&
     BotonesPoderes(p, bandeja->transform(), *hud);
     hud->_botonTiendaPoderes = p.Boton(
         panel, "BotonTiendaPoderes",
-        Fijo({1, 1}, {0, -(kBandeja.y - kBotonPoder) / 2}, {kBotonPoder, kBotonPoder}, {1, 1}), "ui/button_shop");
+        Fijo({1, 0}, {0, (kBandeja.y - kBotonPoder) / 2}, {kBotonPoder, kBotonPoder}, {1, 0}), "ui/button_shop");
     hud->_tienda = Tienda(p, *h.canvas);
     // The tray itself goes behind the shop's veil, and the play screen's buttons with it. The
     // coins bar stays as it is: it is always on during play, drawn over the veil.

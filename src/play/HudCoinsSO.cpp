@@ -44,10 +44,14 @@ void HudCoinsSO::CoinsRectEstrellas(engine::Transform& target) {
     auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
     float d = 0.0f;
     for (int k = 0; k < n; ++k) {
-        engine::RectTransform& coin = *GetCoinsRect(k);
-        coin.gameObject().SetActive(true);
         d += kIntervalo;
-        tweens.Move(coin.transform(), target.Position(),
+        engine::RectTransform* coin = GetCoinsRect(k);
+        if (!coin) {
+            AnimacionCoinRectFija(k, n);
+            continue;
+        }
+        coin->gameObject().SetActive(true);
+        tweens.Move(coin->transform(), target.Position(),
                     {.duration = kVuelo, .delay = d, .ease = engine::Ease::Linear, .onComplete = [this, k, n] {
                          AnimacionCoinRectFija(k, n);
                      }});
@@ -55,7 +59,7 @@ void HudCoinsSO::CoinsRectEstrellas(engine::Transform& target) {
 }
 
 void HudCoinsSO::AnimacionCoinRectFija(int index, int max) {
-    GetCoinsRect(index)->gameObject().SetActive(false);
+    if (engine::RectTransform* coin = GetCoinsRect(index)) coin->gameObject().SetActive(false);
     int& coins = DatosSO::Datos1Juegos().Data1().Coins();
     ++coins;
     engine::LogEvent("coins", {{"value", coins}});
@@ -67,7 +71,7 @@ void HudCoinsSO::AnimacionCoinRectFija(int index, int max) {
 }
 
 void HudCoinsSO::AnimacionDiamanteRectFija(int index, int max) {
-    GetDiamanteRect(index)->gameObject().SetActive(false);
+    if (engine::RectTransform* diamante = GetDiamanteRect(index)) diamante->gameObject().SetActive(false);
     int& diamantes = DatosSO::Datos1Juegos().Data1().Diamantes();
     ++diamantes;
     engine::LogEvent("diamonds", {{"value", diamantes}});

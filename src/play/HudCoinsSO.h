@@ -35,9 +35,12 @@ public:
     // Clones the icons under `parent` (coins behind their siblings, diamonds on top), hidden.
     void InitCoins(engine::RectTransform& parent);
     void InitDiamantes(engine::RectTransform& parent);
-    engine::RectTransform* GetCoinsRect(int index) const { return _coinsRect[static_cast<size_t>(index)]; }
-    engine::RectTransform* GetDiamanteRect(int index) const { return _diamantesRect[static_cast<size_t>(index)]; }
-    // The win reward by the score's stars, flying to `target`.
+    // The icon made for `index`; null when none was (icons switched off, no template, or fewer
+    // positions than the reward has coins).
+    engine::RectTransform* GetCoinsRect(int index) const { return Icono(_coinsRect, index); }
+    engine::RectTransform* GetDiamanteRect(int index) const { return Icono(_diamantesRect, index); }
+    // The win reward by the score's stars, flying to `target`. A coin without an icon lands at
+    // once, so the reward is granted whole whatever the layout holds.
     void CoinsRectEstrellas(engine::Transform& target);
     // Coin `index` of `max` landed: one coin more, shown and popped; the last one saves.
     void AnimacionCoinRectFija(int index, int max);
@@ -53,6 +56,9 @@ public:
 private:
     static void Crear(const engine::Template& prefab, const std::vector<engine::Vector2>& posiciones,
                       engine::RectTransform& parent, bool detras, std::vector<engine::RectTransform*>& out);
+    static engine::RectTransform* Icono(const std::vector<engine::RectTransform*>& rects, int index) {
+        return index >= 0 && static_cast<size_t>(index) < rects.size() ? rects[static_cast<size_t>(index)] : nullptr;
+    }
     static void Resetear(const std::vector<engine::Vector2>& posiciones, std::vector<engine::RectTransform*>& rects);
 
     std::vector<engine::RectTransform*> _coinsRect;

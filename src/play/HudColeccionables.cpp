@@ -69,22 +69,31 @@ void HudColeccionables::Diamante(int n, int m) {
     int& diamantes = DatosSO::Datos1Juegos().Data1().Diamantes();
     ++diamantes;
     engine::LogEvent("diamonds", {{"value", diamantes}});
-    if (!_activarHudCoinsSO) return;  // no icon to fly: the count and the balance are enough
-    _hudCoinsSo->GetDiamanteRect(0)->gameObject().SetActive(true);
+    if (engine::RectTransform* icono = Icono()) icono->gameObject().SetActive(true);
     auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
     tweens.AnchorPosX(*_hudColeccionables, kPanelVisible,
                       {.duration = kTiempoPanel, .onComplete = [this] { VolarDiamante(); }});
 }
 
+engine::RectTransform* HudColeccionables::Icono() const {
+    return _activarHudCoinsSO && _hudCoinsSo ? _hudCoinsSo->GetDiamanteRect(0) : nullptr;
+}
+
 void HudColeccionables::VolarDiamante() {
+    HudCoinsSO* so = _activarHudCoinsSO ? _hudCoinsSo : nullptr;
+    auto aterriza = [so] {
+        if (so) so->ResetearDiamantesRect();
+        HudCoins::hudCoins->ActualizarTextos();
+        HudCoins::hudCoins->AnimacionDiamantes();
+    };
+    engine::RectTransform* icono = Icono();
+    if (!icono) {  // no icon to fly: the counter takes the diamond at once
+        aterriza();
+        return;
+    }
     auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
-    HudCoinsSO* so = _hudCoinsSo;
-    tweens.Move(so->GetDiamanteRect(0)->transform(), _imagenDiamantes->transform().Position(),
-                {.duration = kVueloDiamante, .onComplete = [so] {
-                     so->ResetearDiamantesRect();
-                     HudCoins::hudCoins->ActualizarTextos();
-                     HudCoins::hudCoins->AnimacionDiamantes();
-                 }});
+    tweens.Move(icono->transform(), _imagenDiamantes->transform().Position(),
+                {.duration = kVueloDiamante, .onComplete = aterriza});
 }
 
 void HudColeccionables::Guardar() { DatosSO::GuardarDatos3(_coleccionables); }

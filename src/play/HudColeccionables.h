@@ -60,4 +60,6 @@ private:
     std::vector<bool>* Guardados();
     void Diamante(int n, int m);
     void VolarDiamante();
+    // The diamond icon that flies to the counter; null when the HUD has none.
+    engine::RectTransform* Icono() const;
 };

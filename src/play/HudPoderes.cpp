@@ -121,14 +121,18 @@ void HudPoderes::BotonAccionPoder(int index) {
 }
 
 void HudPoderes::ActivarPoderes(int index) {
-    Personaje& c = *_personajes->Personaje();
+    // The laser belongs to the slingshot; the other two act on the character on the seat, if any.
+    if (index < 0 || index >= kPoderes || (index != 0 && PoolPersonajeSO::count < 0)) return;
     switch (index) {
-        case 2:
+        case 2: {
+            Personaje& c = *_personajes->Personaje();
             c._rb->SetGravityScale(kGravedadBaja);
             c.gameObject().SetLayer(kLayerGravedadBaja);
             if (c._particulaPoder4) c._particulaPoder4->SetActive(true);
             break;
+        }
         case 1: {
+            Personaje& c = *_personajes->Personaje();
             // No pull while the character swells.
             Honda::isPickable = false;
             engine::Transform& t = c.transform();
@@ -140,19 +144,20 @@ void HudPoderes::ActivarPoderes(int index) {
             Honda::honda->ForceMax(Honda::honda->ForceMax() + kFuerzaExtra);
             break;
         }
-        case 0:
+        default:
             Honda::honda->ActivateLaser(true);
             break;
-        default:
-            return;
     }
     poderesActivados[static_cast<std::size_t>(index)] = true;
     ActivarDesactivarBotonesPoderes(true);
 }
 
 void HudPoderes::BotonTiendaPoderes() {
+    // Without a panel (its template was reported broken at the start) there is no shop to open.
+    UIPoderes* tienda = _menuUIPoderesJuegosSO ? _menuUIPoderesJuegosSO->uIPoderes : nullptr;
+    if (!tienda) return;
     EscalaTiempo(0.0f);
-    _menuUIPoderesJuegosSO->uIPoderes->ActualizarTiendaBoton();
+    tienda->ActualizarTiendaBoton();
     ActivarDesactivarUITienda(false);
     AudioManagerSO::AudiosUI(0);
     engine::LogEvent("shop", {{"open", true}});

@@ -43,7 +43,7 @@ const Estilo& EstiloDe(int variant) {
 
 constexpr int kGlobos = 5, kDulces = 3, kHierbas = 3, kTiposPersonaje = 7;
 constexpr int kMaxPersonajes = 6;
-constexpr float kInicio = 0.5f;  // the first piece starts this far right of the origin
+constexpr float kInicio = 4.0f;  // where the first piece may start: a little right of the first view's middle
 // The open field between the slingshot and the first piece, where grass grows and low sweets hang.
 constexpr float kCampoDesde = LevelSketch::kHondaX + 2.5f;
 

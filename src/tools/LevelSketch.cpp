@@ -18,7 +18,7 @@ nlohmann::ordered_json R(float v) {
 nlohmann::ordered_json V3(float x, float y) { return nlohmann::ordered_json::array({R(x), R(y), 0}); }
 nlohmann::ordered_json V2(float x, float y) { return nlohmann::ordered_json::array({R(x), R(y)}); }
 
-constexpr float kFondo = -9.0f;  // bottom of the visible ground
+constexpr float kFondo = -12.0f;  // bottom of the visible ground, under the corners of a shaking view
 constexpr float kPersonajesPaso = 1.1f;
 constexpr float kRadioPersonaje = 0.51f;
 constexpr float kMargenDerecho = 6.0f;  // ground beyond the last object, so nothing falls off at once
@@ -129,10 +129,11 @@ float LevelSketch::SueloEn(float x) const {
 
 LevelSketch::Encuadre LevelSketch::Encuadrar(float derecha) {
     // The queue of up to six characters ends 7.5 left of the slingshot; a metre more of grass
-    // behind it, and two beyond the rightmost object, make the first view.
+    // behind it, and two beyond the rightmost object, make the first view. It is never the
+    // narrowest view, which the launch pulse could not zoom into.
     const float izquierda = kHondaX - 8.5f;
-    const float medio =
-        std::max((derecha + 2.0f - izquierda) / 2.0f, EncuadreCamara::MedioAncho(EncuadreCamara::kSizeMin));
+    const float masEstrecha = EncuadreCamara::MedioAncho(EncuadreCamara::kSizeMin + EncuadreCamara::kPulso);
+    const float medio = std::max((derecha + 2.0f - izquierda) / 2.0f, masEstrecha);
     // Rounded up, so that what was meant to fit still does in the file's two decimals.
     const float size = std::ceil(EncuadreCamara::SizeParaMedioAncho(medio) * 100.0f) / 100.0f;
     const float x = std::round((izquierda + EncuadreCamara::MedioAncho(size)) * 100.0f) / 100.0f;

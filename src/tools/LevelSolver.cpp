@@ -9,14 +9,14 @@
 
 namespace {
 
-constexpr size_t kBeam = 2;    // sequences carried from one launch to the next
 constexpr size_t kRefine = 3;  // candidates refined after the coarse pass
 constexpr float kFull = 3.0f;  // past the slingshot's 2.7 reach: full stretch
 constexpr float kShort = 2.3f; // about two thirds of the full force, for near targets
 
 // A launch angle fan from just below flat to steep lobs.
 constexpr float kAngles[] = {-10.0f, -2.5f, 5.0f, 12.5f, 20.0f, 27.5f, 35.0f, 42.5f, 50.0f, 57.5f, 65.0f, 72.5f};
-constexpr float kTaps[] = {-1.0f, 0.4f, 0.7f, 1.0f};
+// The coarse pass taps once, mid-flight; refining moves the tap earlier and later.
+constexpr float kTaps[] = {-1.0f, 0.6f};
 
 bool HasAbility(int characterType) { return characterType != 0; }
 
@@ -34,11 +34,12 @@ LevelSolver::LevelSolver(const GameRunner& runner, LevelInfo level, SolveDef def
 
 std::vector<Shot> LevelSolver::CoarseGrid(int characterType) {
     std::vector<Shot> grid;
-    for (float tap : kTaps) {
-        if (tap >= 0.0f && !HasAbility(characterType)) continue;
+    // Angle by angle, so that a pass that ends early on a three-star win has tried every way of
+    // flying along the lowest angles rather than one way along all of them.
+    for (float angle : kAngles)
         for (float length : {kFull, kShort})
-            for (float angle : kAngles) grid.push_back({angle, length, tap});
-    }
+            for (float tap : kTaps)
+                if (tap < 0.0f || HasAbility(characterType)) grid.push_back({angle, length, tap});
     return grid;
 }
 
@@ -58,12 +59,16 @@ std::vector<Shot> LevelSolver::Around(const Shot& best, int characterType) {
         add(-1.5f, dl, 0);
         add(1.5f, dl, 0);
     }
-    if (HasAbility(characterType) && best.tapSeconds >= 0.0f)
+    if (HasAbility(characterType) && best.tapSeconds >= 0.0f) {
+        for (float dt : {-0.3f, -0.15f, 0.15f, 0.3f}) add(0, 0, dt);
         for (float dt : {-0.15f, 0.15f}) {
-            add(0, 0, dt);
             add(-1.5f, 0, dt);
             add(1.5f, 0, dt);
         }
+    } else if (HasAbility(characterType)) {
+        // A good flight without the ability may be better with it.
+        for (float tap : {0.4f, 0.8f}) near.push_back({best.angle, best.length, tap});
+    }
     return near;
 }
 
@@ -168,7 +173,7 @@ SolveResult LevelSolver::Solve() {
         beam.clear();
         std::set<std::pair<int, int>> seen;
         for (Candidate& c : next) {
-            if (beam.size() >= kBeam) break;
+            if (beam.size() >= static_cast<size_t>(std::max(1, def_.beam))) break;
             if (c.outcome.won || c.outcome.launches != static_cast<int>(c.shots.size())) continue;
             if (seen.insert({c.outcome.score, c.outcome.defeated}).second) beam.push_back(std::move(c));
         }

@@ -13,6 +13,7 @@
 struct SolveDef {
     double budgetSeconds = 120.0;  // wall-clock time for the search of one level
     int jobs = 1;                  // game processes at once
+    int beam = 2;                  // sequences carried from one launch to the next (1: greedy)
     std::uint64_t seed = 0x5EED;   // of every run; the replay records it
     std::filesystem::path workDir; // scratch folder for scripts, event logs and saves (must exist)
     std::function<double()> clock; // wall-clock seconds, given by the caller (the budget is real time)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "actors/Camara.h"
 #include "actors/EncuadreCamara.h"
 #include "actors/Honda.h"
@@ -96,6 +98,19 @@ TEST_F(CamaraTest, IntroFramesTheLevelThenOpensInputWithTheNarrowerLimits) {
     EXPECT_NEAR(c.MaxX() - 7.0f, 0.5f * (c.MaxSizeField() - camera->FieldOfView()), 1e-3f);
 }
 
+TEST_F(CamaraTest, TheBottomOfTheViewStaysOnTheGroundWhileTheIntroWidensIt) {
+    Crear(118.0f);
+    for (int i = 0; i < 100; ++i) {
+        Frames(1);
+        // The ground reference is at y 0: so is the bottom edge of the view on the world plane,
+        // give or take the frame the height lags the zoom (0.2 degrees, 0.05 m); a height left
+        // at the starting zoom's would be 4.7 m off by the end.
+        const Vector3 esquina = camera->ScreenToWorldPoint({0.0f, 720.0f, 10.0f});
+        ASSERT_NEAR(esquina.y, 0.0f, 0.1f) << "frame " << i << ", field of view " << camera->FieldOfView();
+    }
+    EXPECT_NEAR(camera->FieldOfView(), EncuadreCamara::CampoDeVision(118.0f, kAspecto), 0.01f);
+}
+
 TEST_F(CamaraTest, AtTheWidestZoomTheCameraCannotPan) {
     Camara& c = Crear(118.0f);
     Frames(100);
@@ -149,6 +164,27 @@ TEST_F(CamaraTest, FollowingNeverMovesLeftAndADragFreezesTheCamera) {
     c.pelota->SetPosition({50.0f, 0.0f, 0.0f});
     Frames(20);
     EXPECT_EQ(rigT->Position(), quieta);
+}
+
+TEST_F(CamaraTest, AfterAbilityThreeTheCameraTravelsToTwentyOrItsLimitWhicheverIsNearer) {
+    struct Caso {
+        float casaX, sizeCamera;
+        bool limiteAntes;  // the right-hand limit comes before x 20
+    };
+    for (const Caso& caso : {Caso{7.0f, 110.0f, true}, Caso{15.0f, 100.0f, false}}) {
+        SCOPED_TRACE(caso.casaX);
+        Camara::ResetStatics();
+        nivel->posicionCamara = {caso.casaX, 0.0f};
+        Camara& c = Crear(caso.sizeCamera);
+        Frames(100);
+        ASSERT_TRUE(c.activador);
+        ASSERT_EQ(c.MaxX() < 20.0f, caso.limiteAntes);
+        c.PosicionDerecha();
+        EXPECT_EQ(c.pelota, c.PuntoDerecha());
+        EXPECT_EQ(c.PuntoDerecha()->Position().x, 10.0f);
+        Frames(300);
+        EXPECT_NEAR(rigT->Position().x, std::min(20.0f, c.MaxX()), 1e-3f);
+    }
 }
 
 TEST_F(CamaraTest, TimeDipGoesToHalfAndBack) {

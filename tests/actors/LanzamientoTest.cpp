@@ -43,6 +43,7 @@
 #include "platform/ui/Button.h"
 #include "play/HudPoderes.h"
 #include "play/ScoreSO.h"
+#include "play/TutorialJuego.h"
 #include "play/UIManagerJuego.h"
 
 using engine::GameObject;
@@ -455,6 +456,25 @@ TEST_F(LanzamientoTest, WithoutAnAbilityTheCharacterRetiresAfterTwelveSeconds) {
     EXPECT_FALSE(p.gameObject().ActiveSelf());
 }
 
+// Leaving the level through its bounds hides the character at once, disarmed, and retires it
+// once: its 12 s timer is gone, so it is not retired again.
+TEST_F(LanzamientoTest, LeavingTheBoundsHidesTheCharacterOnceAndForAll) {
+    Personaje& p = Servir(1);
+    Lanzar();
+    Frames(12);
+    ASSERT_TRUE(p.ActivableHabilidad());
+    // A patch of the bounds just ahead of it.
+    const Vector2 delante = p._transform->Position().XY() + p._rb->Velocity().Normalized() * 1.5f;
+    Caja("Limites", delante, {0.6f, 0.6f}, true);
+    Frames(10);
+    EXPECT_FALSE(p.gameObject().ActiveSelf());
+    EXPECT_FALSE(p.ActivableHabilidad());
+    EXPECT_TRUE(p._rb->IsKinematic());
+    Frames(13 * 50);
+    ASSERT_EQ(Contar("character_retired"), 1);
+    EXPECT_EQ((*Ultimo("character_retired"))["reason"], "bounds");
+}
+
 TEST_F(LanzamientoTest, HeavierCharacterLeavesAtTheInverseSquareOfItsMass) {
     Personaje& ligero = Servir(0);
     Tirar(Estirado(320.0f, 4.0f));
@@ -510,9 +530,10 @@ TEST_F(LanzamientoTest, SlowWaterEntryKeepsTheCharacterArmedAndAFastOneDisarms) 
         for (engine::ParticleSystem* s : salpicaduras->_objectos) s->gameObject().SetActive(false);
         Frames(c.velocidad < -2.0f ? 3 : 30);
         EXPECT_EQ(p.ActivableHabilidad(), c.armado);
-        bool salpico = false;
-        for (engine::ParticleSystem* s : salpicaduras->_objectos) salpico |= s->gameObject().ActiveSelf();
-        EXPECT_EQ(salpico, c.salpica);
+        // One splash, though both of the character's colliders enter the water.
+        int salpicaduraActivas = 0;
+        for (engine::ParticleSystem* s : salpicaduras->_objectos) salpicaduraActivas += s->gameObject().ActiveSelf();
+        EXPECT_EQ(salpicaduraActivas, c.salpica ? 1 : 0);
         p.gameObject().SetActive(false);
     }
 }
@@ -668,6 +689,121 @@ TEST_F(LanzamientoTest, BombDropsBelowBouncesTheCharacterAndDetonatesOnTheFloor)
     EXPECT_TRUE(b->ActiveSelf());
     Frames(50);
     EXPECT_FALSE(b->ActiveSelf());
+}
+
+// The first launch fades the level's tutorial hint away; until then it stays.
+TEST_F(LanzamientoTest, LaunchFadesTheTutorialHint) {
+    GameObject* fondo = e.CreateObject("Tutorial");
+    auto* dibujo = fondo->AddComponent<engine::SpriteRenderer>();
+    GameObject* mano = e.CreateObject("Mano", &fondo->transform());
+    mano->AddComponent<engine::SpriteRenderer>();
+    GameObject* o = e.CreateObject("TutorialJuego");
+    o->SetActive(false);
+    auto* tutorial = o->AddComponent<TutorialJuego>();
+    tutorial->_fondoTutorial = dibujo;
+    tutorial->_manoTutorial = mano;
+    tutorial->_levelManagerSo = catalogo;
+    o->SetActive(true);
+    UIManagerJuego::uI->tutorialJuego = tutorial;
+    Frames(1);
+    fondo->SetActive(true);  // as shown by a level that has a hint
+
+    Servir(0);
+    EXPECT_TRUE(fondo->ActiveSelf());
+    Lanzar();
+    Frames(10);
+    EXPECT_LT(dibujo->GetColor().a, 1.0f);
+    Frames(50);
+    EXPECT_FALSE(fondo->ActiveSelf());
+}
+
+// A bomb that falls into water fizzles: no blast, and a splash only when it falls fast (squared
+// speed 9 or more).
+TEST_F(LanzamientoTest, BombInWaterFizzlesAndSplashesOnlyWhenFast) {
+    PoolsHabilidades();
+    const struct {
+        float velocidad;
+        bool salpica;
+    } casos[] = {{-2.0f, false}, {-3.5f, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.velocidad);
+        GameObject* b = bombas->GetGameObject();
+        bombas->EnqueueIndex();
+        b->transform().SetPosition({30.0f, 20.0f, 0.0f});
+        b->SetActive(true);
+        auto* bomba = b->GetComponent<ExplosionHabilidad2>();
+        bomba->Lanzar();
+        bomba->_rb->SetGravityScale(0.0f);  // enter at the speed the case says
+        bomba->_rb->SetVelocity({0.0f, c.velocidad});
+        Caja("Water", {30.0f, 19.0f}, {4.0f, 0.4f}, true);
+        for (engine::ParticleSystem* s : salpicaduras->_objectos) s->gameObject().SetActive(false);
+        Frames(15);
+        ASSERT_TRUE(bomba->Explotada());
+        EXPECT_FALSE(bomba->_col->IsTrigger());  // no blast grows
+        EXPECT_FALSE(bomba->_pointEffector2D->Enabled());
+        EXPECT_FALSE(bomba->_trailRenderer->Enabled());
+        bool salpico = false;
+        for (engine::ParticleSystem* s : salpicaduras->_objectos) salpico |= s->gameObject().ActiveSelf();
+        EXPECT_EQ(salpico, c.salpica);
+        b->SetActive(false);
+    }
+}
+
+// A thrown piece splashes at most once per activation, only when fast (squared speed 25 or
+// more), and floats off lighter; thrown again, it may splash again.
+TEST_F(LanzamientoTest, ThrownPieceSplashesOncePerActivation) {
+    PoolsHabilidades();
+    GameObject* o = proyectiles->_objectos[0];
+    auto* pieza = o->GetComponent<Objectos>();
+    Caja("Water", {40.0f, 19.0f}, {4.0f, 0.4f}, true);
+    Caja("Water", {40.0f, 17.0f}, {4.0f, 0.4f}, true);
+    const auto Salpicaduras = [&] {
+        int n = 0;
+        for (engine::ParticleSystem* s : salpicaduras->_objectos) n += s->gameObject().ActiveSelf();
+        return n;
+    };
+    const auto Tirar = [&](float velocidad) {
+        for (engine::ParticleSystem* s : salpicaduras->_objectos) s->gameObject().SetActive(false);
+        o->transform().SetPosition({40.0f, 20.0f, 0.0f});
+        o->SetActive(true);
+        pieza->_rb->SetGravityScale(0.0f);
+        pieza->_rb->SetVelocity({0.0f, velocidad});
+    };
+    Tirar(-4.9f);  // squared speed 24: no splash, but the water takes it
+    Frames(40);
+    EXPECT_EQ(Salpicaduras(), 0);
+    EXPECT_TRUE(pieza->PuedeSalpicar());
+    EXPECT_FLOAT_EQ(pieza->_rb->Mass(), Objectos::kMasaAgua);
+    o->SetActive(false);
+
+    Tirar(-12.0f);  // through both pools of water
+    Frames(40);
+    EXPECT_EQ(Salpicaduras(), 1);
+    EXPECT_FALSE(pieza->PuedeSalpicar());
+    o->SetActive(false);
+
+    Tirar(-12.0f);
+    Frames(40);
+    EXPECT_EQ(Salpicaduras(), 1);
+    o->SetActive(false);
+}
+
+// What the abilities release goes as soon as it leaves the level.
+TEST_F(LanzamientoTest, BombAndPieceGoWhenTheyLeaveTheLevel) {
+    PoolsHabilidades();
+    Caja("Limites", {50.0f, 18.0f}, {10.0f, 0.4f}, true);
+    GameObject* b = bombas->_objectos[0];
+    b->transform().SetPosition({48.0f, 20.0f, 0.0f});
+    b->SetActive(true);
+    b->GetComponent<ExplosionHabilidad2>()->Lanzar();
+    GameObject* o = proyectiles->_objectos[0];
+    o->transform().SetPosition({52.0f, 20.0f, 0.0f});
+    o->SetActive(true);
+    o->GetComponent<Objectos>()->_rb->SetVelocity({0.0f, -20.0f});
+    Frames(20);
+    EXPECT_FALSE(b->ActiveSelf());
+    EXPECT_FALSE(b->GetComponent<ExplosionHabilidad2>()->_col->IsTrigger());  // it went without a blast
+    EXPECT_FALSE(o->ActiveSelf());
 }
 
 TEST_F(LanzamientoTest, SlingshotPoolPlacesItAndClearsFlagsLaserAndTheExtraForce) {

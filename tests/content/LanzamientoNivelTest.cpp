@@ -29,7 +29,7 @@ class LanzamientoNivel : public ::testing::TestWithParam<Tiron> {};
 
 // Level 1 of the first game, played as a player does: wait for the character on the seat,
 // pull from the seat and let go.
-TEST_P(LanzamientoNivel, APullFromTheSeatLaunchesOnlyWhenItPointsBackAndDown) {
+TEST_P(LanzamientoNivel, APullFromTheSeatLaunchesOnlyBackwardsAndOutsideTheBlockedAngles) {
     const Tiron tiron = GetParam();
     TempFolder folder;
     const nlohmann::json desde = Asiento();
@@ -37,9 +37,10 @@ TEST_P(LanzamientoNivel, APullFromTheSeatLaunchesOnlyWhenItPointsBackAndDown) {
     const nlohmann::json arrastre = {{"drag", {{"from", desde}, {"to", hasta}, {"seconds", 0.5}, {"world", true}}}};
     const auto antes = folder / "antes.png";
     const auto despues = folder / "despues.png";
-    const auto script = WriteScript(folder, {R"({"until": "slingshot_ready", "timeout": 6})", R"({"wait": 0.3})",
-                                             nlohmann::json{{"screenshot", antes.string()}}.dump(), arrastre.dump(),
-                                             R"({"wait": 0.6})", nlohmann::json{{"screenshot", despues.string()}}.dump()});
+    const auto script =
+        WriteScript(folder, {R"({"until": "slingshot_ready", "timeout": 6})", R"({"wait": 0.3})",
+                             nlohmann::json{{"screenshot", antes.string()}}.dump(), arrastre.dump(), R"({"wait": 0.6})",
+                             nlohmann::json{{"screenshot", despues.string()}}.dump()});
     const ScenarioRun run =
         RunPlumazo(folder, {"--scene", "Juego", "--variant", "0", "--level", "0", "--script", script.string()});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
@@ -47,20 +48,32 @@ TEST_P(LanzamientoNivel, APullFromTheSeatLaunchesOnlyWhenItPointsBackAndDown) {
     EXPECT_TRUE(std::filesystem::exists(antes));
     EXPECT_TRUE(std::filesystem::exists(despues));
 
+    // The elastic sound is the pouch snapping back through the slingshot after a long pull, and
+    // nothing else: not when the level starts with the pouch at rest, not after a short pull.
+    int elasticos = 0;
+    for (const auto& s : run.Named("sound")) elasticos += s["table"] == "efectos" && s["index"] == 0;
+    EXPECT_EQ(elasticos, tiron.lanza ? 1 : 0);
+
     const auto lanzamientos = run.Named("launch");
     ASSERT_EQ(lanzamientos.size(), tiron.lanza ? 1u : 0u);
     if (!tiron.lanza) return;
-    // Opposite to the pull: to the right, towards the targets, and up.
+    // Opposite to the pull: to the right, towards the targets, and up for a pull downwards.
     const nlohmann::json& l = lanzamientos[0];
     EXPECT_GT(l["dir"][0].get<float>(), 0.0f);
-    EXPECT_GT(l["dir"][1].get<float>(), 0.0f);
+    EXPECT_EQ(l["dir"][1].get<float>() > 0.0f, tiron.dy < 0.0f);
     EXPECT_GT(l["force"].get<float>(), 5.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tirones, LanzamientoNivel,
                          ::testing::Values(Tiron{"IzquierdaAbajo", -2.0f, -1.5f, true},
+                                           // Nearly flat, just above the centre (about 160 degrees):
+                                           // a shot that dips slightly to the right.
+                                           Tiron{"IzquierdaApenasArriba", -2.2f, 0.8f, true},
                                            // Up and right would fire into the ground behind.
                                            Tiron{"DerechaArriba", 1.8f, 1.8f, false},
+                                           // Steeply up and left (about 135 degrees) lifts the
+                                           // pouch over the fork: blocked too.
+                                           Tiron{"IzquierdaArriba", -1.6f, 1.6f, false},
                                            // Too short a pull springs back.
                                            Tiron{"Corto", -0.6f, -0.6f, false}),
                          [](const auto& info) { return std::string(info.param.nombre); });

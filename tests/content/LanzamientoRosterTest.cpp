@@ -84,4 +84,50 @@ TEST(LanzamientoRoster, EveryTypeLaunchesAndEveryAbilityFiresInTheGameplayScene)
     }
 }
 
+// A restart from the pause panel while a character flies on its ability: the old flights'
+// timers die with them, the whole list is placed again and served from its end.
+TEST(LanzamientoRoster, RestartWhileACharacterFliesPlacesTheListAgain) {
+    TempFolder folder;
+    const fs::path assets = AssetsConTodos(folder);
+    std::vector<std::string> script;
+    for (int i = 0; i < 2; ++i) {
+        script.push_back(R"({"until": "slingshot_ready", "timeout": 8})");
+        script.push_back(R"({"wait": 0.3})");
+        script.push_back(R"({"drag": {"from": [-7, -0.3], "to": [-9, -1.3], "seconds": 0.5}, "world": true})");
+    }
+    script.push_back(R"({"wait": 0.3})");
+    script.push_back(R"({"press": [640, 360]})");
+    script.push_back(R"({"release": [640, 360]})");
+    script.push_back(R"({"click": "BotonPausa"})");
+    script.push_back(R"({"wait": 0.5})");
+    script.push_back(R"({"click": "BotonReiniciarPausa"})");
+    script.push_back(R"({"until": "slingshot_ready", "timeout": 8})");
+    script.push_back(R"({"wait": 0.3})");
+    script.push_back(R"({"drag": {"from": [-7, -0.3], "to": [-9, -1.3], "seconds": 0.5}, "world": true})");
+    script.push_back(R"({"wait": 13})");
+    const fs::path file = WriteScript(folder, script);
+    const ScenarioRun run = RunPlumazo(folder, {"--scene", "Juego", "--variant", "0", "--level", "0", "--assets",
+                                                assets.string(), "--script", file.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_TRUE(run.Has("restart"));
+    ASSERT_EQ(run.Named("ability").size(), 1u);
+
+    std::vector<nlohmann::json> despues;  // what happened after the restart
+    bool reiniciado = false;
+    for (const auto& e : run.events) {
+        if (e["event"] == "restart") reiniciado = true;
+        if (reiniciado) despues.push_back(e);
+    }
+    std::vector<int> listos, lanzados, retirados;
+    for (const auto& e : despues) {
+        if (e["event"] == "slingshot_ready") listos.push_back(e["count"].get<int>());
+        if (e["event"] == "launch") lanzados.push_back(e["type"].get<int>());
+        if (e["event"] == "character_retired") retirados.push_back(e["type"].get<int>());
+    }
+    ASSERT_GE(listos.size(), 1u);
+    EXPECT_EQ(listos[0], kTipos - 1);           // the whole list again
+    EXPECT_EQ(lanzados, std::vector<int>{0});   // the yellow first, as at the start
+    EXPECT_EQ(retirados, std::vector<int>{0});  // only the new flight, on its own timer
+}
+
 }  // namespace

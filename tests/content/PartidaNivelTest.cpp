@@ -15,8 +15,8 @@ namespace {
 
 constexpr float kAlturaCentro = 2.0f;  // the pull's centre above the slingshot's foot
 
-// The fixture is the first level with one sweet hung on the path of a flat shot, so a single
-// launch collects it, breaks a block and defeats the only enemy.
+// The fixture is the first level with its tower in glass and one sweet hung on the path of a
+// flat shot, so a single launch collects it, breaks a block and defeats the only enemy.
 const char* kFixture = "levels/flujo/level_000.json";
 
 nlohmann::json LeerJson(const std::filesystem::path& file) {
@@ -24,13 +24,19 @@ nlohmann::json LeerJson(const std::filesystem::path& file) {
     return nlohmann::json::parse(in);
 }
 
-// The shipped assets with the fixture in place of the first level of the first game.
-std::filesystem::path AssetsConFixture(const TempFolder& folder) {
+// The shipped assets with a fixture in place of the first level of the first game.
+std::filesystem::path AssetsConFixture(const TempFolder& folder, const char* fixture = kFixture) {
     const auto assets = folder / "assets";
     std::filesystem::copy(PLUMAZO_SOURCE_ASSETS, assets, std::filesystem::copy_options::recursive);
-    std::filesystem::copy_file(FixturePath(kFixture), assets / "data/juego1/levels/level_000.json",
+    std::filesystem::copy_file(FixturePath(fixture), assets / "data/juego1/levels/level_000.json",
                                std::filesystem::copy_options::overwrite_existing);
     return assets;
+}
+
+// Where the character sits on the fixture's slingshot.
+nlohmann::json Asiento(const char* fixture = kFixture) {
+    const nlohmann::json honda = LeerJson(FixturePath(fixture))["posicionHonda"];
+    return {honda[0].get<float>(), honda[1].get<float>() + kAlturaCentro};
 }
 
 std::string Paso(const char* clave, const std::filesystem::path& file) {
@@ -46,8 +52,8 @@ protected:
     static void SetUpTestSuite() {
         folder_ = new TempFolder;
         const TempFolder& folder = *folder_;
-        const nlohmann::json honda = LeerJson(FixturePath(kFixture))["posicionHonda"];
-        const float x = honda[0].get<float>(), y = honda[1].get<float>() + kAlturaCentro;
+        const nlohmann::json asiento = Asiento();
+        const float x = asiento[0], y = asiento[1];
         // Straight back: the character leaves flat, low over the ground, into the structure.
         const nlohmann::json tiro = {
             {"drag", {{"from", {x, y}}, {"to", {x - 2.0f, y}}, {"seconds", 0.5}, {"world", true}}}};
@@ -153,6 +159,44 @@ TEST_F(PartidaNivelTest, TheResultPanelShowsThreeGoldStars) {
         SCOPED_TRACE(c.x);
         EXPECT_GT(p.Count(c.x - kCaja / 2, c.y - kCaja / 2, kCaja, kCaja, Dorado), kCaja * kCaja / 3);
     }
+}
+
+// The same level with a single character: once it is launched (straight up, missing everything)
+// the top restart is offered, and pressing it builds the level again with the character back.
+TEST(UltimoPersonajeTest, AfterTheLastLaunchTheTopRestartIsOfferedAndRestartsTheLevel) {
+    constexpr const char* kUnPersonaje = "levels/flujo/un_personaje.json";
+    TempFolder folder;
+    const nlohmann::json asiento = Asiento(kUnPersonaje);
+    const float x = asiento[0], y = asiento[1];
+    const nlohmann::json arriba = {
+        {"drag", {{"from", {x, y}}, {"to", {x - 0.2f, y - 2.0f}}, {"seconds", 0.5}, {"world", true}}}};
+    const auto script = WriteScript(folder, {
+                                                R"({"until": "slingshot_ready", "timeout": 6})",
+                                                R"({"wait": 0.5})",
+                                                arriba.dump(),
+                                                R"({"until": "restart_offered", "timeout": 4})",
+                                                R"({"wait": 0.5})",
+                                                R"({"click": "BotonReiniciarArriba"})",
+                                                R"({"until": "slingshot_ready", "timeout": 6})",
+                                            });
+    const ScenarioRun run =
+        RunPlumazo(folder, {"--assets", AssetsConFixture(folder, kUnPersonaje).string(), "--scene", "Juego",
+                            "--variant", "0", "--level", "0", "--script", script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto lanzamientos = run.Named("launch");
+    ASSERT_EQ(lanzamientos.size(), 1u);
+    EXPECT_EQ(lanzamientos[0]["count"], -1);  // the roster is spent
+    const auto ofrecido = run.Named("restart_offered");
+    ASSERT_EQ(ofrecido.size(), 1u);
+    // Two seconds of play after the last launch, and no win nor result on the way.
+    EXPECT_NEAR(ofrecido[0]["t"].get<double>() - lanzamientos[0]["t"].get<double>(), 2.0, 0.05);
+    EXPECT_FALSE(run.Has("win_ready"));
+    EXPECT_FALSE(run.Has("result"));
+    ASSERT_EQ(run.Named("restart").size(), 1u);
+    EXPECT_EQ(run.Named("level_built").size(), 2u);
+    const auto listos = run.Named("slingshot_ready");
+    ASSERT_EQ(listos.size(), 2u);
+    EXPECT_EQ(listos[1]["count"], 0);  // its one character is on the seat again
 }
 
 }  // namespace

@@ -20,6 +20,12 @@ constexpr int kAlto = 720;
 constexpr float kGravedad = 9.81f;
 constexpr float kPasoFotos = 0.3f;  // seconds between the snapshots of a flight
 
+// Boxes of the 1280 x 720 screen: between the tray's first two buttons, and the sky and hills
+// the laser's first dots cross on the first level.
+constexpr int kBandejaX = 517, kBandejaY = 140;
+constexpr int kLaserX = 250, kLaserY = 500, kLaserAncho = 400, kLaserAlto = 100;
+constexpr int kPuntosLaser = 60;
+
 constexpr float kAlturaCentro = 2.0f;  // the pull's centre above the slingshot's foot
 
 // Where the character sits on the first level of the first game: above the slingshot's foot.
@@ -38,6 +44,9 @@ std::string Puntero(const char* paso, float dx, float dy) {
 const std::string kTirar = Puntero("press", 0.0f, 0.0f);
 const std::string kEstirar = Puntero("move", -1.5f, -0.8f);
 const std::string kSoltar = Puntero("release", -1.5f, -0.8f);
+// Back near the seat before letting go: the pull springs back.
+const std::string kVolver = Puntero("move", -0.3f, -0.15f);
+const std::string kSoltarCerca = Puntero("release", -0.3f, -0.15f);
 
 std::string Paso(const char* clave, const std::string& valor) { return nlohmann::json{{clave, valor}}.dump(); }
 
@@ -67,15 +76,13 @@ std::vector<float> AlturasEnVuelo(const std::vector<nlohmann::json>& snapshots) 
     return alturas;
 }
 
-// Pixels of a box that changed between two screenshots of the same view.
-int Cambiados(const Picture& a, const Picture& b, int left, int top, int width, int height) {
-    int n = 0;
-    for (int y = top; y < top + height; ++y)
-        for (int x = left; x < left + width; ++x) {
-            const SDL_Color p = a.At(x, y), q = b.At(x, y);
-            n += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60 ? 1 : 0;
-        }
-    return n;
+// The world scale of the character sitting on the slingshot, 0 when none sits there.
+float EscalaEnAsiento(const nlohmann::json& snapshot) {
+    for (const nlohmann::json& o : snapshot["objects"]) {
+        const std::string path = o["path"];
+        if (o["name"] == "Personaje" && path.find("Asiento/") != std::string::npos) return o["scale"][0].get<float>();
+    }
+    return 0.0f;
 }
 
 // The cream of the panels and the tray.
@@ -84,18 +91,26 @@ int Crema(const Picture& p, int left, int top, int width, int height) {
                    [](SDL_Color c) { return c.r > 230 && c.g > 200 && c.b > 150 && c.r > c.b + 8; });
 }
 
+int Blancos(const Picture& p, int left, int top, int width, int height) {
+    return p.Count(left, top, width, height, [](SDL_Color c) { return c.r > 235 && c.g > 235 && c.b > 235; });
+}
 
-// Level 1 of the first game with 300 coins saved: the player buys the first pack of each power
-// in the level's shop, then puts the laser and the bigger character on the first character and
-// low gravity on the second.
+// The first level of the first game, played headless from a save written beforehand.
 class PoderesNivelTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    // Writes `record` (its JSON form) into the save file `archivo` of the run's data folder.
+    void Guardar(const char* record, const std::string& json, const char* archivo) {
         std::filesystem::create_directories(folder / "data");
-        const auto monedas = WriteScript(folder, {R"({"_coins": 300, "_diamantes": 0})"}, "monedas.json");
-        const ScenarioRun escrito = RunPlumazo(folder, {"save", "write", "--record", "Data1", monedas.string(),
-                                                        (folder / "data" / "Datos1.json").string()});
+        const auto entrada = WriteScript(folder, {json}, std::string(archivo) + ".in.json");
+        const ScenarioRun escrito = RunPlumazo(
+            folder, {"save", "write", "--record", record, entrada.string(), (folder / "data" / archivo).string()});
         ASSERT_EQ(escrito.exitCode, 0) << escrito.stderrText;
+    }
+
+    ScenarioRun Jugar(const std::vector<std::string>& pasos) {
+        return RunPlumazo(folder, {"--scene", "Juego", "--variant", "0", "--level", "0", "--window",
+                                   std::to_string(kAncho) + "x" + std::to_string(kAlto), "--script",
+                                   WriteScript(folder, pasos).string()});
     }
 
     std::string Foto(const char* nombre) const { return Paso("screenshot", (folder / nombre).string()); }
@@ -103,8 +118,11 @@ protected:
     TempFolder folder;
 };
 
+// With 300 coins the player buys the first pack of each power in the level's shop, then puts the
+// laser and the bigger character on the first character and low gravity on the second.
 TEST_F(PoderesNivelTest, PacksBoughtInTheLevelsShopAreUsedOnTheCharactersOfThatLevel) {
-    const std::vector<std::string> pasos = {
+    ASSERT_NO_FATAL_FAILURE(Guardar("Data1", R"({"_coins": 300, "_diamantes": 0})", "Datos1.json"));
+    const ScenarioRun run = Jugar({
         R"({"until": "slingshot_ready", "timeout": 6})",
         R"({"wait": 0.5})",
         Foto("bandeja.png"),
@@ -119,15 +137,22 @@ TEST_F(PoderesNivelTest, PacksBoughtInTheLevelsShopAreUsedOnTheCharactersOfThatL
         R"({"click": "BotonSalirTienda"})",
         R"({"wait": 0.2})",
         Foto("antes.png"),
-        // The first character sees its path and grows.
+        // The first character sees its path, springs back, grows, and goes.
         R"({"click": "BotonPoder0"})",
-        R"({"click": "BotonPoder1"})",
-        R"({"wait": 0.7})",
-        Foto("grande.png"),
         kTirar,
         kEstirar,
         R"({"wait": 0.2})",
         Foto("laser.png"),
+        kVolver,
+        R"({"wait": 0.1})",
+        kSoltarCerca,
+        R"({"wait": 0.4})",
+        R"({"click": "BotonPoder1"})",
+        R"({"wait": 0.7})",
+        R"({"snapshot": true})",
+        kTirar,
+        kEstirar,
+        R"({"wait": 0.2})",
         kSoltar,
         // The second floats.
         R"({"until": "slingshot_ready", "timeout": 4})",
@@ -144,10 +169,7 @@ TEST_F(PoderesNivelTest, PacksBoughtInTheLevelsShopAreUsedOnTheCharactersOfThatL
         R"({"snapshot": true})",
         R"({"wait": 0.3})",
         R"({"snapshot": true})",
-    };
-    const ScenarioRun run = RunPlumazo(folder, {"--scene", "Juego", "--variant", "0", "--level", "0", "--window",
-                                                std::to_string(kAncho) + "x" + std::to_string(kAlto), "--script",
-                                                WriteScript(folder, pasos).string()});
+    });
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 
     const auto tienda = run.Named("shop");
@@ -174,8 +196,11 @@ TEST_F(PoderesNivelTest, PacksBoughtInTheLevelsShopAreUsedOnTheCharactersOfThatL
 
     // The second flight falls at 0.3 of the world's gravity: the second difference of its height
     // over equal steps.
-    const auto fotos = run.Named("snapshot");
-    ASSERT_EQ(fotos.size(), 3u);
+    auto fotos = run.Named("snapshot");
+    ASSERT_EQ(fotos.size(), 4u);
+    // The character on the seat, swollen and settled.
+    EXPECT_NEAR(EscalaEnAsiento(fotos.front()), 1.2f, 1e-3f);
+    fotos.erase(fotos.begin());
     const std::vector<float> alturas = AlturasEnVuelo(fotos);
     ASSERT_EQ(alturas.size(), 3u);
     const float aceleracion = (alturas[2] - 2 * alturas[1] + alturas[0]) / (kPasoFotos * kPasoFotos);
@@ -190,22 +215,73 @@ TEST_F(PoderesNivelTest, PacksBoughtInTheLevelsShopAreUsedOnTheCharactersOfThatL
     for (int i = 0; i < 3; ++i) EXPECT_EQ(cantidades[i], 4);
 
     const Picture bandeja(folder / "bandeja.png"), shop(folder / "tienda.png"), antes(folder / "antes.png"),
-        grande(folder / "grande.png"), laser(folder / "laser.png");
-    ASSERT_TRUE(bandeja.Loaded() && shop.Loaded() && antes.Loaded() && grande.Loaded() && laser.Loaded());
+        laser(folder / "laser.png");
+    ASSERT_TRUE(bandeja.Loaded() && shop.Loaded() && antes.Loaded() && laser.Loaded());
     ASSERT_EQ(bandeja.Width(), kAncho);
-    // The shop's cream panel covers the middle of the screen, between the cards and the packs,
-    // where the sky was.
+    // The shop's cream panel covers the middle of the screen, between the cards and the packs.
     EXPECT_GT(Crema(shop, kAncho / 2 - 60, 400, 120, 40), 120 * 40 * 9 / 10);
     EXPECT_LT(Crema(bandeja, kAncho / 2 - 60, 400, 120, 40), 120 * 40 / 10);
-    // The tray at the bottom left, cream between its first two buttons.
-    EXPECT_GT(Crema(bandeja, 137, kAlto - 90, 12, 30), 12 * 30 * 9 / 10);
+    // The tray at the top middle, cream between its first two buttons.
+    EXPECT_GT(Crema(bandeja, kBandejaX, kBandejaY, 12, 30), 12 * 30 * 9 / 10);
+    // The laser's dots run ahead of the slingshot while the player pulls.
+    EXPECT_GT(Blancos(laser, kLaserX, kLaserY, kLaserAncho, kLaserAlto) -
+                  Blancos(antes, kLaserX, kLaserY, kLaserAncho, kLaserAlto),
+              kPuntosLaser);
+}
 
-    // The seat's place on the screen: the level's camera frames the slingshot at the bottom left.
-    constexpr int kAsientoX = 210, kAsientoY = 545;
-    // The bigger character covers more of the backdrop around the seat than it did at rest.
-    EXPECT_GT(Cambiados(antes, grande, kAsientoX - 50, kAsientoY - 50, 100, 100), 150);
-    // The laser's dots cross the backdrop ahead of the slingshot while the player pulls.
-    EXPECT_GT(Cambiados(antes, laser, kAsientoX + 60, kAsientoY - 55, 320, 80), 60);
+// The laser is used once per level: not again on the same character, nor on the next (it still
+// acts there); a restart ends it, and it can be used again.
+TEST_F(PoderesNivelTest, TheLaserLastsUntilTheLevelRestarts) {
+    ASSERT_NO_FATAL_FAILURE(Guardar("Data2",
+                                    R"({"_cantidadPoderes": [5, 5, 5, 0, 0], "_nivelesPersonajes": null,
+                                        "_nivelHonda": 1, "_nivel": 1, "_expActual": 0,
+                                        "_articulosReclamados": null, "_misionesReclamadas": null})",
+                                    "ProgresoJuego1.dat"));
+    const ScenarioRun run = Jugar({
+        R"({"until": "slingshot_ready", "timeout": 6})",
+        R"({"wait": 0.3})",
+        R"({"click": "BotonPoder0"})",
+        R"({"click": "BotonPoder0"})",
+        kTirar,
+        kEstirar,
+        R"({"wait": 0.2})",
+        kSoltar,
+        R"({"until": "slingshot_ready", "timeout": 4})",
+        R"({"wait": 0.3})",
+        R"({"click": "BotonPoder0"})",
+        R"({"click": "BotonPausa"})",
+        R"({"until": "pause", "timeout": 2})",
+        R"({"click": "BotonReiniciarPausa"})",
+        R"({"until": "slingshot_ready", "timeout": 6})",
+        R"({"wait": 0.3})",
+        kTirar,
+        kEstirar,
+        R"({"wait": 0.2})",
+        Foto("reiniciado.png"),
+        kVolver,
+        R"({"wait": 0.1})",
+        kSoltarCerca,
+        R"({"wait": 0.5})",
+        R"({"click": "BotonPoder0"})",
+        kTirar,
+        kEstirar,
+        R"({"wait": 0.2})",
+        Foto("otra.png"),
+    });
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_EQ(run.Named("restart").size(), 1u);
+    const auto poderes = run.Named("power");
+    ASSERT_EQ(poderes.size(), 2u);
+    EXPECT_EQ(poderes[0]["count"], 4);
+    EXPECT_EQ(poderes[1]["count"], 3);
+    EXPECT_GT(poderes[1]["frame"].get<int>(), run.Named("restart")[0]["frame"].get<int>());
+
+    // The line is gone after the restart, and back once the laser is used again.
+    const Picture reiniciado(folder / "reiniciado.png"), otra(folder / "otra.png");
+    ASSERT_TRUE(reiniciado.Loaded() && otra.Loaded());
+    EXPECT_GT(Blancos(otra, kLaserX, kLaserY, kLaserAncho, kLaserAlto) -
+                  Blancos(reiniciado, kLaserX, kLaserY, kLaserAncho, kLaserAlto),
+              kPuntosLaser);
 }
 
 }  // namespace

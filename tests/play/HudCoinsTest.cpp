@@ -88,6 +88,36 @@ TEST_F(HudCoinsTest, TheThirdOfThreeCollectiblesFliesADiamondToTheCounter) {
     EXPECT_EQ(col->_textoCantidadColeccionables->GetText(), "3/3");
 }
 
+// A layout may hold no icons at all (icons switched off, or no template): the reward and the
+// diamond are still granted whole and drawn, without anything flying.
+TEST_F(HudCoinsTest, WithoutIconsTheCoinsAndTheDiamondLandAtOnce) {
+    so->Clear();
+    DatosSO::Datos1Juegos().Data1().Coins() = 10;
+    DatosSO::Datos1Juegos().Data1().Diamantes() = 4;
+    ScoreSO::Score(50000);
+    hud->ButtonNext();
+    Step(15 + 2);  // the bar slides in; the six coins land with it
+    EXPECT_EQ(DatosSO::Datos1Juegos().Data1().Coins(), 16);
+    EXPECT_EQ(hud->_coinsText->GetText(), "16");
+    EXPECT_EQ(Saves(), 1);
+
+    (*(*DatosSO::Datos3Juegos().Data3().ListaColeccionables())[0]->coleccionables) = {true, true, false};
+    auto* col = engine.CreateObject("HudColeccionables")->AddComponent<HudColeccionables>();
+    col->_hudColeccionables = Rect("Panel");
+    col->_textoCantidadColeccionables = Texto("Cuenta");
+    col->_imagenDiamantes = hud->_imagenDiamantes;
+    col->_hudCoinsSo = so;
+    col->_activarHudCoinsSO = false;
+    Step();
+    col->Coleccionables(2);
+    col->ButtonNext();
+    EXPECT_EQ(col->_textoCantidadColeccionables->GetText(), "3/3");
+    EXPECT_EQ(DatosSO::Datos1Juegos().Data1().Diamantes(), 5);
+    Step(15 + 2);  // the panel slides out and the counter takes the diamond
+    EXPECT_EQ(col->_hudColeccionables->AnchoredPosition().x, HudColeccionables::kPanelVisible);
+    EXPECT_EQ(hud->_diamanteText->GetText(), "5");
+}
+
 TEST_F(HudCoinsTest, NoCoinsWhenTheRewardIsSwitchedOff) {
     so->_activateCoins = false;
     DatosSO::Datos1Juegos().Data1().Coins() = 7;

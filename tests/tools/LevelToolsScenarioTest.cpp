@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "support/Scenario.h"
+#include "tools/ReplayScript.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The real game's assets with the first two levels of the first game replaced by the fixture
+// levels: 0 is one enemy on a wooden square, 1 an enemy shut in unbreakable stone that only the
+// pig-bird's blast reaches.
+fs::path FixtureAssets(const TempFolder& folder) {
+    const fs::path source = PLUMAZO_SOURCE_ASSETS;
+    const fs::path assets = folder.Path() / "assets";
+    fs::create_directories(assets);
+    fs::copy(source / "data", assets / "data", fs::copy_options::recursive);
+    for (const char* shared : {"sprites", "sounds"}) fs::create_directory_symlink(source / shared, assets / shared);
+    const fs::path levels = assets / "data" / "juego1" / "levels";
+    fs::copy_file(FixturePath("solver/level_plain.json"), levels / "level_000.json", fs::copy_options::overwrite_existing);
+    fs::copy_file(FixturePath("solver/level_ability.json"), levels / "level_001.json", fs::copy_options::overwrite_existing);
+    return assets;
+}
+
+std::string Read(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A flat full pull that knocks the fixture's only enemy off its square.
+const std::vector<Shot> kPlainWin{Shot{-10.0f, 3.0f, -1.0f}};
+// The pull centre of the fixtures: 2.0 above their slingshot's foot.
+engine::Vector2 Centre() {
+    std::ifstream in(FixturePath("solver/level_plain.json"));
+    const nlohmann::json honda = nlohmann::json::parse(in)["posicionHonda"];
+    return {honda[0].get<float>(), honda[1].get<float>() + 2.0f};
+}
+
+void WriteReplay(const fs::path& replays, int level, int stars, const std::vector<Shot>& shots) {
+    fs::create_directories(replays / "juego1");
+    std::ofstream(replays / "juego1" / ReplayScript::FileName(level))
+        << ReplayScript::Text({0, level, stars, 52000, static_cast<int>(shots.size()), 0x5EED}, Centre(), shots);
+}
+
+struct SolveCase {
+    const char* name;
+    int level;
+    bool needsTap;
+};
+
+class SolveFixture : public ::testing::TestWithParam<SolveCase> {};
+
+TEST_P(SolveFixture, FindsAThreeStarWinWithinASmallBudget) {
+    const SolveCase c = GetParam();
+    TempFolder folder;
+    const fs::path assets = FixtureAssets(folder);
+    const fs::path replays = folder.Path() / "replays";
+    const ScenarioRun run = RunPlumazo(folder, {"levels", "solve", "--variant", "0", "--level", std::to_string(c.level),
+                                                "--jobs", "3", "--budget", "90", "--assets", assets.string(),
+                                                "--replays", replays.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.stdoutText << run.stderrText;
+    EXPECT_NE(run.stdoutText.find("1 level(s), 0 without a three-star win"), std::string::npos) << run.stdoutText;
+    const fs::path file = replays / "juego1" / ReplayScript::FileName(c.level);
+    auto header = ReplayScript::ReadHeader(file);
+    ASSERT_TRUE(header) << header.error();
+    EXPECT_EQ(header->stars, 3);
+    EXPECT_EQ(header->level, c.level);
+    EXPECT_EQ(Read(file).find("\"press\"") != std::string::npos, c.needsTap) << Read(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, SolveFixture,
+                         ::testing::Values(SolveCase{"Plain", 0, false}, SolveCase{"NeedsTheBlast", 1, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LevelReplay, AReplayWinsTwiceWithTheSameEventLog) {
+    TempFolder folder;
+    const fs::path assets = FixtureAssets(folder);
+    WriteReplay(folder.Path() / "replays", 0, 3, kPlainWin);
+    const std::string script = (folder.Path() / "replays" / "juego1" / ReplayScript::FileName(0)).string();
+    std::vector<std::vector<nlohmann::json>> logs;
+    for (int i = 0; i < 2; ++i) {
+        fs::remove_all(folder / "data");
+        const ScenarioRun run = RunPlumazo(folder, {"--scene", "Juego", "--variant", "0", "--level", "0", "--seed",
+                                                    "24301", "--assets", assets.string(), "--script", script});
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+        ASSERT_EQ(run.Named("result").size(), 1u);
+        EXPECT_EQ(run.Named("result")[0]["stars"], 3);
+        logs.push_back(run.events);
+    }
+    EXPECT_EQ(logs[0], logs[1]);
+}
+
+TEST(LevelReplay, AReplayThatNoLongerWinsIsNamedAndExitsOne) {
+    TempFolder folder;
+    const fs::path assets = FixtureAssets(folder);
+    const fs::path replays = folder.Path() / "replays";
+    WriteReplay(replays, 0, 3, kPlainWin);
+    // Straight up and short: the character falls back behind the slingshot.
+    WriteReplay(replays, 1, 3, {Shot{88.0f, 1.7f, -1.0f}});
+    const ScenarioRun run =
+        RunPlumazo(folder, {"levels", "replay", "--variant", "0", "--jobs", "2", "--assets", assets.string(),
+                            "--replays", replays.string()});
+    EXPECT_EQ(run.exitCode, 1) << run.stdoutText << run.stderrText;
+    EXPECT_NE(run.stdoutText.find("game 0 level 1 (level_001.jsonl): no longer wins"), std::string::npos)
+        << run.stdoutText;
+    EXPECT_EQ(run.stdoutText.find("level 0 "), std::string::npos) << run.stdoutText;
+    EXPECT_NE(run.stdoutText.find("1 of 2 replay(s)"), std::string::npos) << run.stdoutText;
+}
+
+}  // namespace
