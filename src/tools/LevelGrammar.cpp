@@ -25,7 +25,7 @@ float Piso(LevelSketch& s, Material m, float x, float base, float ancho) {
 
 // A guard that is not needed for the piece to have one: more of them as the map goes on.
 void Guardia(LevelSketch& s, LevelRng& rng, const PiezaDef& def, float x, float base, float escala) {
-    if (rng.Chance(0.15f + 0.35f * def.dificultad)) s.Enemigo(def.enemigo, def.radio, x, base, escala);
+    if (rng.Chance(0.1f + 0.2f * def.dificultad)) s.Enemigo(def.enemigo, def.radio, x, base, escala);
 }
 
 // The top of a piece: a pair of triangles where the top is wide enough to carry them, or its
