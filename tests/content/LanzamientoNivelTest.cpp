@@ -78,4 +78,19 @@ INSTANTIATE_TEST_SUITE_P(Tirones, LanzamientoNivel,
                                            Tiron{"Corto", -0.6f, -0.6f, false}),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
+// A player who grabs the character the moment it lands on the seat, while the level's physics is
+// still held still, gets the pull: the slingshot is where it is drawn.
+TEST(LanzamientoNivelInmediato, APullTheMomentTheCharacterLandsLaunches) {
+    TempFolder folder;
+    const nlohmann::json desde = Asiento();
+    const nlohmann::json hasta = {desde[0].get<float>() - 2.0f, desde[1].get<float>() - 1.5f};
+    const nlohmann::json arrastre = {{"drag", {{"from", desde}, {"to", hasta}, {"seconds", 0.5}, {"world", true}}}};
+    const auto script =
+        WriteScript(folder, {R"({"until": "slingshot_ready", "timeout": 6})", arrastre.dump(), R"({"wait": 0.3})"});
+    const ScenarioRun run =
+        RunPlumazo(folder, {"--scene", "Juego", "--variant", "0", "--level", "0", "--script", script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(run.Named("launch").size(), 1u);
+}
+
 }  // namespace

@@ -317,6 +317,9 @@ void PhysicsWorld::DeliverPointerPress() {
         if (auto* locator = dynamic_cast<ScreenLocator*>(&s)) world = locator->ScreenToWorld(screen, 0.0f);
     });
     if (!world) return;
+    // Colliders placed while the world is held still (a level being built) have not reached the
+    // world yet; a press must find them where the player sees them.
+    PullTransforms();
     Collider2D* hit = FrontMostAt({world->x, world->y});
     if (!hit) return;
     GameObject& object = hit->gameObject();
