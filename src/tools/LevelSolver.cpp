@@ -16,7 +16,7 @@ constexpr float kShort = 2.3f; // about two thirds of the full force, for near t
 // A launch angle fan from just below flat to steep lobs.
 constexpr float kAngles[] = {-10.0f, -2.5f, 5.0f, 12.5f, 20.0f, 27.5f, 35.0f, 42.5f, 50.0f, 57.5f, 65.0f, 72.5f};
 // The coarse pass taps once, mid-flight; refining moves the tap earlier and later.
-constexpr float kTaps[] = {-1.0f, 0.6f};
+constexpr float kTaps[] = {-1.0f, 0.6f, 1.4f};
 
 bool HasAbility(int characterType) { return characterType != 0; }
 

@@ -1,5 +1,6 @@
 #include "tools/ReplayScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -16,6 +17,8 @@ constexpr float kFirstPressDelay = 0.4f;
 // How long a shot settles after the next character is seated (about 4 s after the release).
 constexpr float kSettleSeconds = 2.0f;
 constexpr float kSeatTimeout = 8.0f;
+// After a tapped shot: the next character is seated about 2.2 s after the release.
+constexpr float kTappedSettle = 4.5f;
 // The ability tap lands mid-screen, clear of the HUD's corners and of the slingshot.
 constexpr float kTapX = 640.0f;
 constexpr float kTapY = 260.0f;
@@ -51,8 +54,14 @@ std::vector<std::string> ReplayScript::Lines(engine::Vector2 centre, const std::
             lines.push_back(nlohmann::ordered_json{{"release", {kTapX, kTapY}}}.dump());
         }
         if (i + 1 < shots.size()) {
-            lines.push_back(Until("slingshot_ready", kSeatTimeout));
-            lines.push_back(Wait(kSettleSeconds));
+            if (s.tapSeconds >= 0.0f) {
+                // The tap's steps may have passed the seating by, so an `until` could wait for
+                // it in vain: wait as long as an untapped shot settles instead.
+                lines.push_back(Wait(std::max(0.0f, kTappedSettle - s.tapSeconds)));
+            } else {
+                lines.push_back(Until("slingshot_ready", kSeatTimeout));
+                lines.push_back(Wait(kSettleSeconds));
+            }
         }
     }
     lines.push_back(Until("win_ready", kWinTimeout));

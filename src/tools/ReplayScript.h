@@ -27,7 +27,7 @@ struct ReplayHeader {
 class ReplayScript {
 public:
     static constexpr float kWinTimeout = 8.0f;      // seconds after the last shot for the win to show
-    static constexpr float kLongestTap = 1.2f;      // a later tap could fall after the next character is seated
+    static constexpr float kLongestTap = 3.0f;      // flights to far structures last about that long
     static constexpr float kDragSeconds = 0.4f;
 
     // The script lines (without a header) of `shots` fired from `centre` (world units).
