@@ -7,6 +7,7 @@
 #include "level/LevelManagerSO.h"
 #include "level/NivelesSo.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EventLog.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/render/Camera.h"
@@ -100,6 +101,8 @@ void Camara::CamaraEmpezar() {
         EncuadreCamara::LimitesPara(_posicionCamara.x, EncuadreCamara::kRecorridoIntro, _maxSizeField, FieldOfView());
     _minX = limites.minX;
     _maxX = limites.maxX;
+    engine::LogEvent("camera_ready",
+                     {{"x", _transform->LocalPosition().x}, {"fov", FieldOfView()}, {"minX", _minX}, {"maxX", _maxX}});
 }
 
 Vector3 Camara::Posicion() {

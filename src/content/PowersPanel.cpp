@@ -28,15 +28,13 @@ namespace {
 
 constexpr const char* kPlantillaTienda = "PanelTiendaPoderes";
 
-// The tray hangs at the top middle, under the coins bar, over the sky: the level's camera keeps
-// the slingshot at the bottom left and the targets along the ground, and the tray is away
-// whenever a character flies. Hidden, it waits above the screen.
-constexpr float kMargen = 24.0f;
-constexpr float kBajoMonedas = 150.0f;
-constexpr engine::Vector2 kBandeja{560.0f, 180.0f};
-constexpr float kBandejaOculta = kBajoMonedas + kBandeja.y + 60.0f;
-constexpr float kBotonPoder = 150.0f;
-constexpr float kPasoPoder = 178.0f;
+// The tray sits clear of the bottom edge when shown; hidden, it waits below the screen.
+constexpr float kMargen = 16.0f;
+constexpr float kBandejaOculta = -320.0f;
+// Low enough to sit on the band of earth under the level, below the slingshot's foot.
+constexpr engine::Vector2 kBandeja{504.0f, 162.0f};
+constexpr float kBotonPoder = 136.0f;
+constexpr float kPasoPoder = 160.0f;
 
 // The shop panel, at its picture's 9:7, with its title under the coins bar at the top.
 constexpr engine::Vector2 kPanel{1130.0f, 879.0f};
@@ -225,11 +223,11 @@ engine::GameObject* BuildPowersPanel(engine::Scene& scene, const PowersPanelHud&
     }
     Piezas p(scene);
     engine::GameObject* grupo = p.Elemento(h.canvas->transform(), "HudPoderes", Estirado());
-    const engine::Vector2 size{kBandeja.x + kMargen + kBotonPoder, kBajoMonedas + kBandeja.y};
+    const engine::Vector2 size{kBandeja.x + kMargen + kBotonPoder + kMargen, kBandeja.y + kMargen};
     engine::GameObject* deslizante =
-        p.Elemento(grupo->transform(), "PanelPoderes", Fijo({0.5f, 1}, {0, kBandejaOculta}, size, {0.5f, 1}));
+        p.Elemento(grupo->transform(), "PanelPoderes", Fijo({0, 0}, {kMargen, kBandejaOculta}, size, {0, 0}));
     engine::Transform& panel = deslizante->transform();
-    engine::Image* bandeja = p.Imagen(panel, "Bandeja", Fijo({0, 0}, {0, 0}, kBandeja, {0, 0}), "ui/powers_tray");
+    engine::Image* bandeja = p.Imagen(panel, "Bandeja", Fijo({0, 1}, {0, 0}, kBandeja, {0, 1}), "ui/powers_tray");
     bandeja->SetPreserveAspect(false);
 
     auto* hud = grupo->AddComponent<HudPoderes>();
@@ -239,7 +237,7 @@ engine::GameObject* BuildPowersPanel(engine::Scene& scene, const PowersPanelHud&
     BotonesPoderes(p, bandeja->transform(), *hud);
     hud->_botonTiendaPoderes = p.Boton(
         panel, "BotonTiendaPoderes",
-        Fijo({1, 0}, {0, (kBandeja.y - kBotonPoder) / 2}, {kBotonPoder, kBotonPoder}, {1, 0}), "ui/button_shop");
+        Fijo({1, 1}, {0, -(kBandeja.y - kBotonPoder) / 2}, {kBotonPoder, kBotonPoder}, {1, 1}), "ui/button_shop");
     hud->_tienda = Tienda(p, *h.canvas);
     // The tray itself goes behind the shop's veil, and the play screen's buttons with it. The
     // coins bar stays as it is: it is always on during play, drawn over the veil.

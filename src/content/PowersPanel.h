@@ -26,7 +26,7 @@ struct PowersPanelHud {
     ControladorEventos* eventos = nullptr;     // the scene's event driver; the panel listens to it
 };
 
-// The level's powers panel: a tray at the top middle with the three power buttons and their
+// The level's powers panel: a tray at the bottom left with the three power buttons and their
 // counts, sliding in when a character sits on the slingshot, and the shop button that opens
 // the in-level shop (a veil over the level with the variant's shop panel). Returns the panel's
 // group, which the pause hides with the rest of the HUD; null (reported) when the variant has

@@ -25,6 +25,10 @@ struct Estilo {
     std::string colorHierba;
     float terrazas;           // chance of raised ground under a piece, at the end of the map
     float dificultadInicial;  // where the map's difficulty starts
+    // How often each piece of the grammar is chosen (Torre, Piramide, Puente, Bunker, Estante):
+    // the meadow grows towers and bridges, the desert pyramids, bunkers and stone shelves.
+    float pesos[LevelGrammar::kTipos];
+    float vidrio;  // share of glass at the start of the map; the desert builds with less of it
 };
 
 const Estilo& EstiloDe(int variant) {
@@ -35,8 +39,18 @@ const Estilo& EstiloDe(int variant) {
          {{0, 0.5f}, {1, 0.45f}, {2, 0.4f}},
          "#7CC46AFF",
          0.4f,
-         0.15f},
-        {"juego2", "juego2/terreno/Arena", "juego2/Mapa0", {{0, 0.5f}, {1, 0.6f}, {2, 0.45f}}, "#C9C26AFF", 0.7f, 0.0f},
+         0.15f,
+         {3.0f, 1.0f, 2.5f, 1.0f, 1.5f},
+         0.5f},
+        {"juego2",
+         "juego2/terreno/Arena",
+         "juego2/Mapa0",
+         {{0, 0.5f}, {1, 0.6f}, {2, 0.45f}},
+         "#C9C26AFF",
+         0.7f,
+         0.0f,
+         {0.7f, 3.0f, 0.8f, 2.5f, 2.0f},
+         0.3f},
     };
     return kEstilos[variant == 1 ? 1 : 0];
 }
@@ -53,8 +67,8 @@ std::string Relleno(int n) {
     return texto;
 }
 
-Material MaterialPara(LevelRng& rng, float d) {
-    const float vidrio = 0.5f - 0.3f * d, piedra = 0.1f + 0.4f * d;
+Material MaterialPara(LevelRng& rng, const Estilo& e, float d) {
+    const float vidrio = e.vidrio * (1.0f - 0.6f * d), piedra = 0.1f + 0.4f * d;
     const float u = rng.Uniform(0.0f, 1.0f);
     if (u < vidrio) return Material::Vidrio;
     if (u < vidrio + piedra) return Material::Piedra;
@@ -80,8 +94,23 @@ void Hierbas(LevelSketch& s, LevelRng& rng, const Estilo& e) {
 
 void Personajes(LevelSketch& s, LevelRng& rng, float d) {
     // One character for every two enemies and two to spare at the start of the map, one at the end.
-    const int n = std::clamp((s.Enemigos() + 1) / 2 + (d < 0.5f ? 2 : 1), 2, kMaxPersonajes);
+    const int n = std::clamp((s.Enemigos() + 1) / 2 + (d < 0.5f ? 2 : 1), 3, kMaxPersonajes);
     for (int i = 0; i < n; ++i) s.Personaje(rng.Range(0, kTiposPersonaje - 1));
+}
+
+// A piece type by the style's weights, never the one just built: a level reads as a place, not a pattern.
+LevelGrammar::Tipo TipoPara(LevelRng& rng, const Estilo& e, int previa) {
+    float total = 0.0f;
+    for (int t = 0; t < LevelGrammar::kTipos; ++t) total += t == previa ? 0.0f : e.pesos[t];
+    float u = rng.Uniform(0.0f, total);
+    int t = 0;
+    for (; t < LevelGrammar::kTipos - 1; ++t) {
+        const float peso = t == previa ? 0.0f : e.pesos[t];
+        if (u < peso) break;
+        u -= peso;
+    }
+    if (t == previa) t = (t + 1) % LevelGrammar::kTipos;
+    return static_cast<LevelGrammar::Tipo>(t);
 }
 
 nlohmann::ordered_json Nivel(const Estilo& e, std::uint64_t seed, int slot) {
@@ -90,17 +119,15 @@ nlohmann::ordered_json Nivel(const Estilo& e, std::uint64_t seed, int slot) {
     const float d = std::min(1.0f, e.dificultadInicial + (1.0f - e.dificultadInicial) * static_cast<float>(slot) /
                                                              (LevelGenerator::kNiveles - 1));
     LevelSketch s;
-    const int piezas = 1 + static_cast<int>(std::floor(d * 2.0f + rng.Uniform(0.0f, 0.99f)));
+    // Two pieces at the start of a map, three towards its end: together they fill the right half of the view.
+    const int piezas = std::min(3, 2 + static_cast<int>(std::floor(d * 1.3f + rng.Uniform(0.0f, 0.8f))));
     float x = kInicio + rng.Uniform(0.0f, 2.0f);
     int previa = -1;
     for (int i = 0; i < piezas; ++i) {
-        // Never the same piece twice in a row: a level reads as a place, not a pattern.
-        int t = rng.Range(0, LevelGrammar::kTipos - (previa < 0 ? 1 : 2));
-        if (previa >= 0 && t >= previa) ++t;
-        previa = t;
-        const auto tipo = static_cast<LevelGrammar::Tipo>(t);
+        const LevelGrammar::Tipo tipo = TipoPara(rng, e, previa);
+        previa = static_cast<int>(tipo);
         const Enemigo enemigo = e.enemigos[static_cast<size_t>(rng.Range(0, static_cast<int>(e.enemigos.size()) - 1))];
-        const PiezaDef def{MaterialPara(rng, d), enemigo.tipo, enemigo.radio, d};
+        const PiezaDef def{MaterialPara(rng, e, d), enemigo.tipo, enemigo.radio, d};
         float base = LevelSketch::kSuelo;
         // Raised ground needs room for its slopes, so only pieces with a gap before them get it.
         const bool terraza = i > 0 && rng.Chance(e.terrazas * d);

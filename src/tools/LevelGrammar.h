@@ -12,8 +12,10 @@ struct PiezaDef {
 };
 
 // The grammar of generated structures. Each piece is built with its left edge at `x` on the
-// ground top `base`, puts at least one enemy where a shot can reach it, and returns its width,
-// so that pieces are laid out left to right with gaps between them.
+// ground top `base`, shelters its enemies inside and on top where a shot (or what it knocks
+// down) still reaches them, stands still at rest, and returns its width, so that pieces are
+// laid out left to right with gaps between them. Pieces are sized for the phone's view: four
+// to eight metres wide and up to about nine high at the end of a map.
 class LevelGrammar {
 public:
     enum class Tipo { Torre, Piramide, Puente, Bunker, Estante };
@@ -21,14 +23,18 @@ public:
 
     static float Construir(Tipo tipo, LevelSketch& s, LevelRng& rng, const PiezaDef& def, float x, float base);
 
-    // Storeys of two standing planks under a lying one, an enemy on top and maybe in each storey.
+    // Storeys of two standing planks under a long lying one, each with its guard, crowned by a
+    // small storey, a roof of triangles or an enemy in the open.
     static float Torre(LevelSketch& s, LevelRng& rng, const PiezaDef& def, float x, float base);
-    // Rows of squares, one fewer each row, an enemy on the top and at the foot.
+    // Rows of squares, one fewer each row, enemies on the top, on the steps and at the foot.
     static float Piramide(LevelSketch& s, LevelRng& rng, const PiezaDef& def, float x, float base);
-    // A long plank across two columns of squares, enemies on it and under it.
+    // Long planks across columns of squares (two spans later in the map), a hut on the deck and
+    // enemies on it and under it.
     static float Puente(LevelSketch& s, LevelRng& rng, const PiezaDef& def, float x, float base);
-    // A low roofed shelter of squares with an enemy inside, hard to hit straight on.
+    // Roofed rooms of thick walls with enemies inside, hard to hit straight on; a second room
+    // later in the map.
     static float Bunker(LevelSketch& s, LevelRng& rng, const PiezaDef& def, float x, float base);
-    // A fixed stone ledge in the air with a small stack and an enemy on it.
+    // A fixed stone shelf on a stone pillar, a storey with its guard on the shelf and enemies
+    // hiding under it.
     static float Estante(LevelSketch& s, LevelRng& rng, const PiezaDef& def, float x, float base);
 };

@@ -7,10 +7,12 @@
 
 namespace {
 
-// Two decimals are a centimetre: plenty for placing, and the files stay readable (whole
-// numbers are written without a decimal point, as a person would).
+// Three decimals are a millimetre: pieces come in quarters and eighths of a metre, and a stack
+// rounded to centimetres would press one piece into the next by a few millimetres, which the
+// physics pushes apart with a jolt. Whole numbers are written without a decimal point, as a
+// person would.
 nlohmann::ordered_json R(float v) {
-    const double r = std::round(static_cast<double>(v) * 100.0) / 100.0;
+    const double r = std::round(static_cast<double>(v) * 1000.0) / 1000.0;
     if (r == std::trunc(r)) return static_cast<long>(r);
     return r;
 }

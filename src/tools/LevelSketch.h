@@ -34,10 +34,10 @@ public:
     // How a level is framed: the camera's home x and zoom, and how far the ground must reach
     // either way so that no pan, pinch, follow or shake ever shows its end.
     struct Encuadre {
-        float x = 0.0f;           // posicionCamara.x
-        float sizeCamera = 100;   // 100..118
-        float sueloDesde = 0.0f;  // left end of the ground
-        float sueloHasta = 0.0f;  // right end of the ground, at least `derecha`
+        float x = 0.0f;             // posicionCamara.x
+        float sizeCamera = 100.0f;  // 100..118
+        float sueloDesde = 0.0f;    // left end of the ground
+        float sueloHasta = 0.0f;    // right end of the ground, at least `derecha`
     };
     // The view opens with the slingshot and its queue at the left edge and reaches past
     // `derecha` (the rightmost object), zooming out only as far as that needs.

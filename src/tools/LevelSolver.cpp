@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr size_t kRefine = 3;  // candidates refined after the coarse pass
+constexpr size_t kRefine = 3;  // candidates refined after the coarse pass of the last character
 constexpr float kFull = 3.0f;  // past the slingshot's 2.7 reach: full stretch
 constexpr float kShort = 2.3f; // about two thirds of the full force, for near targets
 
@@ -138,7 +138,7 @@ std::vector<LevelSolver::Candidate> LevelSolver::Evaluate(const std::vector<std:
     return out;
 }
 
-std::vector<LevelSolver::Candidate> LevelSolver::Extend(const Candidate& from, int characterType) {
+std::vector<LevelSolver::Candidate> LevelSolver::Extend(const Candidate& from, int characterType, bool lastCharacter) {
     auto sequencesOf = [&](const std::vector<Shot>& shots) {
         std::vector<std::vector<Shot>> sequences;
         for (const Shot& s : shots) {
@@ -150,8 +150,11 @@ std::vector<LevelSolver::Candidate> LevelSolver::Extend(const Candidate& from, i
     std::vector<Candidate> all = Evaluate(sequencesOf(CoarseGrid(characterType)));
     std::sort(all.begin(), all.end(), [](const Candidate& a, const Candidate& b) { return Ahead(a.outcome, b.outcome); });
     if (all.empty() || ThreeStars()) return all;
+    // While characters remain, the next launch is a better use of the time than polishing this
+    // one: only the best candidate is refined then.
+    const size_t refined = lastCharacter ? kRefine : 1;
     std::vector<Shot> refine;
-    for (size_t i = 0; i < std::min(kRefine, all.size()); ++i)
+    for (size_t i = 0; i < std::min(refined, all.size()); ++i)
         for (const Shot& s : Around(all[i].shots.back(), characterType)) refine.push_back(s);
     for (Candidate& c : Evaluate(sequencesOf(refine))) all.push_back(std::move(c));
     std::sort(all.begin(), all.end(), [](const Candidate& a, const Candidate& b) { return Ahead(a.outcome, b.outcome); });
@@ -164,7 +167,8 @@ SolveResult LevelSolver::Solve() {
     for (size_t k = 0; k < level_.characters.size() && !beam.empty() && !OutOfTime(); ++k) {
         std::vector<Candidate> next;
         for (const Candidate& b : beam) {
-            for (Candidate& c : Extend(b, level_.characters[k])) next.push_back(std::move(c));
+            const bool last = k + 1 == level_.characters.size();
+            for (Candidate& c : Extend(b, level_.characters[k], last)) next.push_back(std::move(c));
             if (ThreeStars()) break;
         }
         if (ThreeStars()) break;

@@ -65,7 +65,7 @@ private:
     };
 
     std::vector<Candidate> Evaluate(const std::vector<std::vector<Shot>>& sequences);
-    std::vector<Candidate> Extend(const Candidate& from, int characterType);
+    std::vector<Candidate> Extend(const Candidate& from, int characterType, bool lastCharacter);
     void Consider(const Candidate& c);
     bool OutOfTime() const;
     bool ThreeStars() const;

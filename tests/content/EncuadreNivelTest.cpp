@@ -86,9 +86,14 @@ TEST_P(EncuadreNivel, TheLevelIsOnScreenAtTheStartAndTwoSecondsAfterALaunch) {
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     ASSERT_TRUE(run.Has("launch"));
 
-    // After the launch the camera has followed to the right, as far as its limit at most.
-    const float campo = EncuadreCamara::CampoDeVision(n.sizeCamera, kAspecto);
-    const float maxX = n.camaraX + EncuadreCamara::kRecorridoIntro * (EncuadreCamara::MaxSizeField(kAspecto) - campo);
+    // The intro ended on the level's home and zoom; after the launch the camera has followed to
+    // the right, as far as its limit at most.
+    const auto listas = run.Named("camera_ready");
+    ASSERT_EQ(listas.size(), 1u);
+    EXPECT_NEAR(listas[0]["x"].get<float>(), n.camaraX, 1e-3f);
+    EXPECT_NEAR(listas[0]["fov"].get<float>(), EncuadreCamara::CampoDeVision(n.sizeCamera, kAspecto), 0.01f);
+    const float maxX = listas[0]["maxX"].get<float>();
+    ASSERT_GT(maxX, n.camaraX);
     struct Vista {
         const char* nombre;
         std::filesystem::path archivo;

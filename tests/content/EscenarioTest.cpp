@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 
@@ -63,5 +65,38 @@ INSTANTIATE_TEST_SUITE_P(Juegos, EscenarioJuego,
                          ::testing::Values(Juego{"Pradera", "0", "backgrounds/meadow", Azul},
                                            Juego{"Desierto", "1", "backgrounds/desert", Calido}),
                          [](const auto& info) { return std::string(info.param.nombre); });
+
+// The flow fixture's first level falls to one flat shot; the next level is then rebuilt in place
+// behind the level's fade. The scenery is no part of that fade: in the middle of the rebuild, with
+// the level hidden, the backdrop still fills the frame, and the level change tells the scenery.
+TEST(EscenarioSiguienteNivel, TheBackdropStaysWhileTheNextLevelIsRebuilt) {
+    TempFolder folder;
+    const auto assets = folder / "assets";
+    std::filesystem::copy(PLUMAZO_SOURCE_ASSETS, assets, std::filesystem::copy_options::recursive);
+    std::filesystem::copy_file(FixturePath("levels/flujo/level_000.json"), assets / "data/juego1/levels/level_000.json",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ifstream in(FixturePath("levels/flujo/level_000.json"));
+    const nlohmann::json honda = nlohmann::json::parse(in)["posicionHonda"];
+    const float x = honda[0].get<float>(), y = honda[1].get<float>() + 2.0f;  // the seat, above the foot
+    const nlohmann::json tiro = {
+        {"drag", {{"from", {x, y}}, {"to", {x - 2.0f, y}}, {"seconds", 0.5}, {"world", true}}}};
+    const auto cambio = folder / "cambio.png";
+    const auto script =
+        WriteScript(folder, {R"({"until": "slingshot_ready", "timeout": 6})", R"({"wait": 0.5})", tiro.dump(),
+                             R"({"until": "win_ready", "timeout": 8})", R"({"click": "BotonSiguiente"})",
+                             R"({"wait": 1.5})", R"({"click": "BotonSiguienteNivel"})", R"({"wait": 0.7})",
+                             nlohmann::json{{"screenshot", cambio.string()}}.dump()});
+    const ScenarioRun run = RunPlumazo(folder, {"--assets", assets.string(), "--scene", "Juego", "--variant", "0",
+                                                "--level", "0", "--script", script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_EQ(run.Named("next_level").size(), 1u);
+
+    const auto escenario = run.Named("scenery");
+    ASSERT_EQ(escenario.size(), 2u);  // the scene's start and the level change
+    EXPECT_EQ(escenario[1]["map"], 0);
+    const Picture foto(cambio);
+    ASSERT_TRUE(foto.Loaded());
+    EXPECT_EQ(foto.Count(0, 0, foto.Width(), foto.Height(), EsCieloPlano), 0);
+}
 
 }  // namespace

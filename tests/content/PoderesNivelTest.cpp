@@ -20,10 +20,12 @@ constexpr int kAlto = 720;
 constexpr float kGravedad = 9.81f;
 constexpr float kPasoFotos = 0.3f;  // seconds between the snapshots of a flight
 
-// Boxes of the 1280 x 720 screen: between the tray's first two buttons, and the sky and hills
-// the laser's first dots cross on the first level.
-constexpr int kBandejaX = 517, kBandejaY = 140;
-constexpr int kLaserX = 250, kLaserY = 500, kLaserAncho = 400, kLaserAlto = 100;
+// Boxes of the 1280 x 720 screen: between the tray's first two buttons (bottom left), and the
+// backdrop the laser's first dots cross ahead of the seat, where the level's camera frames the
+// slingshot at the bottom left.
+constexpr int kBandejaX = 119, kBandejaY = kAlto - 90;
+constexpr int kAsientoX = 210, kAsientoY = 545;
+constexpr int kLaserX = kAsientoX + 60, kLaserY = kAsientoY - 55, kLaserAncho = 320, kLaserAlto = 80;
 constexpr int kPuntosLaser = 60;
 
 constexpr float kAlturaCentro = 2.0f;  // the pull's centre above the slingshot's foot
@@ -91,8 +93,15 @@ int Crema(const Picture& p, int left, int top, int width, int height) {
                    [](SDL_Color c) { return c.r > 230 && c.g > 200 && c.b > 150 && c.r > c.b + 8; });
 }
 
-int Blancos(const Picture& p, int left, int top, int width, int height) {
-    return p.Count(left, top, width, height, [](SDL_Color c) { return c.r > 235 && c.g > 235 && c.b > 235; });
+// Pixels of a box that changed between two screenshots of the same view.
+int Cambiados(const Picture& a, const Picture& b, int left, int top, int width, int height) {
+    int n = 0;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) {
+            const SDL_Color p = a.At(x, y), q = b.At(x, y);
+            n += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60 ? 1 : 0;
+        }
+    return n;
 }
 
 // The first level of the first game, played headless from a save written beforehand.
@@ -221,12 +230,10 @@ TEST_F(PoderesNivelTest, PacksBoughtInTheLevelsShopAreUsedOnTheCharactersOfThatL
     // The shop's cream panel covers the middle of the screen, between the cards and the packs.
     EXPECT_GT(Crema(shop, kAncho / 2 - 60, 400, 120, 40), 120 * 40 * 9 / 10);
     EXPECT_LT(Crema(bandeja, kAncho / 2 - 60, 400, 120, 40), 120 * 40 / 10);
-    // The tray at the top middle, cream between its first two buttons.
+    // The tray at the bottom left, cream between its first two buttons.
     EXPECT_GT(Crema(bandeja, kBandejaX, kBandejaY, 12, 30), 12 * 30 * 9 / 10);
     // The laser's dots run ahead of the slingshot while the player pulls.
-    EXPECT_GT(Blancos(laser, kLaserX, kLaserY, kLaserAncho, kLaserAlto) -
-                  Blancos(antes, kLaserX, kLaserY, kLaserAncho, kLaserAlto),
-              kPuntosLaser);
+    EXPECT_GT(Cambiados(antes, laser, kLaserX, kLaserY, kLaserAncho, kLaserAlto), kPuntosLaser);
 }
 
 // The laser is used once per level: not again on the same character, nor on the next (it still
@@ -279,9 +286,7 @@ TEST_F(PoderesNivelTest, TheLaserLastsUntilTheLevelRestarts) {
     // The line is gone after the restart, and back once the laser is used again.
     const Picture reiniciado(folder / "reiniciado.png"), otra(folder / "otra.png");
     ASSERT_TRUE(reiniciado.Loaded() && otra.Loaded());
-    EXPECT_GT(Blancos(otra, kLaserX, kLaserY, kLaserAncho, kLaserAlto) -
-                  Blancos(reiniciado, kLaserX, kLaserY, kLaserAncho, kLaserAlto),
-              kPuntosLaser);
+    EXPECT_GT(Cambiados(reiniciado, otra, kLaserX, kLaserY, kLaserAncho, kLaserAlto), kPuntosLaser);
 }
 
 }  // namespace

@@ -37,14 +37,9 @@ T Bilinear(const T q[4], float s, float t) {
     return bottom + (top - bottom) * t;
 }
 
-// Texture coordinates between the quad's own: the renderer rejects a whole batch over a
-// coordinate a rounding error past 1.
-Vector2 UVBilinear(const Vector2 q[4], float s, float t) {
-    const Vector2 p = Bilinear(q, s, t);
-    const float u0 = std::min({q[0].x, q[1].x, q[2].x, q[3].x}), u1 = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
-    const float v0 = std::min({q[0].y, q[1].y, q[2].y, q[3].y}), v1 = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
-    return {std::clamp(p.x, u0, u1), std::clamp(p.y, v0, v1)};
-}
+// The renderer rejects a whole batch over one texture coordinate outside 0..1, and strips cut
+// at whole repeats land a rounding error past the ends (-0.0000001), so coordinates are clamped.
+SDL_FPoint TexCoord(Vector2 uv) { return {std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)}; }
 
 Color Bilinear(const Color q[4], float s, float t) {
     auto mix = [](Color a, Color b, float k) {
@@ -87,8 +82,8 @@ void GeometryBatch::Quad(SDL_Texture* texture, const Vector2 corners[4], const V
             const float t0 = static_cast<float>(j) * step, t1 = t0 + step;
             const Vector2 c[4] = {Bilinear(corners, s0, t0), Bilinear(corners, s1, t0), Bilinear(corners, s1, t1),
                                   Bilinear(corners, s0, t1)};
-            const Vector2 u[4] = {UVBilinear(uv, s0, t0), UVBilinear(uv, s1, t0), UVBilinear(uv, s1, t1),
-                                  UVBilinear(uv, s0, t1)};
+            const Vector2 u[4] = {Bilinear(uv, s0, t0), Bilinear(uv, s1, t0), Bilinear(uv, s1, t1),
+                                  Bilinear(uv, s0, t1)};
             const Color k[4] = {Bilinear(colors, s0, t0), Bilinear(colors, s1, t0), Bilinear(colors, s1, t1),
                                 Bilinear(colors, s0, t1)};
             Piece(c, u, k);
@@ -99,7 +94,7 @@ void GeometryBatch::Quad(SDL_Texture* texture, const Vector2 corners[4], const V
 void GeometryBatch::Piece(const Vector2 corners[4], const Vector2 uv[4], const Color colors[4]) {
     const int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i)
-        vertices_.push_back({{corners[i].x, corners[i].y}, Bytes(colors[i]), {uv[i].x, uv[i].y}});
+        vertices_.push_back({{corners[i].x, corners[i].y}, Bytes(colors[i]), TexCoord(uv[i])});
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
@@ -108,7 +103,7 @@ void GeometryBatch::Triangle(SDL_Texture* texture, const Vector2 corners[3], con
     const int base = static_cast<int>(vertices_.size());
     const SDL_Color c = Bytes(color);
     for (int i = 0; i < 3; ++i) {
-        vertices_.push_back({{corners[i].x, corners[i].y}, c, {uv[i].x, uv[i].y}});
+        vertices_.push_back({{corners[i].x, corners[i].y}, c, TexCoord(uv[i])});
         indices_.push_back(base + i);
     }
 }
