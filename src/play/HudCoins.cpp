@@ -9,7 +9,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "play/Estrellas.h"
 #include "play/HudCoinsSO.h"
+#include "play/ScoreSO.h"
 
 void HudCoins::OnDestroy() {
     if (hudCoins == this) hudCoins = nullptr;
@@ -42,6 +44,7 @@ void HudCoins::ActualizarTextos() {
 void HudCoins::ButtonNext() {
     if (!_activarHudCoinsSO || !_hudCoinsSo->ActivateCoins()) return;
     _hudCoinsSo->ResetearCoinsRect();
+    _hudCoinsSo->EmpezarPremio(Estrellas::Coins(ScoreSO::Score()));
     const engine::Vector2 p = _hudCoins->AnchoredPosition();
     _hudCoins->SetAnchoredPosition({p.x, _hudCoins->Size().y});
     _hudCoinsPadre->gameObject().SetActive(true);
@@ -54,4 +57,8 @@ void HudCoins::ButtonNext() {
 
 void HudCoins::Next() { _hudCoinsPadre->gameObject().SetActive(false); }
 
-void HudCoins::IReset() { _hudCoinsPadre->gameObject().SetActive(false); }
+void HudCoins::IReset() {
+    // The restart's kill-all has ended any reward still flying: it is granted whole.
+    if (_hudCoinsSo) _hudCoinsSo->AterrizarPendientes();
+    _hudCoinsPadre->gameObject().SetActive(false);
+}

@@ -60,6 +60,7 @@ void HudCoinsSO::CoinsRectEstrellas(engine::Transform& target) {
 
 void HudCoinsSO::AnimacionCoinRectFija(int index, int max) {
     if (engine::RectTransform* coin = GetCoinsRect(index)) coin->gameObject().SetActive(false);
+    if (_coinsPorAterrizar > 0) --_coinsPorAterrizar;
     int& coins = DatosSO::Datos1Juegos().Data1().Coins();
     ++coins;
     engine::LogEvent("coins", {{"value", coins}});
@@ -68,6 +69,16 @@ void HudCoinsSO::AnimacionCoinRectFija(int index, int max) {
     HudCoins::hudCoins->ActualizarTextos();
     HudCoins::hudCoins->AnimacionCoins();
     AudioManagerSO::AudiosUI(kSonidoCoin);
+}
+
+void HudCoinsSO::AterrizarPendientes() {
+    if (_coinsPorAterrizar <= 0) return;
+    int& coins = DatosSO::Datos1Juegos().Data1().Coins();
+    coins += _coinsPorAterrizar;
+    _coinsPorAterrizar = 0;
+    engine::LogEvent("coins", {{"value", coins}});
+    DatosSO::GuardarDatos1();
+    if (HudCoins::hudCoins) HudCoins::hudCoins->ActualizarTextos();
 }
 
 void HudCoinsSO::AnimacionDiamanteRectFija(int index, int max) {
@@ -92,6 +103,7 @@ void HudCoinsSO::ResetearCoinsRect() { Resetear(_posicionesCoins, _coinsRect); }
 void HudCoinsSO::ResetearDiamantesRect() { Resetear(_posicionesDiamantes, _diamantesRect); }
 
 void HudCoinsSO::Clear() {
+    AterrizarPendientes();  // leaving ends the flights: what was won is kept
     _coinsRect.clear();
     _diamantesRect.clear();
 }

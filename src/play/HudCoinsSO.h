@@ -44,6 +44,11 @@ public:
     void CoinsRectEstrellas(engine::Transform& target);
     // Coin `index` of `max` landed: one coin more, shown and popped; the last one saves.
     void AnimacionCoinRectFija(int index, int max);
+    // A win reward of `n` coins begins: they are owed to the player until they land.
+    void EmpezarPremio(int n) { _coinsPorAterrizar = n; }
+    // The coins of a reward whose flight was cut short (a restart or leaving kills every tween)
+    // land at once, and the shared record is saved: a won reward is never lost to a quick tap.
+    void AterrizarPendientes();
     void AnimacionDiamanteRectFija(int index, int max);
     void ResetearCoinsRect();
     void ResetearDiamantesRect();
@@ -62,5 +67,6 @@ private:
     static void Resetear(const std::vector<engine::Vector2>& posiciones, std::vector<engine::RectTransform*>& rects);
 
     std::vector<engine::RectTransform*> _coinsRect;
+    int _coinsPorAterrizar = 0;  // coins of the reward in flight, not yet in the balance
     std::vector<engine::RectTransform*> _diamantesRect;
 };

@@ -168,6 +168,57 @@ TEST_F(PartidaNivelTest, TheResultPanelShowsThreeGoldStars) {
     }
 }
 
+// The result panel's own buttons: restart plays the level again, and winning it a second time
+// gives the coins again but no second diamond; exit leaves for the game choice.
+TEST(ResultadoBotonesTest, TheResultPanelRestartsTheLevelAndThenLeaves) {
+    TempFolder folder;
+    const nlohmann::json asiento = Asiento();
+    const float x = asiento[0], y = asiento[1];
+    const std::string tiro =
+        nlohmann::json{{"drag", {{"from", {x, y}}, {"to", {x - 2.0f, y}}, {"seconds", 0.5}, {"world", true}}}}.dump();
+    const auto script = WriteScript(folder, {
+                                                R"({"until": "slingshot_ready", "timeout": 6})",
+                                                R"({"wait": 0.5})",
+                                                tiro,
+                                                R"({"until": "win_ready", "timeout": 8})",
+                                                R"({"click": "BotonSiguiente"})",
+                                                R"({"wait": 0.7})",  // the panel's buttons slide in
+                                                R"({"click": "BotonReiniciar"})",
+                                                R"({"until": "slingshot_ready", "timeout": 6})",
+                                                R"({"wait": 0.5})",
+                                                tiro,
+                                                R"({"until": "win_ready", "timeout": 8})",
+                                                R"({"click": "BotonSiguiente"})",
+                                                R"({"wait": 0.7})",
+                                                R"({"click": "BotonSalir"})",
+                                                R"({"until": "scene_loaded", "timeout": 5})",
+                                            });
+    const ScenarioRun run = RunPlumazo(folder, {"--assets", AssetsConFixture(folder).string(), "--scene", "Juego",
+                                                "--variant", "0", "--level", "0", "--script", script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_EQ(run.Named("restart").size(), 1u);
+    EXPECT_EQ(run.Named("level_built").size(), 2u);
+    const auto results = run.Named("result");
+    ASSERT_EQ(results.size(), 2u);
+    for (const auto& r : results) EXPECT_EQ(r["nivel"], 0);
+    // The sweet taken in the first win is saved, so the restarted level no longer holds it.
+    EXPECT_EQ(run.Named("collectible").size(), 1u);
+    EXPECT_EQ(run.Named("diamonds").size(), 1u);
+    // Both buttons are pressed while the reward coins still fly: three stars twice are granted
+    // all the same, and saved.
+    const auto coins = run.Named("coins");
+    ASSERT_FALSE(coins.empty());
+    EXPECT_EQ(coins.back()["value"], 12);
+    const ScenarioRun shown = RunPlumazo(folder, {"save", "show", (folder / "data" / "Datos1.json").string()});
+    ASSERT_EQ(shown.exitCode, 0) << shown.stderrText;
+    EXPECT_EQ(nlohmann::json::parse(shown.stdoutText)["_coins"], 12);
+    EXPECT_FALSE(run.Has("next_level"));
+    ASSERT_EQ(run.Named("leave").size(), 1u);
+    const auto escenas = run.Named("scene_loaded");
+    ASSERT_FALSE(escenas.empty());
+    EXPECT_EQ(escenas.back()["name"], "SeleccionJuego");
+}
+
 // The same level with a single character: once it is launched (straight up, missing everything)
 // the top restart is offered, and pressing it builds the level again with the character back.
 TEST(UltimoPersonajeTest, AfterTheLastLaunchTheTopRestartIsOfferedAndRestartsTheLevel) {

@@ -3,6 +3,7 @@
 #include "actors/ActorFixture.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
+#include "platform/tween/TweenService.h"
 #include "platform/ui/Image.h"
 #include "play/HudCoinsSO.h"
 #include "play/HudColeccionables.h"
@@ -116,6 +117,35 @@ TEST_F(HudCoinsTest, WithoutIconsTheCoinsAndTheDiamondLandAtOnce) {
     Step(15 + 2);  // the panel slides out and the counter takes the diamond
     EXPECT_EQ(col->_hudColeccionables->AnchoredPosition().x, HudColeccionables::kPanelVisible);
     EXPECT_EQ(hud->_diamanteText->GetText(), "5");
+}
+
+// A restart or leaving kills every tween without an id, the flying coins too: what they carry
+// is granted at once, so a quick tap never loses a won reward, and nothing is granted twice.
+TEST_F(HudCoinsTest, ARewardCutShortByARestartOrLeavingIsGrantedWhole) {
+    auto& tweens = *engine.GetService<engine::TweenService>();
+    for (bool salir : {false, true}) {
+        SCOPED_TRACE(salir ? "leaving" : "restart");
+        DatosSO::Datos1Juegos().Data1().Coins() = 100;
+        ScoreSO::Score(50000);
+        const int antes = Saves();
+        hud->ButtonNext();
+        Step(15 + 5 + 25 + 2);  // the first coin has landed
+        const int aterrizadas = DatosSO::Datos1Juegos().Data1().Coins() - 100;
+        ASSERT_GT(aterrizadas, 0);
+        ASSERT_LT(aterrizadas, 6);
+        if (salir) {
+            so->Clear();  // leaving: the fan-out's Clear comes before the kill-all
+            tweens.KillAll(false, {HudCoins::kTweenCoins, HudCoins::kTweenDiamantes});
+        } else {
+            tweens.KillAll(false, {HudCoins::kTweenCoins, HudCoins::kTweenDiamantes});
+            hud->IReset();
+        }
+        EXPECT_EQ(DatosSO::Datos1Juegos().Data1().Coins(), 106);
+        EXPECT_EQ(Saves(), antes + 1);
+        Step(60);
+        EXPECT_EQ(DatosSO::Datos1Juegos().Data1().Coins(), 106);
+        if (salir) so->InitCoins(*hud->_hudCoinsPadre);  // the next scene makes its icons again
+    }
 }
 
 TEST_F(HudCoinsTest, NoCoinsWhenTheRewardIsSwitchedOff) {
