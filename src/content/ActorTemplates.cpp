@@ -1,4 +1,5 @@
 #include "content/ActorTemplates.h"
+#include "content/Variante.h"
 
 #include <string>
 
@@ -58,8 +59,6 @@ constexpr float kAnchoBanda = 0.08f;
 // The colliders match the pictures (a circle on the pivot of each).
 constexpr float kRadioProyectil = 0.3f;
 constexpr float kRadioHabilidad5 = 2.0f;  // the exploding character's blast at its widest
-
-std::string Variante() { return "juego" + std::to_string(TipoDeJuego::TipoDeJuegoIndex() + 1); }
 
 const engine::Sprite* Dibujo(engine::Scene& scene, std::string_view nombre) {
     auto* render = scene.GetEngine().GetService<engine::RenderSystem>();

@@ -1,4 +1,5 @@
 #include "content/Escenario.h"
+#include "content/Variante.h"
 
 #include <algorithm>
 #include <string>
@@ -62,8 +63,6 @@ constexpr float kLongitud = 10.0f;
 // (the texture repeats there, so the wrap does not show).
 constexpr float kTiempoLaser = 2.0f;
 constexpr float kLongitudLaser = 1.0f;
-
-std::string Variante() { return "juego" + std::to_string(TipoDeJuego::TipoDeJuegoIndex() + 1); }
 
 engine::RenderSystem* Render(engine::Scene& scene) { return scene.GetEngine().GetService<engine::RenderSystem>(); }
 

@@ -1,4 +1,5 @@
 #include "content/GameplayHud.h"
+#include "content/Variante.h"
 
 #include <array>
 #include <string>
@@ -55,8 +56,6 @@ constexpr int kOrdenManoTutorial = 40;
 
 const engine::Color kTinta{0.17f, 0.11f, 0.09f};  // the outline colour, for text on cream pills
 const engine::Color kVelo{0.05f, 0.04f, 0.08f, 0.55f};
-
-std::string Variante() { return "juego" + std::to_string(TipoDeJuego::TipoDeJuegoIndex() + 1); }
 
 engine::RectTransformDef Fijo(engine::Vector2 ancla, engine::Vector2 pivote, engine::Vector2 pos,
                               engine::Vector2 size) {

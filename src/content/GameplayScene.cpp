@@ -1,4 +1,5 @@
 #include "content/GameplayScene.h"
+#include "content/Variante.h"
 
 #include <cmath>
 #include <string>
@@ -31,8 +32,6 @@ constexpr float kMedioAltoFijo = 6.0f;  // half the height the still camera sees
 constexpr float kSueloCamara = -8.0f;
 
 class AnfitrionRutinas : public engine::Behaviour {};
-
-std::string Variante() { return "juego" + std::to_string(TipoDeJuego::TipoDeJuegoIndex() + 1); }
 
 // The timed routines of data assets outlive scenes, so their host does too.
 void PublicarAnfitrion(engine::Scene& scene) {

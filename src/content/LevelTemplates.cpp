@@ -1,4 +1,5 @@
 #include "content/LevelTemplates.h"
+#include "content/Variante.h"
 
 #include <string>
 
@@ -102,7 +103,7 @@ engine::ParticleSystem* Fuego(engine::Scene& scene, engine::Transform* parent) {
 
 // The score of the game being played, which breaking blocks and defeating enemies add to.
 ScoreSO* Puntuacion(engine::Scene& scene) {
-    const std::string variante = "juego" + std::to_string(TipoDeJuego::TipoDeJuegoIndex() + 1);
+    const std::string variante = Variante();
     return scene.GetEngine().GetAssets().Get<ScoreSO>(variante + "/ScoreSO");
 }
 

@@ -1,4 +1,5 @@
 #include "content/PowersPanel.h"
+#include "content/Variante.h"
 
 #include <array>
 #include <cstddef>
@@ -54,8 +55,6 @@ const engine::Color kVelo{0.05f, 0.04f, 0.08f, 0.62f};
 
 constexpr std::array<const char*, HudPoderes::kPoderes> kIconos{"ui/icon_power_laser", "ui/icon_power_strength",
                                                                 "ui/icon_power_gravity"};
-
-std::string Variante() { return "juego" + std::to_string(TipoDeJuego::TipoDeJuegoIndex() + 1); }
 
 engine::RectTransformDef Fijo(engine::Vector2 ancla, engine::Vector2 pos, engine::Vector2 size,
                               engine::Vector2 pivote = {0.5f, 0.5f}) {
