@@ -13,6 +13,7 @@
 #include "level/PoolEnemigosSO.h"
 #include "level/PoolGlobosSO.h"
 #include "level/PoolGrassInteractiveSO.h"
+#include "level/PoolLimitesSO.h"
 #include "level/PoolObjectosExtrasSO.h"
 #include "level/PoolSplineShapesSO.h"
 #include "level/PoolTanquesExplosivosSO.h"
@@ -44,6 +45,7 @@ void RegisterLevelAssets(engine::AssetDatabase& assets) {
     assets.RegisterType<PoolGrassInteractiveSO>("PoolGrassInteractiveSO");
     assets.RegisterType<PoolEdgeColliders2DSO>("PoolEdgeColliders2DSO");
     assets.RegisterType<PoolSplineShapesSO>("PoolSplineShapesSO");
+    assets.RegisterType<PoolLimitesSO>("PoolLimitesSO");
     assets.RegisterType<ObjectPoolingSo>("ObjectPoolingSo");
     assets.RegisterType<ShadersMaterials>("ShadersMaterials");
     assets.RegisterType<LevelGeneratorRecord>("LevelGeneratorRecord");
