@@ -1,5 +1,6 @@
-// Frames of play of the real gameplay scene, on real levels of both games, headless and drawn
-// every frame as on a phone: time and heap allocations per frame for each phase of a launch
+// Frames of play of the real gameplay scene, on real levels of both games, headless, drawn
+// every frame as on a phone and not drawn (the game's own work): time and heap allocations per
+// frame for each phase of a launch
 // (aiming, a power swelling the character, a pull with the laser's preview, the flight, the
 // ability and the crashes, breaks, popups and particles after it).
 //
@@ -116,7 +117,8 @@ void OlvidarEstaticos() {
 // The game as the headless runner builds it, on one level, with coins in the save for the shop.
 class Partida {
 public:
-    explicit Partida(const Jugada& jugada) {
+    // `dibujar`: every frame is drawn, as on a phone; otherwise only the game's own work runs.
+    Partida(const Jugada& jugada, bool dibujar) : dibujar_(dibujar) {
         OlvidarEstaticos();
         carpeta_ = std::filesystem::temp_directory_path() /
                    ("plumazo-bench-" + std::to_string(getpid()) + "-" + std::to_string(jugada.variant));
@@ -176,7 +178,7 @@ public:
         if (!steps) return Fallo(steps.error()), false;
         ScriptRunner runner(*engine_, screen_.get(), std::move(*steps), kFrame, 0);
         const int code = runner.Run();
-        Render().SetDrawing(true);
+        Render().SetDrawing(dibujar_);
         if (code != ScriptRunner::kDone) return Fallo(runner.Error()), false;
         return true;
     }
@@ -277,12 +279,13 @@ private:
     std::unique_ptr<engine::Window> screen_;
     std::unique_ptr<engine::Engine> engine_;
     std::string error_;
+    bool dibujar_;
 };
 
-void Informar(benchmark::State& state, const Jugada& jugada, const std::vector<Fase>& fases) {
+void Informar(benchmark::State& state, const std::string& nombre, const std::vector<Fase>& fases) {
     long long frames = 0, allocations = 0;
     double segundos = 0;
-    std::printf("%s\n  %-10s %7s %9s %12s\n", jugada.nombre, "phase", "frames", "us/frame", "allocs/frame");
+    std::printf("%s\n  %-10s %7s %9s %12s\n", nombre.c_str(), "phase", "frames", "us/frame", "allocs/frame");
     for (const Fase& f : fases) {
         std::printf("  %-10s %7lld %9.0f %12.2f\n", f.nombre, f.frames, 1e6 * f.segundos / f.frames,
                     static_cast<double>(f.allocations) / f.frames);
@@ -299,9 +302,11 @@ void Informar(benchmark::State& state, const Jugada& jugada, const std::vector<F
 void BM_GameplayFrames(benchmark::State& state) {
     bench::onAllocation = Trazar;
     const Jugada& jugada = kJugadas[static_cast<std::size_t>(state.range(0))];
-    state.SetLabel(jugada.nombre);
+    const bool dibujar = state.range(1) != 0;
+    const std::string nombre = std::string(jugada.nombre) + (dibujar ? " drawn" : " not drawn");
+    state.SetLabel(nombre);
     for (auto _ : state) {
-        Partida partida(jugada);
+        Partida partida(jugada, dibujar);
         std::vector<Fase> fases;
         fases.reserve(8);
         partida.Comprar();
@@ -312,11 +317,11 @@ void BM_GameplayFrames(benchmark::State& state) {
             state.SkipWithError(partida.Error().empty() ? "errors reported while playing" : partida.Error().c_str());
             return;
         }
-        Informar(state, jugada, fases);
+        Informar(state, nombre, fases);
     }
 }
 BENCHMARK(BM_GameplayFrames)
-    ->DenseRange(0, static_cast<int>(kJugadas.size()) - 1)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(kJugadas.size()) - 1, 1), {1, 0}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
