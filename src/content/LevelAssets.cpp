@@ -8,6 +8,7 @@
 #include "level/NivelesSo.h"
 #include "level/ObjectPoolingSo.h"
 #include "level/ObjectosExtrasSo.h"
+#include "level/PoolAguaSO.h"
 #include "level/PoolBloquesSO.h"
 #include "level/PoolEdgeColliders2DSO.h"
 #include "level/PoolEnemigosSO.h"
@@ -46,6 +47,7 @@ void RegisterLevelAssets(engine::AssetDatabase& assets) {
     assets.RegisterType<PoolEdgeColliders2DSO>("PoolEdgeColliders2DSO");
     assets.RegisterType<PoolSplineShapesSO>("PoolSplineShapesSO");
     assets.RegisterType<PoolLimitesSO>("PoolLimitesSO");
+    assets.RegisterType<PoolAguaSO>("PoolAguaSO");
     assets.RegisterType<ObjectPoolingSo>("ObjectPoolingSo");
     assets.RegisterType<ShadersMaterials>("ShadersMaterials");
     assets.RegisterType<LevelGeneratorRecord>("LevelGeneratorRecord");
