@@ -452,3 +452,22 @@ TEST_F(Construccion, PondsAreReusedFromLevelToLevelAndALevelWithoutOneShowsNone)
     EXPECT_FLOAT_EQ(estanque->_caja->Offset().x, -2.0f);
     EXPECT_FLOAT_EQ(estanque->_caja->Size().y, 8 - 3.6f);
 }
+
+TEST_F(Construccion, PondsRiseWithTheTerrainShapes) {
+    NivelesSo& n = Nivel();
+    Suelo(n, -10, 10);
+    n.posicionesAgua.push_back({{1, -7, 5, -3.6f}, 0});
+    auto& formas = Pool<PoolSplineShapesSO>("FormaTerreno");
+    formas._positionRespawn = {0, PoolSplineShapesSO::kAlturaHundida, 0};
+    engine::SplineProfile perfil;
+    auto& agua = Pool<PoolAguaSO>("Agua");
+    agua._contenedorSO = {&perfil};
+    agua._formasTerreno = &formas;
+    formas.IStart();
+    agua.IStart();
+    const engine::Transform& estanque = agua.At(0)->transform();
+    EXPECT_FLOAT_EQ(estanque.Position().y, PoolSplineShapesSO::kAlturaHundida);
+    Avanzar(1.5f);  // the shapes rise from 0.7 s for 0.5 s
+    EXPECT_FLOAT_EQ(estanque.Position().y, 0.0f);
+    EXPECT_FLOAT_EQ(agua.At(0)->_caja->WorldCentre().y, (-7 - 3.6f) / 2);
+}
