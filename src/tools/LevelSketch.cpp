@@ -1,6 +1,7 @@
 #include "tools/LevelSketch.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "actors/EncuadreCamara.h"
@@ -123,7 +124,10 @@ void LevelSketch::Personaje(int tipo) { personajes_.push_back(tipo); }
 
 void LevelSketch::Terraza(float x0, float x1, float alto) { terrazas_.push_back({x0, x1, alto}); }
 
-void LevelSketch::Estanque(float x0, float x1, float profundidad) { estanques_.push_back({x0, x1, profundidad}); }
+void LevelSketch::Estanque(float x0, float x1, float profundidad) {
+    assert(x0 < x1 && profundidad > 0.0f);
+    estanques_.push_back({x0, x1, profundidad});
+}
 
 namespace {
 
