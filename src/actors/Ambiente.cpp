@@ -77,9 +77,10 @@ void Ambiente::Pieza(engine::SpriteRenderer& pieza, const engine::SpriteRenderer
 
 void Ambiente::RecortarGrass() {
     if (_estanques.empty() && !_grassRecortado) return;
+    if (!(_anchoTile > 0.0f)) return;
     if (!_camara) _camara = engine::Camera::Main();
-    if (!_camara || !(_anchoTile > 0.0f)) return;
-    const engine::Vector3 ojo = _camara->transform().Position();
+    // With nothing drawing the scene, no camera: the gaps stand over the ponds themselves.
+    const engine::Vector3 ojo = _camara ? _camara->transform().Position() : engine::Vector3{};
     const float w = _anchoTile;
     size_t libres = 0;  // spares handed out
     bool recortado = false;
