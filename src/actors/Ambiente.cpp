@@ -61,8 +61,7 @@ void Ambiente::LeerEstanques() {
     const NivelesSo* nivel = _levelManagerSO ? _levelManagerSO->NivelActual() : nullptr;
     if (!nivel) return;
     for (const PosicionesAgua& agua : nivel->posicionesAgua) _estanques.push_back({agua.X0(), agua.X1()});
-    std::sort(_estanques.begin(), _estanques.end(),
-              [](engine::Vector2 a, engine::Vector2 b) { return a.x < b.x; });
+    std::sort(_estanques.begin(), _estanques.end(), [](engine::Vector2 a, engine::Vector2 b) { return a.x < b.x; });
 }
 
 void Ambiente::Pieza(engine::SpriteRenderer& pieza, const engine::SpriteRenderer& tile, float izquierda, float ancho,

@@ -79,7 +79,7 @@ private:
                       float desde, float hasta);
 
     std::vector<engine::Vector2> _estanques;  // x from and to of each pond, by x
-    float _anchoTile = 0.0f;                   // the row's tile width, world units
-    bool _grassRecortado = false;              // some tile is cropped or hidden now
+    float _anchoTile = 0.0f;                  // the row's tile width, world units
+    bool _grassRecortado = false;             // some tile is cropped or hidden now
     engine::Camera* _camara = nullptr;
 };

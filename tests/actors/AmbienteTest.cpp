@@ -243,11 +243,11 @@ std::optional<Tramo> Dibuja(const engine::SpriteRenderer& pieza) {
 TEST(AmbienteGrass, APondIsSeenOnTheRowsPlaneAsTheCameraSeesIt) {
     const float casos[][5] = {
         // x, plane z, camera x, camera z, seen at
-        {5, -1, 0, -10, 4.5f},   // nearer the camera: 0.9 as far from its line of sight
+        {5, -1, 0, -10, 4.5f},                        // nearer the camera: 0.9 as far from its line of sight
         {-5, -1, 0, -10, -4.5f}, {5, -1, 5, -10, 5},  // straight ahead: where it is
-        {5, -1, 15, -10, 6},     // the camera has followed the shot to the right
-        {5, 0, 0, -10, 5},       // on the level's plane itself
-        {5, -1, 0, 0, 5},        // no camera in front of the level: where it is
+        {5, -1, 15, -10, 6},                          // the camera has followed the shot to the right
+        {5, 0, 0, -10, 5},                            // on the level's plane itself
+        {5, -1, 0, 0, 5},                             // no camera in front of the level: where it is
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << c[0] << " from " << c[2] << ", " << c[3]);
@@ -267,9 +267,11 @@ TEST_F(Escenario, TheGrassRowLeavesAGapWhereTheCameraSeesEachPond) {
     o->SetActive(false);
     auto* a = o->AddComponent<Ambiente>();
     for (int i = 0; i < 5; ++i)
-        a->_grassSprite.push_back(engine.CreateObject("Grass", &o->transform())->AddComponent<engine::SpriteRenderer>());
+        a->_grassSprite.push_back(
+            engine.CreateObject("Grass", &o->transform())->AddComponent<engine::SpriteRenderer>());
     for (int i = 0; i < 2; ++i)
-        a->_grassPiezas.push_back(engine.CreateObject("Pieza", &o->transform())->AddComponent<engine::SpriteRenderer>());
+        a->_grassPiezas.push_back(
+            engine.CreateObject("Pieza", &o->transform())->AddComponent<engine::SpriteRenderer>());
     a->_levelManagerSO = &catalogo;
     o->SetActive(true);
     engine.Frame(1.0f / 60.0f);
@@ -279,9 +281,8 @@ TEST_F(Escenario, TheGrassRowLeavesAGapWhereTheCameraSeesEachPond) {
         std::optional<Tramo> esperado;
     };
     const Caso conAgua[] = {
-        {a->_grassSprite[0], Tramo{-10, -6}}, {a->_grassSprite[1], Tramo{-6, -2}},
-        {a->_grassSprite[2], Tramo{-2, -1}}, {a->_grassPiezas[0], Tramo{1, 2}},
-        {a->_grassSprite[3], Tramo{2, 5}},   {a->_grassSprite[4], Tramo{9, 10}},
+        {a->_grassSprite[0], Tramo{-10, -6}}, {a->_grassSprite[1], Tramo{-6, -2}}, {a->_grassSprite[2], Tramo{-2, -1}},
+        {a->_grassPiezas[0], Tramo{1, 2}},    {a->_grassSprite[3], Tramo{2, 5}},   {a->_grassSprite[4], Tramo{9, 10}},
         {a->_grassPiezas[1], std::nullopt},
     };
     auto comprobar = [](const auto& casos) {
@@ -301,7 +302,7 @@ TEST_F(Escenario, TheGrassRowLeavesAGapWhereTheCameraSeesEachPond) {
     a->Next();
     engine.Frame(1.0f / 60.0f);
     const Caso seca[] = {
-        {a->_grassSprite[2], Tramo{-2, 2}},  {a->_grassSprite[3], Tramo{2, 6}}, {a->_grassSprite[4], Tramo{6, 10}},
+        {a->_grassSprite[2], Tramo{-2, 2}}, {a->_grassSprite[3], Tramo{2, 6}},  {a->_grassSprite[4], Tramo{6, 10}},
         {a->_grassPiezas[0], std::nullopt}, {a->_grassPiezas[1], std::nullopt},
     };
     comprobar(seca);

@@ -235,9 +235,9 @@ TEST_P(HudCuatroTercios, NothingOverlapsAndTheTrayStaysUnderTheGround) {
     const std::string foto = (folder / "hud.png").string();
     const auto script = WriteScript(folder, {R"({"until": "slingshot_ready", "timeout": 8})", R"({"wait": 0.6})",
                                              R"({"screenshot": ")" + foto + R"("})", R"({"snapshot": true})"});
-    const ScenarioRun run = RunPlumazo(folder, {"--scene", "Juego", "--variant", std::to_string(e.variant), "--level",
-                                                std::to_string(e.level), "--window", "1024x768", "--script",
-                                                script.string()});
+    const ScenarioRun run =
+        RunPlumazo(folder, {"--scene", "Juego", "--variant", std::to_string(e.variant), "--level",
+                            std::to_string(e.level), "--window", "1024x768", "--script", script.string()});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const auto snapshots = run.Named("snapshot");
     const auto camaras = run.Named("camera_ready");
@@ -249,8 +249,8 @@ TEST_P(HudCuatroTercios, NothingOverlapsAndTheTrayStaysUnderTheGround) {
     ASSERT_TRUE(lienzo);
     EXPECT_NEAR(lienzo->derecha - lienzo->izquierda, 1440.0f, 1.0f);  // 4:3 at a height of 1080
     std::vector<Caja> cajas;
-    for (const char* nombre : {"BotonPausa", "Nivel", "Enemigos", "Coins", "Diamantes", "Score", "Bandeja",
-                               "BotonTiendaPoderes"}) {
+    for (const char* nombre :
+         {"BotonPausa", "Nivel", "Enemigos", "Coins", "Diamantes", "Score", "Bandeja", "BotonTiendaPoderes"}) {
         const std::optional<Caja> caja = CajaDe(snap, nombre);
         ASSERT_TRUE(caja) << nombre;
         EXPECT_GE(caja->izquierda, lienzo->izquierda) << nombre;
