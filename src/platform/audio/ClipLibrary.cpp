@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/AudioFormat.h"
 #include "platform/audio/PatchSynth.h"
 #include "platform/audio/ReadFileBytes.h"
 #include "platform/audio/SoundFileReader.h"
@@ -40,7 +41,7 @@ const PatchDef* FindInstrument(const TrackDef& track, const std::string& name,
 
 }  // namespace
 
-ClipLoadReport ClipLibrary::LoadFolder(const std::filesystem::path& folder) {
+ClipLoadReport ClipLibrary::LoadFolder(const std::filesystem::path& folder, ClipSamples samples) {
     ClipLoadReport report;
     std::error_code error;
     const std::vector<std::filesystem::path> files = FilesOf(folder, error);
@@ -52,14 +53,14 @@ ClipLoadReport ClipLibrary::LoadFolder(const std::filesystem::path& folder) {
     std::vector<PendingTrack> tracks;
     for (const std::filesystem::path& file : files) {
         if (file.extension() == ".wav") LoadWav(file, report);
-        if (file.extension() == ".json") LoadSoundFile(file, tracks, report);
+        if (file.extension() == ".json") LoadSoundFile(file, samples, tracks, report);
     }
-    for (const PendingTrack& track : tracks) RenderPendingTrack(track, report);
+    for (const PendingTrack& track : tracks) RenderPendingTrack(track, samples, report);
     return report;
 }
 
-void ClipLibrary::LoadSoundFile(const std::filesystem::path& file, std::vector<PendingTrack>& tracks,
-                                ClipLoadReport& report) {
+void ClipLibrary::LoadSoundFile(const std::filesystem::path& file, ClipSamples samples,
+                                std::vector<PendingTrack>& tracks, ClipLoadReport& report) {
     const std::string fileName = file.filename().string();
     const std::optional<std::string> text = ReadFileBytes(file);
     if (!text) {
@@ -70,14 +71,16 @@ void ClipLibrary::LoadSoundFile(const std::filesystem::path& file, std::vector<P
     if (!result.error.empty()) {
         report.errors.push_back(result.error);
     } else if (PatchDef* patch = std::get_if<PatchDef>(&result.def)) {
-        AddChecked(AudioClip(file.stem().string(), 1, RenderPatch(*patch)), fileName, report);
+        std::vector<float> sound =
+            samples == ClipSamples::Silent ? std::vector<float>(PatchFrames(*patch), 0.0f) : RenderPatch(*patch);
+        AddChecked(AudioClip(file.stem().string(), 1, std::move(sound)), fileName, report);
         patches_.emplace(file.stem().string(), std::move(*patch));
     } else {
         tracks.push_back({file.stem().string(), fileName, std::get<TrackDef>(std::move(result.def))});
     }
 }
 
-void ClipLibrary::RenderPendingTrack(const PendingTrack& track, ClipLoadReport& report) {
+void ClipLibrary::RenderPendingTrack(const PendingTrack& track, ClipSamples samples, ClipLoadReport& report) {
     std::vector<const PatchDef*> instruments;
     for (std::size_t c = 0; c < track.def.channels.size(); ++c) {
         const std::string& instrument = track.def.channels[c].instrument;
@@ -89,7 +92,10 @@ void ClipLibrary::RenderPendingTrack(const PendingTrack& track, ClipLoadReport& 
         }
         instruments.push_back(patch);
     }
-    AddChecked(AudioClip(track.name, 2, RenderTrack(track.def, instruments)), track.fileName, report);
+    std::vector<float> sound = samples == ClipSamples::Silent
+                                   ? std::vector<float>(TrackFrames(track.def) * kOutputChannels, 0.0f)
+                                   : RenderTrack(track.def, instruments);
+    AddChecked(AudioClip(track.name, 2, std::move(sound)), track.fileName, report);
 }
 
 void ClipLibrary::LoadWav(const std::filesystem::path& file, ClipLoadReport& report) {

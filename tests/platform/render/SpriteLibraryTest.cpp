@@ -1,0 +1,102 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/SvgSize.h"
+#include "support/RenderTestBed.h"
+#include "support/Scenario.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::SvgSize;
+
+// The size of the texture a sprite got when it was drawn.
+SvgSize TexturePixels(const engine::Sprite& sprite) {
+    int w = 0, h = 0;
+    if (sprite.Texture()) SDL_QueryTexture(sprite.Texture(), nullptr, nullptr, &w, &h);
+    return {w, h};
+}
+
+// A sprite library over `folder` on the test bed's renderer, with the given raster density.
+engine::SpriteLibrary LibraryOver(RenderTestBed& bed, const fs::path& folder, float pixelsPerUnit = 128.0f) {
+    engine::RenderSettingsDef settings;
+    settings.pixelsPerUnit = pixelsPerUnit;
+    return engine::SpriteLibrary(bed.GetWindow().Renderer(), folder, settings);
+}
+
+// Headers whose size is read without rasterising, and the forms that must be rasterised to be
+// measured. Odd sizes and densities are there because the rasteriser rounds up twice.
+struct HeaderCase {
+    const char* header;
+    bool measured;
+};
+
+class SvgHeaderTest : public ::testing::TestWithParam<HeaderCase> {};
+
+TEST_P(SvgHeaderTest, APictureHasTheSizeItRasterisesTo) {
+    RenderTestBed bed(64, 64);
+    TempFolder folder;
+    {
+        std::ofstream out(folder / "p.svg");
+        out << GetParam().header << "<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#f00\"/></svg>";
+    }
+    EXPECT_EQ(engine::MeasureSvg(GetParam().header, 1.28f).has_value(), GetParam().measured);
+    for (float density : {128.0f, 100.0f, 37.0f}) {
+        auto library = LibraryOver(bed, folder.Path(), density);
+        const engine::Sprite* sprite = library.Get("p");
+        ASSERT_NE(sprite, nullptr);
+        const SvgSize before{sprite->PixelWidth(), sprite->PixelHeight()};
+        EXPECT_EQ(library.RasterisedCount(), 0);  // loading alone draws nothing
+        EXPECT_EQ(TexturePixels(*sprite), before) << "at " << density << " pixels per unit";
+        EXPECT_EQ((SvgSize{sprite->TextureWidth(), sprite->TextureHeight()}), before);
+        EXPECT_EQ(library.RasterisedCount(), GetParam().measured ? 1 : 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, SvgHeaderTest,
+    ::testing::Values(HeaderCase{R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">)", true},
+                      HeaderCase{R"(<svg width="33.3" height="17.25" viewBox="0 0 33.3 17.25">)", true},
+                      HeaderCase{R"(<svg height = '1001' width='7px' stroke-width="9">)", true},
+                      HeaderCase{R"(<?xml version="1.0"?><svg width="100.5" height="0.7">)", true},
+                      HeaderCase{R"(<svg viewBox="0 0 50 20">)", false},
+                      HeaderCase{R"(<svg width="50%" height="20" viewBox="0 0 50 20">)", false},
+                      HeaderCase{R"(<svg width="2in" height="1in" viewBox="0 0 50 20">)", false},
+                      HeaderCase{R"(<svg width="5e1" height="20">)", false}));
+
+TEST(SpriteLibraryLazyTest, EveryShippedPictureKeepsItsSizeWhenItIsDrawn) {
+    RenderTestBed bed(64, 64);
+    auto library = LibraryOver(bed, fs::path(PLUMAZO_SOURCE_ASSETS) / "sprites");
+    std::vector<std::pair<const engine::Sprite*, SvgSize>> loaded;
+    for (const std::string& name : library.Names()) {
+        const engine::Sprite* sprite = library.Get(name);
+        ASSERT_NE(sprite, nullptr) << name;
+        loaded.emplace_back(sprite, SvgSize{sprite->TextureWidth(), sprite->TextureHeight()});
+    }
+    EXPECT_EQ(library.RasterisedCount(), 0);
+    for (const auto& [sprite, size] : loaded) EXPECT_EQ(TexturePixels(*sprite), size) << sprite->Name();
+    EXPECT_EQ(library.RasterisedCount(), static_cast<int>(loaded.size()));  // every shipped picture waited
+}
+
+TEST(SpriteLibraryLazyTest, APictureThatFailsOnItsFirstDrawIsTriedOnce) {
+    RenderTestBed bed(64, 64);
+    TempFolder folder;
+    {
+        std::ofstream out(folder / "p.svg");
+        out << R"(<svg width="10" height="10">)";  // a header and nothing after it
+    }
+    auto library = LibraryOver(bed, folder.Path());
+    const engine::Sprite* sprite = library.Get("p");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_TRUE(sprite->HasPicture());
+    fs::remove(folder / "p.svg");  // gone before the first draw
+    EXPECT_EQ(sprite->Texture(), nullptr);
+    EXPECT_FALSE(sprite->HasPicture());
+    EXPECT_EQ(sprite->Texture(), nullptr);
+    EXPECT_EQ(library.RasterisedCount(), 0);
+}
+
+}  // namespace
