@@ -73,7 +73,7 @@ void ClipLibrary::LoadSoundFile(const std::filesystem::path& file, ClipSamples s
     } else if (PatchDef* patch = std::get_if<PatchDef>(&result.def)) {
         std::vector<float> sound =
             samples == ClipSamples::Silent ? std::vector<float>(PatchFrames(*patch), 0.0f) : RenderPatch(*patch);
-        AddChecked(AudioClip(file.stem().string(), 1, std::move(sound)), fileName, report);
+        AddChecked(AudioClip(file.stem().string(), 1, std::move(sound)), fileName, report, samples);
         patches_.emplace(file.stem().string(), std::move(*patch));
     } else {
         tracks.push_back({file.stem().string(), fileName, std::get<TrackDef>(std::move(result.def))});
@@ -95,7 +95,7 @@ void ClipLibrary::RenderPendingTrack(const PendingTrack& track, ClipSamples samp
     std::vector<float> sound = samples == ClipSamples::Silent
                                    ? std::vector<float>(TrackFrames(track.def) * kOutputChannels, 0.0f)
                                    : RenderTrack(track.def, instruments);
-    AddChecked(AudioClip(track.name, 2, std::move(sound)), track.fileName, report);
+    AddChecked(AudioClip(track.name, 2, std::move(sound)), track.fileName, report, samples);
 }
 
 void ClipLibrary::LoadWav(const std::filesystem::path& file, ClipLoadReport& report) {
@@ -110,12 +110,14 @@ void ClipLibrary::LoadWav(const std::filesystem::path& file, ClipLoadReport& rep
         report.errors.push_back(fileName + ": " + result.error);
         return;
     }
-    AddChecked(std::move(*result.clip), fileName, report);
+    AddChecked(std::move(*result.clip), fileName, report, ClipSamples::Rendered);
 }
 
-void ClipLibrary::AddChecked(AudioClip clip, const std::string& fileName, ClipLoadReport& report) {
+void ClipLibrary::AddChecked(AudioClip clip, const std::string& fileName, ClipLoadReport& report, ClipSamples samples) {
+    // Silence has no peak to look for; a music loop is millions of samples.
     float peak = 0.0f;
-    for (float sample : clip.Samples()) peak = std::max(peak, std::abs(sample));
+    if (samples == ClipSamples::Rendered)
+        for (float sample : clip.Samples()) peak = std::max(peak, std::abs(sample));
     const std::string name = clip.Name();
     if (Add(std::move(clip)) == nullptr) {
         report.errors.push_back(fileName + ": a clip named \"" + name + "\" is already loaded");

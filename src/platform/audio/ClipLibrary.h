@@ -55,7 +55,7 @@ private:
     void LoadSoundFile(const std::filesystem::path& file, ClipSamples samples, std::vector<PendingTrack>& tracks,
                        ClipLoadReport& report);
     void RenderPendingTrack(const PendingTrack& track, ClipSamples samples, ClipLoadReport& report);
-    void AddChecked(AudioClip clip, const std::string& fileName, ClipLoadReport& report);
+    void AddChecked(AudioClip clip, const std::string& fileName, ClipLoadReport& report, ClipSamples samples);
 
     std::vector<std::unique_ptr<AudioClip>> clips_;
     std::map<std::string, const AudioClip*, std::less<>> byName_;
