@@ -163,7 +163,10 @@ std::unique_ptr<Sprite> SpriteLibrary::Load(const std::string& name) {
     if (svg) {
         if (auto size = MeasureSvg(*bytes, settings_.pixelsPerUnit / settings_.svgUnitsPerUnit)) {
             auto sprite = Make(name, nullptr, size->width, size->height, side, svg, settings_);
-            if (renderer_) sprite->library_ = this;
+            if (renderer_) {
+                sprite->library_ = this;
+                pending_.push_back(sprite.get());
+            }
             return sprite;
         }
     }
@@ -176,6 +179,12 @@ std::unique_ptr<Sprite> SpriteLibrary::Load(const std::string& name) {
     auto sprite = Make(name, texture, surface->w, surface->h, side, svg, settings_);
     SDL_FreeSurface(surface);
     return sprite;
+}
+
+void SpriteLibrary::RasterisePending() {
+    if (pending_.empty()) return;
+    for (const Sprite* sprite : pending_) (void)sprite->Texture();  // drawn ones are already done
+    pending_.clear();
 }
 
 SDL_Texture* SpriteLibrary::Rasterise(const Sprite& sprite) {

@@ -3,7 +3,11 @@
 
 #include <fstream>
 
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/SvgSize.h"
 #include "support/RenderTestBed.h"
 #include "support/Scenario.h"
@@ -98,5 +102,42 @@ TEST(SpriteLibraryLazyTest, APictureThatFailsOnItsFirstDrawIsTriedOnce) {
     EXPECT_EQ(sprite->Texture(), nullptr);
     EXPECT_EQ(library.RasterisedCount(), 0);
 }
+
+// A screen that draws every frame has every loaded picture ready by the next frame, so none
+// stalls play on its first appearance; a headless one rasterises only what it draws.
+struct WarmUpCase {
+    bool drawEveryFrame;
+    int rasterisedAfterAFrame;  // of two loaded pictures, one of them on screen
+};
+
+class SpriteWarmUpTest : public ::testing::TestWithParam<WarmUpCase> {};
+
+TEST_P(SpriteWarmUpTest, LoadedPicturesAreRasterisedBeforeTheNextFrameOnlyWhenEveryFrameIsDrawn) {
+    engine::WindowDef windowDef;
+    windowDef.width = 64;
+    windowDef.height = 64;
+    windowDef.headless = true;
+    auto window = engine::Window::Create(windowDef);
+    ASSERT_TRUE(window) << window.error();
+    {
+        engine::Engine engine;
+        engine::RenderSystemDef def;
+        def.spritesFolder = FixturePath("sprites");
+        def.drawEveryFrame = GetParam().drawEveryFrame;
+        auto& render = engine.AddService<engine::RenderSystem>(**window, def);
+        engine::GameObject* camera = engine.CreateObject("Main Camera");
+        camera->transform().SetPosition({0, 0, -10});
+        camera->AddComponent<engine::Camera>();
+        engine::SpriteRendererDef shown;
+        shown.sprite = render.Sprites().Get("red");
+        engine.CreateObject("shown")->AddComponent<engine::SpriteRenderer>(shown);
+        ASSERT_NE(render.Sprites().Get("blue"), nullptr);  // loaded, never on screen
+        render.SetDrawing(true);                           // what a script does for the frames before a screenshot
+        engine.Frame(1.0f / 60.0f);
+        EXPECT_EQ(render.Sprites().RasterisedCount(), GetParam().rasterisedAfterAFrame);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SpriteWarmUpTest, ::testing::Values(WarmUpCase{true, 2}, WarmUpCase{false, 1}));
 
 }  // namespace
