@@ -14,10 +14,13 @@
 namespace bench {
 
 inline std::atomic<long long> allocations{0};
+// Called on every counted allocation when set: lets a benchmark show where a warm frame allocates.
+inline void (*onAllocation)() = nullptr;
 
 // Out of line, so the compiler does not pair an inlined new with a free it can see.
 [[gnu::noinline]] inline void* Take(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    if (onAllocation) onAllocation();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }

@@ -90,7 +90,8 @@ void Bloques::Golpe(float s) {
 }
 
 void Bloques::Agrietar() {
-    if (_spriteRenderer->GetSprite() != bloquesSo->spriteDamage) engine::LogEvent("block_cracked", {{"index", indice}});
+    if (_spriteRenderer->GetSprite() != bloquesSo->spriteDamage && engine::EventsWanted())
+        engine::LogEvent("block_cracked", {{"index", indice}});
     _spriteRenderer->SetSprite(bloquesSo->spriteDamage);
     frictionJoint2D->SetEnabled(false);
 }
@@ -106,7 +107,7 @@ void Bloques::BloquesExplosion() {
     _particula->transform().SetParent(nullptr, true);
     _particula->gameObject().SetActive(true);
     MisionesSo::Contar(bloquesSo->misionesSo, bloquesSo->Index(), bloquesSo->ID());
-    engine::LogEvent("block_broken", {{"index", indice}});
+    if (engine::EventsWanted()) engine::LogEvent("block_broken", {{"index", indice}});
     gameObject().SetActive(false);
 }
 

@@ -38,6 +38,13 @@ float EncuadreCamara::SizeParaMedioAncho(float medioAncho) {
     return Clamp(s, kSizeMin, kSizeMax);
 }
 
+float EncuadreCamara::BordeInferior(float suelo, float lineaSuelo, float fraccion, float altoVista, float r,
+                                    float rReferencia) {
+    // A window a pixel off the reference shape keeps the reference framing.
+    if (r >= rReferencia * 0.999f) return suelo;
+    return std::min(suelo, lineaSuelo - fraccion * altoVista);
+}
+
 EncuadreCamara::Limites EncuadreCamara::LimitesPara(float x0, float factor, float maxSizeField, float campo) {
     const float recorrido = factor * (maxSizeField - campo);
     return {x0 - recorrido, x0 + recorrido};

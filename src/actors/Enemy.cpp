@@ -119,7 +119,8 @@ void Enemy::Enemigo() {
     UIManagerJuego::uI->Ganar();
     HudEnemigos& hud = *UIManagerJuego::uI->hudEnemigos;
     hud.RestarEnemigos();
-    engine::LogEvent("enemy_defeated", {{"index", indice}, {"points", puntos}, {"left", hud.Restantes()}});
+    if (engine::EventsWanted())
+        engine::LogEvent("enemy_defeated", {{"index", indice}, {"points", puntos}, {"left", hud.Restantes()}});
 }
 
 void Enemy::Popup() {

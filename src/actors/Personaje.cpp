@@ -73,10 +73,11 @@ void Personaje::LanzarPersonaje(Vector2 direction, float force) {
     if (!HudPoderes::PoderActivo(2)) _rb->AddTorque(-1000.0f / force, engine::ForceMode2D::Force);
     Camara::camara->AumentoLanzar();
     if (UIManagerJuego::uI->tutorialJuego) UIManagerJuego::uI->tutorialJuego->SacarTutorial();
-    engine::LogEvent("launch", {{"type", tipoDePersonaje},
-                                {"force", force},
-                                {"dir", {direction.x, direction.y}},
-                                {"count", PoolPersonajeSO::count}});
+    if (engine::EventsWanted())
+        engine::LogEvent("launch", {{"type", tipoDePersonaje},
+                                    {"force", force},
+                                    {"dir", {direction.x, direction.y}},
+                                    {"count", PoolPersonajeSO::count}});
     _personajes->SiguientePersonaje();
 }
 
@@ -124,7 +125,7 @@ void Personaje::Habilidad() {
     _scale.Pause();
     _transform->SetLocalScale(Vector3::One() * (HudPoderes::PoderActivo(1) ? 1.3f : 1.0f));
     _particulaPoder4->SetActive(false);
-    engine::LogEvent("ability", {{"type", tipoDePersonaje}});
+    if (engine::EventsWanted()) engine::LogEvent("ability", {{"type", tipoDePersonaje}});
     switch (tipoDePersonaje) {
         case 1:
             Habilidad1();
@@ -404,7 +405,7 @@ void Personaje::LlegadaHonda() {
     if (PoolPersonajeSO::count >= 0 && HudPoderes::hudPoderes) HudPoderes::hudPoderes->HudPoderesAnimacionArriba();
     CambioDeSprite(kOjoReposo);
     AudioManagerSO::AudioEfectosPersonajes(tipoDePersonaje);
-    engine::LogEvent("slingshot_ready", {{"count", PoolPersonajeSO::count}});
+    if (engine::EventsWanted()) engine::LogEvent("slingshot_ready", {{"count", PoolPersonajeSO::count}});
 }
 
 void Personaje::DetenerTweens() {

@@ -186,7 +186,7 @@ bool AudioManagerSO::Iniciado() { return audioManagerSO != nullptr && audioSourc
 
 void AudioManagerSO::PlayOneShot(const char* table, Tabla AudioManagerSO::*clips, int numero, float pitch) {
     if (!Iniciado()) return;
-    engine::LogEvent("sound", {{"table", table}, {"index", numero}, {"pitch", pitch}});
+    if (engine::EventsWanted()) engine::LogEvent("sound", {{"table", table}, {"index", numero}, {"pitch", pitch}});
     const engine::AudioClip* clip = ClipAt(audioManagerSO->*clips, numero);
     if (clip == nullptr) {
         engine::ReportError("audio", "AudioManagerSO", std::string("no ") + table + " sound " + std::to_string(numero));

@@ -13,7 +13,7 @@
 void ScoreSO::Score(int value) {
     if (value == _score) return;
     _score = value;
-    engine::LogEvent("score", {{"value", value}});
+    if (engine::EventsWanted()) engine::LogEvent("score", {{"value", value}});
 }
 
 void ScoreSO::ResetearScore() {

@@ -113,9 +113,17 @@ LevelGrammar::Tipo TipoPara(LevelRng& rng, const Estilo& e, int previa) {
     return static_cast<LevelGrammar::Tipo>(t);
 }
 
-nlohmann::ordered_json Nivel(const Estilo& e, std::uint64_t seed, int slot) {
-    // Each slot has its own stream, so regenerating with a new first slot keeps the others.
-    LevelRng rng(seed * 0x100000001B3ull + static_cast<std::uint64_t>(slot) * 0x9E3779B97F4A7C15ull);
+int TiradaDe(const LevelGeneratorDef& def, int slot) {
+    for (const LevelReroll& t : def.tiradas)
+        if (t.slot == slot) return t.tirada;
+    return 0;
+}
+
+nlohmann::ordered_json Nivel(const Estilo& e, std::uint64_t seed, int slot, int tirada) {
+    // Each slot (and each roll of it) has its own stream, so regenerating with a new first slot,
+    // or rolling one level again, keeps the others.
+    LevelRng rng(seed * 0x100000001B3ull + static_cast<std::uint64_t>(slot) * 0x9E3779B97F4A7C15ull +
+                 static_cast<std::uint64_t>(tirada) * 0xD1B54A32D192ED03ull);
     const float d = std::min(1.0f, e.dificultadInicial + (1.0f - e.dificultadInicial) * static_cast<float>(slot) /
                                                              (LevelGenerator::kNiveles - 1));
     LevelSketch s;
@@ -153,7 +161,7 @@ std::vector<NivelGenerado> LevelGenerator::Generar(const LevelGeneratorDef& def)
     const int primero = def.primero >= 0 ? def.primero : HechosAMano(def.variant);
     std::vector<NivelGenerado> niveles;
     for (int slot = primero; slot < kNiveles; ++slot)
-        niveles.push_back({"levels/level_" + Relleno(slot) + ".json", Nivel(e, def.seed, slot)});
+        niveles.push_back({"levels/level_" + Relleno(slot) + ".json", Nivel(e, def.seed, slot, TiradaDe(def, slot))});
     return niveles;
 }
 
@@ -175,8 +183,17 @@ nlohmann::ordered_json LevelGenerator::Registro(const LevelGeneratorDef& def) {
     j["variant"] = def.variant;
     j["seed"] = def.seed;
     j["primero"] = def.primero >= 0 ? def.primero : HechosAMano(def.variant);
-    j["command"] = "plumazo levels generate --variant " + std::to_string(def.variant) + " --seed " +
-                   std::to_string(def.seed) + " --out assets/data/" + EstiloDe(def.variant).carpeta;
+    std::string command = "plumazo levels generate --variant " + std::to_string(def.variant) + " --seed " +
+                          std::to_string(def.seed);
+    if (!def.tiradas.empty()) {
+        nlohmann::ordered_json tiradas = nlohmann::ordered_json::array();
+        for (const LevelReroll& t : def.tiradas) {
+            tiradas.push_back({{"slot", t.slot}, {"tirada", t.tirada}});
+            command += " --reroll " + std::to_string(t.slot) + ":" + std::to_string(t.tirada);
+        }
+        j["tiradas"] = tiradas;
+    }
+    j["command"] = command + " --out assets/data/" + EstiloDe(def.variant).carpeta;
     return j;
 }
 

@@ -13,6 +13,7 @@
 #include "level/PoolEdgeColliders2DSO.h"
 #include "level/PoolEnemigosSO.h"
 #include "level/PoolGrassInteractiveSO.h"
+#include "level/PoolLimitesSO.h"
 #include "level/PoolObjectosExtrasSO.h"
 #include "level/PoolSplineShapesSO.h"
 #include "level/RutinasNivel.h"
@@ -24,6 +25,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/EdgeCollider2D.h"
 #include "platform/physics/FrictionJoint2D.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -33,6 +36,15 @@
 namespace {
 
 class Anfitrion : public engine::Behaviour {};
+
+// Counts the triggers tagged "Limites" that its body enters.
+class Sonda : public engine::Behaviour {
+public:
+    int limites = 0;
+    void OnTriggerEnter2D(engine::Collider2D& other) override {
+        if (other.gameObject().CompareTag("Limites")) ++limites;
+    }
+};
 
 // A gameplay scene in miniature: physics, tweens, the level templates, a routine host, a
 // catalogue whose layouts each test fills, and the kinds the pools choose from.
@@ -345,3 +357,60 @@ TEST_F(Construccion, TheNextLevelIsPlacedOutOfSightWhileTheWorldStaysStopped) {
 }
 
 }  // namespace
+
+namespace {
+
+// A flat ground from x0 to x1 with its outline at -3.5, as the generated levels have it.
+void Suelo(NivelesSo& n, float x0, float x1) { n.edgeCollider2DPoints.push_back({{{x0, -3.5f}, {x1, -3.5f}}}); }
+
+}  // namespace
+
+TEST_F(Construccion, WhatFallsPastTheEndOfTheGroundLeavesTheLevelAndWhatRestsOnItNever) {
+    Suelo(Nivel(), -10, 10);
+    auto& suelo = assets.Create<PoolEdgeColliders2DSO>("Suelo");
+    suelo._levelManagerSO = &catalogo;
+    auto& limites = assets.Create<PoolLimitesSO>("Limites");
+    limites._levelManagerSO = &catalogo;
+    suelo.IStart();
+    limites.IStart();
+    auto sonda = [&](float x, float y) {
+        engine::GameObject* o = engine.CreateObject("Sonda");
+        o->transform().SetPosition({x, y, 0});
+        o->AddComponent<engine::Rigidbody2D>();
+        o->AddComponent<engine::CircleCollider2D>(engine::CircleCollider2DDef{{}, 0.4f});
+        return o->AddComponent<Sonda>();
+    };
+    Sonda* alBorde = sonda(9.6f, -3.0f);   // on the last half metre of the ground
+    Sonda* fuera = sonda(10.6f, -3.0f);    // just past its end
+    Avanzar(3.0f);
+    EXPECT_EQ(alBorde->limites, 0);
+    EXPECT_EQ(fuera->limites, 1);
+}
+
+TEST_F(Construccion, TheBoundsFollowEachLevelsGround) {
+    Suelo(Nivel(), -10, 10);
+    Suelo(Nivel(), -40, 60);
+    Nivel().posicionCamara = {5, 0};  // no terrain: the usual ground around the camera's home
+    auto& limites = assets.Create<PoolLimitesSO>("Limites");
+    limites._levelManagerSO = &catalogo;
+    limites.IStart();
+    const struct {
+        float izquierda, derecha;  // the inner faces of the side boxes
+    } esperados[] = {{-12, 12}, {-42, 62}, {5 - 36, 5 + 36}};
+    for (int nivel = 0; nivel < 3; ++nivel) {
+        LevelManagerSO::nivel = nivel;
+        limites.IReset();
+        const auto& cajas = limites.Cajas();
+        const engine::BoxCollider2D* izquierda = cajas[PoolLimitesSO::kIzquierda];
+        const engine::BoxCollider2D* derecha = cajas[PoolLimitesSO::kDerecha];
+        EXPECT_FLOAT_EQ(izquierda->Offset().x + izquierda->Size().x / 2, esperados[nivel].izquierda) << nivel;
+        EXPECT_FLOAT_EQ(derecha->Offset().x - derecha->Size().x / 2, esperados[nivel].derecha) << nivel;
+        // The floor is well under the ground's bottom, the ceiling far above any shot.
+        const engine::BoxCollider2D* suelo = cajas[PoolLimitesSO::kSuelo];
+        const engine::BoxCollider2D* techo = cajas[PoolLimitesSO::kTecho];
+        EXPECT_LE(suelo->Offset().y + suelo->Size().y / 2, -13.5f) << nivel;
+        EXPECT_GE(techo->Offset().y - techo->Size().y / 2, 200.0f) << nivel;
+        EXPECT_EQ(izquierda->gameObject().Tag(), "Limites");
+        EXPECT_TRUE(izquierda->IsTrigger());
+    }
+}

@@ -34,7 +34,12 @@ void EventLog::Close() {
     ownsFile_ = false;
 }
 
+void EventLog::Log(std::string_view event) {
+    if (Wanted()) Log(event, Fields::object());
+}
+
 void EventLog::Log(std::string_view event, const Fields& fields) {
+    if (!Wanted()) return;
     nlohmann::json line = nlohmann::json::object();
     // Rounded so that logs of the same run compare equal as text across builds.
     line["t"] = std::round(time_.time * 1e6) / 1e6;
@@ -66,6 +71,15 @@ void EventLog::RemoveListener(int id) {
 
 void LogEvent(std::string_view event, const nlohmann::json& fields) {
     if (Engine* engine = Engine::Current()) engine->GetEvents().Log(event, fields);
+}
+
+void LogEvent(std::string_view event) {
+    if (Engine* engine = Engine::Current()) engine->GetEvents().Log(event);
+}
+
+bool EventsWanted() {
+    Engine* engine = Engine::Current();
+    return engine != nullptr && engine->GetEvents().Wanted();
 }
 
 }  // namespace engine

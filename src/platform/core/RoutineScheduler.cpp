@@ -14,11 +14,12 @@ Routine::Handle Leaf(Routine::Handle h) {
     return h;
 }
 
-void DestroyChain(Routine::Handle root) {
-    // The innermost frame goes first: outer frames only point at inner ones.
-    std::vector<Routine::Handle> chain;
-    for (Routine::Handle h = root; h; h = h.promise().child) chain.push_back(h);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) it->destroy();
+void DestroyChain(Routine::Handle h) {
+    // The innermost frame goes first: outer frames only point at inner ones. Recursing keeps
+    // the chain (a few awaits deep) on the stack: a routine ends in play without a heap list.
+    if (!h) return;
+    DestroyChain(h.promise().child);
+    h.destroy();
 }
 
 }  // namespace

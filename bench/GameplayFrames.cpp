@@ -1,0 +1,328 @@
+// Frames of play of the real gameplay scene, on real levels of both games, headless, drawn
+// every frame as on a phone and not drawn (the game's own work): time and heap allocations per
+// frame for each phase of a launch
+// (aiming, a power swelling the character, a pull with the laser's preview, the flight, the
+// ability and the crashes, breaks, popups and particles after it).
+//
+// A level is played twice with the same shot: the first round fills the pools and the caches,
+// a restart puts the level back, and the second round is the one measured. The player's input
+// goes into the engine's input queue, the way the headless script runner feeds it; the steps
+// between the measured phases (waiting for the slingshot, shop clicks, the restart) are run by
+// that runner itself.
+//
+// PLUMAZO_BENCH_WHERE=1 prints the call stack of every allocation made in a measured phase
+// (addresses: resolve them with addr2line -f -C -e bench_GameplayFrames).
+
+#include <benchmark/benchmark.h>
+
+#include <execinfo.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "actors/Camara.h"
+#include "actors/Honda.h"
+#include "actors/PoolPersonajeSO.h"
+#include "app/ScriptParser.h"
+#include "app/ScriptRunner.h"
+#include "audio/AudioManagerSO.h"
+#include "content/Content.h"
+#include "content/SceneIndices.h"
+#include "core/EstadoJuegos.h"
+#include "core/SingletonManager.h"
+#include "core/TipoDeJuego.h"
+#include "level/LevelManagerSO.h"
+#include "level/RutinasNivel.h"
+#include "persistence/DatosSO.h"
+#include "persistence/SaveTool.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/core/Engine.h"
+#include "platform/core/ErrorReport.h"
+#include "platform/core/ScreenLocator.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/window/Window.h"
+#include "platform/window/WindowService.h"
+#include "play/HudCoins.h"
+#include "play/ScoreSO.h"
+#include "play/UIManagerJuego.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr engine::Vector2 kAsiento{-14.0f, -1.4f};  // where a pull starts
+constexpr engine::Vector2 kToque{640.0f, 260.0f};   // a tap on the screen: the ability
+
+// A level and the launch played on it (from its recorded winning replay).
+struct Jugada {
+    const char* nombre;
+    int variant;
+    int level;
+    std::uint64_t seed;
+    engine::Vector2 soltar;  // world point the pull is released at
+    float vuelo;             // seconds from the release to the ability's tap
+};
+
+constexpr std::array kJugadas{
+    Jugada{"juego1/nivel12", 0, 12, 24301, {-15.657f, -3.272f}, 1.4f},
+    Jugada{"juego2/nivel40_tanques", 1, 40, 24301, {-16.624f, -2.854f}, 0.75f},
+};
+
+// What the measured frames of one phase cost.
+struct Fase {
+    const char* nombre;
+    long long frames = 0;
+    long long allocations = 0;
+    double segundos = 0;
+};
+
+// Where a measured phase allocates, when asked for.
+bool trazando = false;
+void Trazar() {
+    if (!trazando) return;
+    void* pila[48];
+    const int n = backtrace(pila, 48);
+    static const char kCorte[] = "---- allocation\n";
+    (void)!write(2, kCorte, sizeof(kCorte) - 1);
+    backtrace_symbols_fd(pila, n, 2);
+}
+
+// The game keeps some state in statics; each level is played as in a fresh process.
+void OlvidarEstaticos() {
+    Camara::ResetStatics();
+    Honda::ResetStatics();
+    PoolPersonajeSO::ResetStatics();
+    AudioManagerSO::ResetStatics();
+    EstadoJuegos::ResetStatics();
+    SingletonManager::ResetStatics();
+    TipoDeJuego::ResetStatics();
+    LevelManagerSO::ResetStatics();
+    RutinasNivel::ResetStatics();
+    DatosSO::ResetStatics();
+    HudCoins::ResetStatics();
+    ScoreSO::ResetStatics();
+    UIManagerJuego::ResetStatics();
+}
+
+// The game as the headless runner builds it, on one level, with coins in the save for the shop.
+class Partida {
+public:
+    // `dibujar`: every frame is drawn, as on a phone; otherwise only the game's own work runs.
+    Partida(const Jugada& jugada, bool dibujar) : dibujar_(dibujar) {
+        OlvidarEstaticos();
+        carpeta_ = std::filesystem::temp_directory_path() /
+                   ("plumazo-bench-" + std::to_string(getpid()) + "-" + std::to_string(jugada.variant));
+        std::filesystem::remove_all(carpeta_);
+        std::filesystem::create_directories(carpeta_);
+        if (!GuardarMonedas()) return;
+        engine::WindowDef windowDef;
+        windowDef.headless = true;
+        auto window = engine::Window::Create(windowDef);
+        if (!window) {
+            Fallo(window.error());
+            return;
+        }
+        screen_ = std::move(*window);
+        engine::EngineDef def;
+        def.seed = jugada.seed;
+        def.headless = true;
+        def.assetsDir = PLUMAZO_SOURCE_ASSETS;
+        def.dataDir = carpeta_;
+        engine_ = std::make_unique<engine::Engine>(def);
+        engine::ResetReportedErrors();
+        if (const char* log = std::getenv("PLUMAZO_BENCH_EVENTS")) {
+            std::string problem;
+            (void)engine_->GetEvents().Open(log, problem);
+        }
+        content::Register(*engine_, *screen_);
+        if (!engine_->GetAssets().LoadFolder(def.assetsDir / "data").empty()) {
+            Fallo("the game's data has problems");
+            return;
+        }
+        (void)engine_->GetPrefs().Open(carpeta_ / "prefs.json");
+        engine_->AddService<engine::WindowService>(*screen_, engine_->GetInput());
+        engine::Engine* engine = engine_.get();
+        engine_->GetScenes().LoadAsync(content::kEscenaSeleccionJuego, [engine, jugada] {
+            content::ApplyStartChoice(*engine, jugada.variant, jugada.level);
+            engine->GetScenes().LoadAsync(content::kEscenaJuego);
+        });
+    }
+    // The engine goes first: its scene still reaches the screen while it is torn down.
+    ~Partida() {
+        engine_.reset();
+        screen_.reset();
+        std::filesystem::remove_all(carpeta_);
+    }
+    Partida(const Partida&) = delete;
+    Partida& operator=(const Partida&) = delete;
+
+    const std::string& Error() const { return error_; }
+    bool Bien() const { return error_.empty() && engine::ReportedErrorCount() == 0; }
+
+    // Runs script lines through the headless runner, then draws every frame again.
+    bool Guion(std::initializer_list<const char*> lineas) {
+        if (!error_.empty()) return false;
+        std::string texto;
+        for (const char* l : lineas) texto += std::string(l) + "\n";
+        auto steps = ScriptParser::Parse(texto, "bench");
+        if (!steps) return Fallo(steps.error()), false;
+        ScriptRunner runner(*engine_, screen_.get(), std::move(*steps), kFrame, 0);
+        const int code = runner.Run();
+        Render().SetDrawing(dibujar_);
+        if (code != ScriptRunner::kDone) return Fallo(runner.Error()), false;
+        return true;
+    }
+
+    // One launch, phase by phase, in `fases` when given.
+    void Lanzar(const Jugada& jugada, std::vector<Fase>* fases) {
+        if (!Guion({R"({"wait": 0.4})"})) return;
+        Medir("apuntar", fases, [&] { Frames(120); });
+        if (!Guion({R"({"click": "BotonPoder0"})", R"({"click": "BotonPoder1"})"})) return;
+        Medir("poder", fases, [&] { Frames(60); });
+        const std::optional<engine::Vector2> desde = APantalla(kAsiento), hasta = APantalla(jugada.soltar);
+        if (!desde || !hasta) return Fallo("no main camera to aim through");
+        Medir("tirando", fases, [&] { Tirar(*desde, *hasta); });
+        Medir("vuelo", fases, [&] {
+            Pulsar(engine::InputEvent::Type::PointerUp, *hasta);
+            Frames(static_cast<int>(jugada.vuelo / kFrame));
+        });
+        Medir("habilidad", fases, [&] {
+            Pulsar(engine::InputEvent::Type::PointerDown, kToque);
+            Pulsar(engine::InputEvent::Type::PointerUp, kToque);
+            Frames(180);
+        });
+    }
+
+    void Reiniciar() {
+        Guion({R"({"click": "BotonPausa"})", R"({"click": "BotonReiniciarPausa"})",
+               R"({"until": "restart", "timeout": 2})", R"({"until": "slingshot_ready", "timeout": 8})"});
+    }
+
+    // Buys laser and growth units with the coins of the save.
+    void Comprar() {
+        Guion({R"({"until": "slingshot_ready", "timeout": 8})", R"({"click": "BotonTiendaPoderes"})",
+               R"({"click": "Pack0"})", R"({"click": "CartaPoder1"})", R"({"click": "Pack0"})",
+               R"({"click": "BotonSalirTienda"})"});
+    }
+
+private:
+    bool GuardarMonedas() {
+        const std::filesystem::path json = carpeta_ / "monedas.json";
+        std::ofstream(json) << R"({"_coins": 600, "_diamantes": 0})";
+        engine::Status written = SaveTool::Write("Data1", json, carpeta_ / "Datos1.json");
+        if (!written) Fallo(written.error());
+        return static_cast<bool>(written);
+    }
+
+    void Fallo(const std::string& what) {
+        if (error_.empty()) error_ = what;
+    }
+
+    engine::RenderSystem& Render() { return *engine_->GetService<engine::RenderSystem>(); }
+
+    std::optional<engine::Vector2> APantalla(engine::Vector2 mundo) {
+        return Render().WorldToScreen({mundo.x, mundo.y, 0.0f});
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine_->Frame(kFrame);
+    }
+
+    void Pulsar(engine::InputEvent::Type type, engine::Vector2 at) {
+        engine::InputEvent e;
+        e.type = type;
+        e.position = at;
+        engine_->GetInput().Push(e);
+        engine_->Frame(kFrame);
+    }
+
+    // A pull that overshoots the release point, comes back past it and settles on it, as a
+    // player's finger hunts for the angle: 1.5 s of moves with the preview redrawn each frame.
+    void Tirar(engine::Vector2 desde, engine::Vector2 hasta) {
+        Pulsar(engine::InputEvent::Type::PointerDown, desde);
+        constexpr int kMovimientos = 90;
+        for (int i = 1; i <= kMovimientos; ++i) {
+            const float t = static_cast<float>(i) / kMovimientos;
+            const float vaiven = 1.0f + 0.3f * std::sin(t * 6.2831853f * 1.5f) * (1.0f - t);
+            Pulsar(engine::InputEvent::Type::PointerMove, desde + (hasta - desde) * (t * vaiven));
+        }
+    }
+
+    template <class Fn>
+    void Medir(const char* nombre, std::vector<Fase>* fases, Fn&& jugar) {
+        if (!error_.empty()) return;
+        if (!fases) return jugar();
+        Fase fase{nombre};
+        const long long frame0 = engine_->GetTime().frameCount;
+        const long long antes = bench::allocations.load();
+        trazando = std::getenv("PLUMAZO_BENCH_WHERE") != nullptr;
+        const auto inicio = std::chrono::steady_clock::now();
+        jugar();
+        fase.segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        trazando = false;
+        fase.allocations = bench::allocations.load() - antes;
+        fase.frames = engine_->GetTime().frameCount - frame0;
+        fases->push_back(fase);
+    }
+
+    std::filesystem::path carpeta_;
+    std::unique_ptr<engine::Window> screen_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::string error_;
+    bool dibujar_;
+};
+
+void Informar(benchmark::State& state, const std::string& nombre, const std::vector<Fase>& fases) {
+    long long frames = 0, allocations = 0;
+    double segundos = 0;
+    std::printf("%s\n  %-10s %7s %9s %12s\n", nombre.c_str(), "phase", "frames", "us/frame", "allocs/frame");
+    for (const Fase& f : fases) {
+        std::printf("  %-10s %7lld %9.0f %12.2f\n", f.nombre, f.frames, 1e6 * f.segundos / f.frames,
+                    static_cast<double>(f.allocations) / f.frames);
+        state.counters[std::string(f.nombre) + "_allocs"] = static_cast<double>(f.allocations) / f.frames;
+        frames += f.frames;
+        allocations += f.allocations;
+        segundos += f.segundos;
+    }
+    if (frames == 0) return;
+    state.counters["us_per_frame"] = 1e6 * segundos / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+}
+
+void BM_GameplayFrames(benchmark::State& state) {
+    bench::onAllocation = Trazar;
+    const Jugada& jugada = kJugadas[static_cast<std::size_t>(state.range(0))];
+    const bool dibujar = state.range(1) != 0;
+    const std::string nombre = std::string(jugada.nombre) + (dibujar ? " drawn" : " not drawn");
+    state.SetLabel(nombre);
+    for (auto _ : state) {
+        Partida partida(jugada, dibujar);
+        std::vector<Fase> fases;
+        fases.reserve(8);
+        partida.Comprar();
+        partida.Lanzar(jugada, nullptr);
+        partida.Reiniciar();
+        partida.Lanzar(jugada, &fases);
+        if (!partida.Bien()) {
+            state.SkipWithError(partida.Error().empty() ? "errors reported while playing" : partida.Error().c_str());
+            return;
+        }
+        Informar(state, nombre, fases);
+    }
+}
+BENCHMARK(BM_GameplayFrames)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(kJugadas.size()) - 1, 1), {1, 0}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+}  // namespace
