@@ -15,8 +15,9 @@ namespace engine {
 // What the clips of patches and tracks hold.
 enum class ClipSamples {
     Rendered,  // the synthesised sound
-    Silent,    // silence of the exact same length, made without synthesis: for a mix that
-               // nobody hears (headless), where a sound only shows in when it ends
+    Silent,    // silence of the exact same length, made without synthesis and holding no
+               // samples (AudioClip::Silence): for a mix that nobody hears (headless), where a
+               // sound only shows in when it ends
 };
 
 // What a load did. A bad file is skipped and named in errors; every good file still loads.
