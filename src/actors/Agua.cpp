@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/SplineShape.h"
@@ -12,6 +14,7 @@ namespace {
 
 constexpr float kEpsilon = 1e-4f;  // metres: breakpoints closer than this are one
 constexpr int kSinBorde = -1;      // a sprite index the profile has no picture for: no strip there
+constexpr float kDosPi = 6.2831853f;
 
 // The top of the ground at x: the highest of the outlines' segments that span x; the lowest
 // float where none does (a pond with no ground under it shows whole).
@@ -90,4 +93,11 @@ void Agua::Colocar(const std::array<float, 4>& rect, const engine::SplineProfile
     }
     _forma->SetProfile(perfil);
     _forma->Regenerate();
+    _fase = 0.0f;
+    _forma->transform().SetLocalPosition({});
+}
+
+void Agua::Update() {
+    _fase = std::fmod(_fase + engine::Engine::Current()->GetTime().deltaTime, kPeriodo);
+    _forma->transform().SetLocalPosition({0.0f, kOleaje * std::sin(kDosPi * _fase / kPeriodo), 0.0f});
 }

@@ -21,8 +21,14 @@ class SplineShape;
 // the origin).
 class Agua : public engine::Behaviour {
 public:
-    engine::BoxCollider2D* _caja = nullptr;   // authored: the trigger, tagged "Water" with its object
-    engine::SplineShape* _forma = nullptr;    // authored: the visible water
+    // The drawn water rises and falls this many metres about its place, once every kPeriodo
+    // seconds of game time: the surface looks alive, and the sliver it uncovers or covers at the
+    // shores is too thin to see.
+    static constexpr float kOleaje = 0.06f;
+    static constexpr float kPeriodo = 2.5f;
+
+    engine::BoxCollider2D* _caja = nullptr;  // authored: the trigger, tagged "Water" with its object
+    engine::SplineShape* _forma = nullptr;   // authored: the visible water, on a child that bobs
 
     // Places the pond over `rect` (x0, y0, x1, y1; y1 is the surface) in the look of `perfil`,
     // with the ground's solid outlines `suelo` cutting the drawn part. Rebuilds the shape at once;
@@ -36,7 +42,11 @@ public:
     static void Contorno(const std::array<float, 4>& rect, const std::vector<EdgeCollider2DPoints>& suelo,
                          std::vector<engine::Vector2>& out, std::vector<float>& cortes);
 
+protected:
+    void Update() override;
+
 private:
+    float _fase = 0.0f;  // seconds into the current rise and fall
     std::vector<engine::Vector2> _contorno;
     std::vector<float> _cortes;
 };

@@ -43,7 +43,7 @@ void AddLevelsSolve(CLI::App& levels, int& exitCode) {
         ->check(CLI::PositiveNumber);
     solve->add_option("--budget", o->budgetSeconds, "Search time per level, seconds (default 120)")
         ->check(CLI::PositiveNumber);
-    solve->add_option("--beam", o->beam, "Best sequences carried from one launch to the next (default 2; 1 is greedy)")
+    solve->add_option("--beam", o->beam, "Best sequences carried from one launch to the next (default 2; 1 is greedy); doubled while time is left")
         ->check(CLI::Range(1, 8));
     solve->add_option("--min-stars", o->minStars, "Write a replay only for a win of this many stars (default 1)")
         ->check(CLI::Range(1, 3));

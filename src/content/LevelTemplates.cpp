@@ -259,7 +259,7 @@ engine::GameObject* Agua(engine::Scene& scene, engine::Transform* parent) {
     a->_caja = o->AddComponent<engine::BoxCollider2D>(zona);
     engine::SplineShapeDef forma;
     forma.sortingOrder = kOrdenAgua;
-    a->_forma = o->AddComponent<engine::SplineShape>(forma);
+    a->_forma = scene.CreateObject("Superficie", &o->transform())->AddComponent<engine::SplineShape>(forma);
     return o;
 }
 

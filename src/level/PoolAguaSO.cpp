@@ -1,6 +1,19 @@
 #include "level/PoolAguaSO.h"
 
+#include "level/PoolSplineShapesSO.h"
 #include "platform/core/GameObject.h"
+
+void PoolAguaSO::Load(engine::AssetReader& r) {
+    PoolNivelSO::Load(r);
+    r.Optional("_formasTerreno", _formasTerreno);
+}
+
+void PoolAguaSO::IStart() {
+    PoolNivelSO::IStart();
+    // The ponds' positions are world positions at the terrain's resting height 0, so they keep
+    // their local ones under the terrain's parent.
+    if (_respawn && _formasTerreno && _formasTerreno->_respawn) _respawn->SetParent(_formasTerreno->_respawn, false);
+}
 
 bool PoolAguaSO::Colocar(Agua& agua, const PosicionesAgua& registro, int) {
     const engine::SplineProfile* perfil = Tipo(registro.tipoDeAgua);

@@ -1,5 +1,5 @@
-// A pond in the real gameplay scene: a guard in the water is defeated, a block falling in
-// splashes, and the water is drawn over what sinks in it.
+// A pond in the real gameplay scene: a guard in the water is defeated, a block and a character
+// falling in splash, and the water is drawn over what sinks in it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,7 +34,10 @@ protected:
         folder_ = new TempFolder;
         const auto script =
             WriteScript(*folder_, {R"({"until": "slingshot_ready", "timeout": 8})", R"({"wait": 1.5})",
-                                   nlohmann::json{{"screenshot", (*folder_ / "estanque.png").string()}}.dump()});
+                                   nlohmann::json{{"screenshot", (*folder_ / "estanque.png").string()}}.dump(),
+                                   // a short pull: the character lands in the pond
+                                   R"({"drag": {"from": [-14, -1.4], "to": [-16, -1.9], "seconds": 0.5}, "world": true})",
+                                   R"({"wait": 2})"});
         run_ = new ScenarioRun(RunPlumazo(*folder_, {"--assets", AssetsConFixture(*folder_).string(), "--scene",
                                                      "Juego", "--variant", "0", "--level", "0", "--window",
                                                      "1280x720", "--script", script.string()}));
@@ -68,11 +71,19 @@ TEST_F(AguaNivelTest, AGuardInTheWaterIsDefeatedAsSoonAsThingsMove) {
     EXPECT_TRUE(run.Has("win_ready"));
 }
 
-TEST_F(AguaNivelTest, ABlockFallingIntoThePondSplashes) {
+TEST_F(AguaNivelTest, ABlockAndThenACharacterFallingIntoThePondSplash) {
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    int salpicaduras = 0;
-    for (const auto& s : run.Named("sound")) salpicaduras += s["table"] == "efectos" && s["index"] == 4;
-    EXPECT_EQ(salpicaduras, 1);
+    const auto lanzamientos = run.Named("launch");
+    ASSERT_EQ(lanzamientos.size(), 1u);
+    const double lanzado = lanzamientos[0]["t"].get<double>();
+    int antes = 0, despues = 0;
+    for (const auto& s : run.Named("sound")) {
+        if (s["table"] != "efectos" || s["index"] != 4) continue;
+        (s["t"].get<double>() < lanzado ? antes : despues) += 1;
+    }
+    EXPECT_EQ(antes, 1);    // the glass square
+    EXPECT_EQ(despues, 1);  // the character
+    EXPECT_FALSE(run.Has("character_retired"));  // it stays in the pond, on its timer
 }
 
 TEST_F(AguaNivelTest, ThePondIsDrawnInTheDip) {

@@ -9,6 +9,7 @@
 #include "level/NivelesSo.h"
 #include "level/ObjectosExtrasSo.h"
 #include "level/ObjectPoolingSo.h"
+#include "level/PoolAguaSO.h"
 #include "level/PoolBloquesSO.h"
 #include "level/PoolEdgeColliders2DSO.h"
 #include "level/PoolEnemigosSO.h"
@@ -31,6 +32,8 @@
 #include "platform/physics/FrictionJoint2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SplineProfile.h"
+#include "platform/render/SplineShape.h"
 #include "platform/tween/TweenService.h"
 
 namespace {
@@ -413,4 +416,58 @@ TEST_F(Construccion, TheBoundsFollowEachLevelsGround) {
         EXPECT_EQ(izquierda->gameObject().Tag(), "Limites");
         EXPECT_TRUE(izquierda->IsTrigger());
     }
+}
+
+TEST_F(Construccion, PondsAreReusedFromLevelToLevelAndALevelWithoutOneShowsNone) {
+    NivelesSo& conEstanque = Nivel();
+    Suelo(conEstanque, -10, 10);
+    conEstanque.posicionesAgua.push_back({{1, -7, 5, -3.6f}, 0});
+    Suelo(Nivel(), -10, 10);  // no pond
+    NivelesSo& otroEstanque = Nivel();
+    otroEstanque.posicionesAgua.push_back({{-4, -8, 0, -3.6f}, 0});
+    engine::SplineProfile perfil;
+    auto& agua = Pool<PoolAguaSO>("Agua");
+    agua._contenedorSO = {&perfil};
+
+    agua.IStart();
+    ASSERT_EQ(agua.Count(), 1);
+    Agua* estanque = agua.At(0);
+    EXPECT_TRUE(estanque->gameObject().ActiveSelf());
+    EXPECT_EQ(estanque->gameObject().Tag(), "Water");
+    EXPECT_TRUE(estanque->_caja->IsTrigger());
+    EXPECT_FLOAT_EQ(estanque->_caja->Offset().x, 3.0f);
+    EXPECT_EQ(estanque->_forma->Profile(), &perfil);
+
+    LevelManagerSO::nivel = 1;
+    agua.DisableObjects();
+    agua.IReset();
+    EXPECT_FALSE(estanque->gameObject().ActiveSelf());
+    EXPECT_EQ(agua.Colocados(), 0);
+
+    LevelManagerSO::nivel = 2;
+    agua.DisableObjects();
+    agua.IReset();
+    EXPECT_EQ(agua.Count(), 1);  // the same instance, placed anew
+    EXPECT_TRUE(estanque->gameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(estanque->_caja->Offset().x, -2.0f);
+    EXPECT_FLOAT_EQ(estanque->_caja->Size().y, 8 - 3.6f);
+}
+
+TEST_F(Construccion, PondsRiseWithTheTerrainShapes) {
+    NivelesSo& n = Nivel();
+    Suelo(n, -10, 10);
+    n.posicionesAgua.push_back({{1, -7, 5, -3.6f}, 0});
+    auto& formas = Pool<PoolSplineShapesSO>("FormaTerreno");
+    formas._positionRespawn = {0, PoolSplineShapesSO::kAlturaHundida, 0};
+    engine::SplineProfile perfil;
+    auto& agua = Pool<PoolAguaSO>("Agua");
+    agua._contenedorSO = {&perfil};
+    agua._formasTerreno = &formas;
+    formas.IStart();
+    agua.IStart();
+    const engine::Transform& estanque = agua.At(0)->transform();
+    EXPECT_FLOAT_EQ(estanque.Position().y, PoolSplineShapesSO::kAlturaHundida);
+    Avanzar(1.5f);  // the shapes rise from 0.7 s for 0.5 s
+    EXPECT_FLOAT_EQ(estanque.Position().y, 0.0f);
+    EXPECT_FLOAT_EQ(agua.At(0)->_caja->WorldCentre().y, (-7 - 3.6f) / 2);
 }

@@ -67,6 +67,32 @@ TEST(LevelGenerator, LaterLevelsHoldMoreThanEarlyOnes) {
     EXPECT_LT(bloques(0, 10), bloques(32, 42));
 }
 
+// Ponds lie where nothing was built: no block, guard, tank or grass stands low inside one, and
+// both maps have some.
+TEST(LevelGenerator, PondsLieInOpenGroundAndBothMapsHaveThem) {
+    for (int variant : {0, 1}) {
+        int conAgua = 0;
+        for (const NivelGenerado& n : LevelGenerator::Generar({variant, 77, -1, {}})) {
+            const auto& c = n.contenido;
+            if (!c.contains("posicionesAgua")) continue;
+            ++conAgua;
+            for (const auto& agua : c["posicionesAgua"]) {
+                const float x0 = agua["rect"][0], x1 = agua["rect"][2];
+                for (const auto& [lista, campo] : {std::pair{"posicionesBloques", "posicionesBloques"},
+                                                   {"posicionesEnemigos", "posicionesEnemigos"},
+                                                   {"posicionesTanques", "posicionesTanques"},
+                                                   {"posicionesGrassInteractives", "posicionesGrassInteractive"}}) {
+                    for (const auto& o : c.value(lista, nlohmann::ordered_json::array())) {
+                        const float x = o[campo][0], y = o[campo][1];
+                        EXPECT_FALSE(x > x0 && x < x1 && y < -1.5f) << n.archivo << " " << lista << " at " << x;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(conAgua, 2) << variant;
+    }
+}
+
 // Copies the shipped data (and points at the shipped pictures and sounds) so that generated levels are
 // checked against the real kinds and pools, as the game would load them.
 std::filesystem::path CopiaDeAssets(const TempFolder& folder) {
