@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/Layout.h"
 #include "support/Picture.h"
 #include "support/Scenario.h"
 
@@ -204,27 +205,6 @@ struct Encuadre {
 
 class HudCuatroTercios : public ::testing::TestWithParam<Encuadre> {};
 
-struct Caja {
-    std::string nombre;
-    float izquierda, abajo, derecha, arriba;  // canvas units, y up
-};
-
-// The rectangle of the one active element of that name in a snapshot.
-std::optional<Caja> CajaDe(const nlohmann::json& snapshot, const std::string& nombre) {
-    std::optional<Caja> caja;
-    for (const nlohmann::json& o : snapshot["objects"]) {
-        if (o["name"] != nombre || !o["active"].get<bool>() || !o.contains("rect")) continue;
-        if (caja) return std::nullopt;  // ambiguous
-        const auto& r = o["rect"];
-        caja = Caja{nombre, r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
-    }
-    return caja;
-}
-
-bool Solapan(const Caja& a, const Caja& b) {
-    return a.izquierda < b.derecha && b.izquierda < a.derecha && a.abajo < b.arriba && b.abajo < a.arriba;
-}
-
 // Once the character sits on the slingshot, every counter and button of the play screen is on
 // the screen, none covers another, and the powers tray lies on the earth under the ground line,
 // not over the slingshot and the characters standing on the ground.
@@ -234,9 +214,9 @@ TEST_P(HudCuatroTercios, NothingOverlapsAndTheTrayStaysUnderTheGround) {
     const std::string foto = (folder / "hud.png").string();
     const auto script = WriteScript(folder, {R"({"until": "slingshot_ready", "timeout": 8})", R"({"wait": 0.6})",
                                              R"({"screenshot": ")" + foto + R"("})", R"({"snapshot": true})"});
-    const ScenarioRun run = RunPlumazo(folder, {"--scene", "Juego", "--variant", std::to_string(e.variant), "--level",
-                                                std::to_string(e.level), "--window", "1024x768", "--script",
-                                                script.string()});
+    const ScenarioRun run =
+        RunPlumazo(folder, {"--scene", "Juego", "--variant", std::to_string(e.variant), "--level",
+                            std::to_string(e.level), "--window", "1024x768", "--script", script.string()});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const auto snapshots = run.Named("snapshot");
     const auto camaras = run.Named("camera_ready");
@@ -248,8 +228,8 @@ TEST_P(HudCuatroTercios, NothingOverlapsAndTheTrayStaysUnderTheGround) {
     ASSERT_TRUE(lienzo);
     EXPECT_NEAR(lienzo->derecha - lienzo->izquierda, 1440.0f, 1.0f);  // 4:3 at a height of 1080
     std::vector<Caja> cajas;
-    for (const char* nombre : {"BotonPausa", "Nivel", "Enemigos", "Coins", "Diamantes", "Score", "Bandeja",
-                               "BotonTiendaPoderes"}) {
+    for (const char* nombre :
+         {"BotonPausa", "Nivel", "Enemigos", "Coins", "Diamantes", "Score", "Bandeja", "BotonTiendaPoderes"}) {
         const std::optional<Caja> caja = CajaDe(snap, nombre);
         ASSERT_TRUE(caja) << nombre;
         EXPECT_GE(caja->izquierda, lienzo->izquierda) << nombre;
