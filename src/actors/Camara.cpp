@@ -71,10 +71,9 @@ float Camara::Altura() const {
         mainCamera->ScreenToWorldPoint({0.0f, static_cast<float>(mainCamera->ScreenHeight()), kDistanciaSuelo});
     const float suelo = _transformY->Position().y;
     const float borde =
-        _aspectoSuelo > 0.0f
-            ? EncuadreCamara::BordeInferior(suelo, _lineaSuelo, _fraccionBajoSuelo,
-                                            mainCamera->VisibleHeightAt(kDistanciaSuelo), Aspecto(), _aspectoSuelo)
-            : suelo;
+        _fraccionBajoSuelo > 0.0f ? EncuadreCamara::BordeInferior(suelo, _lineaSuelo, _fraccionBajoSuelo,
+                                                                  mainCamera->VisibleHeightAt(kDistanciaSuelo))
+                                  : suelo;
     return borde + mainCamera->transform().Position().y - esquina.y;
 }
 

@@ -38,10 +38,7 @@ float EncuadreCamara::SizeParaMedioAncho(float medioAncho) {
     return Clamp(s, kSizeMin, kSizeMax);
 }
 
-float EncuadreCamara::BordeInferior(float suelo, float lineaSuelo, float fraccion, float altoVista, float r,
-                                    float rReferencia) {
-    // A window a pixel off the reference shape keeps the reference framing.
-    if (r >= rReferencia * 0.999f) return suelo;
+float EncuadreCamara::BordeInferior(float suelo, float lineaSuelo, float fraccion, float altoVista) {
     return std::min(suelo, lineaSuelo - fraccion * altoVista);
 }
 

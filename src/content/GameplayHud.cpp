@@ -174,8 +174,8 @@ void ArribaIzquierda(Hud& h) {
     const float y = -kBoton - 25;  // the label's top
     engine::Image* nivel = l.Imagen(*grupo, "Nivel", Fijo({0, 1}, {0, 1}, {kMargen, y}, etiqueta), "ui/counter");
     const float x = kMargen + etiqueta.x + kMargen;
-    auto enemigos = l.Pill(*grupo, "Enemigos", Fijo({0, 1}, {0, 1}, {x, y + (pill.y - etiqueta.y) / 2}, pill),
-                           "ui/icon_enemy");
+    auto enemigos =
+        l.Pill(*grupo, "Enemigos", Fijo({0, 1}, {0, 1}, {x, y + (pill.y - etiqueta.y) / 2}, pill), "ui/icon_enemy");
     auto* hud = enemigos.objeto->AddComponent<HudEnemigos>();
     hud->_textoCantidadEnemigos = enemigos.texto;
     h.ui->hudEnemigos = hud;
@@ -297,7 +297,9 @@ void PanelGanaste(Hud& h) {
     engine::GameObject* menu = l.Elemento(*h.canvas, "MenuGanaste", Estirado());
     ui->_menuGanaste = menu;
     l.Velo(*menu);
-    engine::Image* panel = l.Imagen(*menu, "Panel", Fijo({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {760, 591}), "ui/panel");
+    // Between the bottom row of buttons and the coins bar, clear of both with its ribbon; the
+    // reward coins show on its lower strip, under the best score, before they fly to the bar.
+    engine::Image* panel = l.Imagen(*menu, "Panel", Fijo({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {760, 591}), "ui/panel");
     engine::GameObject& p = panel->gameObject();
     engine::Image* cinta = l.Imagen(p, "Cinta", Fijo({0.5f, 1}, {0.5f, 0.5f}, {0, -10}, {700, 158}), "ui/ribbon");
     l.Texto(cinta->gameObject(), "Titulo", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 14}, {0, 0}}, "¡Nivel superado!", 58,

@@ -31,14 +31,12 @@ constexpr float kMedioAltoFijo = 6.0f;  // half the height the still camera sees
 // slingshot or the roster standing on the ground. The level's ground reaches down to -12, past
 // the corners of a view tilted by the shake.
 constexpr float kSueloCamara = -8.0f;
-// A taller screen (4:3, 3:2) shows more world below as well as above, so the same -8 leaves a
-// thinner share of the screen to the earth, thinner than the tray. There the view goes lower, to
-// keep the tray's share of the screen under the flat ground's outline and a strip more, about a
-// third of a metre at the usual zoom. 16:9 and wider phones keep -8: the levels are framed and
-// their replays recorded on 16:9, and a replay's drags reach the world through the camera.
+// A wide zoom or a taller screen (4:3, 3:2) shows more world below as well as above, so the same
+// -8 leaves a thinner share of the screen to the earth, thinner than the tray. There the view
+// goes lower, to keep the tray's share of the screen under the flat ground's outline and a strip
+// more, about a third of a metre at the usual zoom; a 16:9 view at the usual zoom stays at -8.
 constexpr float kContornoSuelo = -3.5f;
 constexpr float kHolguraBandeja = 0.013f;  // of the view's height, between the tray and the ground
-constexpr float kAspectoSuelo = 16.0f / 9.0f;
 
 class AnfitrionRutinas : public engine::Behaviour {};
 
@@ -74,7 +72,6 @@ engine::Camera* CamaraFija(engine::Scene& scene) {
     c->_transformY = &suelo->transform();
     c->_lineaSuelo = kContornoSuelo;
     c->_fraccionBajoSuelo = PowersTrayHeightShare() + kHolguraBandeja;
-    c->_aspectoSuelo = kAspectoSuelo;
     c->mainCamera = camera;
     c->_levelManagerSO = catalogo;
     host->SetActive(true);

@@ -95,19 +95,15 @@ TEST(EncuadreCamaraTest, SmoothDampArrivesWithoutOvershoot) {
     EXPECT_NEAR(x, 5.0f, 1e-3f);
 }
 
-// The bottom edge stays on the ground reference (-8) on a 16:9 screen and wider ones, whatever
-// the view; on a taller screen it goes lower only once less than the asked share of the view
-// would lie under the ground line (-3.5), and exactly at the edge where both agree.
-TEST(EncuadreCamaraTest, TheBottomEdgeGoesLowerOnlyOnATallerScreenWithATallView) {
-    constexpr float k169 = 16.0f / 9.0f, k43 = 4.0f / 3.0f;
+// The bottom edge stays on the ground reference (-8) while the asked share of the view lies under
+// the ground line (-3.5) there, and goes lower once it would not, exactly at the edge where both agree.
+TEST(EncuadreCamaraTest, TheBottomEdgeGoesLowerOnlyForATallView) {
     struct Caso {
-        float r, altoVista, borde;
+        float altoVista, borde;
     };
-    for (const Caso c :
-         {Caso{k169, 40.0f, -8.0f}, Caso{1280.0f / 720.0f, 40.0f, -8.0f}, Caso{19.5f / 9.0f, 40.0f, -8.0f},
-          Caso{k43, 20.0f, -8.0f}, Caso{k43, 22.5f, -8.0f}, Caso{k43, 30.0f, -9.5f}}) {
-        SCOPED_TRACE(testing::Message() << c.r << " " << c.altoVista);
-        EXPECT_NEAR(EncuadreCamara::BordeInferior(-8.0f, -3.5f, 0.2f, c.altoVista, c.r, k169), c.borde, 1e-5f);
+    for (const Caso c : {Caso{20.0f, -8.0f}, Caso{22.5f, -8.0f}, Caso{30.0f, -9.5f}, Caso{40.0f, -11.5f}}) {
+        SCOPED_TRACE(testing::Message() << c.altoVista);
+        EXPECT_NEAR(EncuadreCamara::BordeInferior(-8.0f, -3.5f, 0.2f, c.altoVista), c.borde, 1e-5f);
     }
 }
 

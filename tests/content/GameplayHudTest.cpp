@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/Layout.h"
 #include "support/Picture.h"
 #include "support/Scenario.h"
 
@@ -204,27 +205,6 @@ struct Encuadre {
 };
 
 class HudCuatroTercios : public ::testing::TestWithParam<Encuadre> {};
-
-struct Caja {
-    std::string nombre;
-    float izquierda, abajo, derecha, arriba;  // canvas units, y up
-};
-
-// The rectangle of the one active element of that name in a snapshot.
-std::optional<Caja> CajaDe(const nlohmann::json& snapshot, const std::string& nombre) {
-    std::optional<Caja> caja;
-    for (const nlohmann::json& o : snapshot["objects"]) {
-        if (o["name"] != nombre || !o["active"].get<bool>() || !o.contains("rect")) continue;
-        if (caja) return std::nullopt;  // ambiguous
-        const auto& r = o["rect"];
-        caja = Caja{nombre, r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
-    }
-    return caja;
-}
-
-bool Solapan(const Caja& a, const Caja& b) {
-    return a.izquierda < b.derecha && b.izquierda < a.derecha && a.abajo < b.arriba && b.abajo < a.arriba;
-}
 
 // Once the character sits on the slingshot, every counter and button of the play screen is on
 // the screen, none covers another, and the powers tray lies on the earth under the ground line,

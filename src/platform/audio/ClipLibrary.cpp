@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio/AudioFormat.h"
 #include "platform/audio/PatchSynth.h"
 #include "platform/audio/ReadFileBytes.h"
 #include "platform/audio/SoundFileReader.h"
@@ -71,9 +70,10 @@ void ClipLibrary::LoadSoundFile(const std::filesystem::path& file, ClipSamples s
     if (!result.error.empty()) {
         report.errors.push_back(result.error);
     } else if (PatchDef* patch = std::get_if<PatchDef>(&result.def)) {
-        std::vector<float> sound =
-            samples == ClipSamples::Silent ? std::vector<float>(PatchFrames(*patch), 0.0f) : RenderPatch(*patch);
-        AddChecked(AudioClip(file.stem().string(), 1, std::move(sound)), fileName, report);
+        AudioClip clip = samples == ClipSamples::Silent
+                             ? AudioClip::Silence(file.stem().string(), 1, static_cast<int>(PatchFrames(*patch)))
+                             : AudioClip(file.stem().string(), 1, RenderPatch(*patch));
+        AddChecked(std::move(clip), fileName, report, samples);
         patches_.emplace(file.stem().string(), std::move(*patch));
     } else {
         tracks.push_back({file.stem().string(), fileName, std::get<TrackDef>(std::move(result.def))});
@@ -92,10 +92,10 @@ void ClipLibrary::RenderPendingTrack(const PendingTrack& track, ClipSamples samp
         }
         instruments.push_back(patch);
     }
-    std::vector<float> sound = samples == ClipSamples::Silent
-                                   ? std::vector<float>(TrackFrames(track.def) * kOutputChannels, 0.0f)
-                                   : RenderTrack(track.def, instruments);
-    AddChecked(AudioClip(track.name, 2, std::move(sound)), track.fileName, report);
+    AudioClip clip = samples == ClipSamples::Silent
+                         ? AudioClip::Silence(track.name, 2, static_cast<int>(TrackFrames(track.def)))
+                         : AudioClip(track.name, 2, RenderTrack(track.def, instruments));
+    AddChecked(std::move(clip), track.fileName, report, samples);
 }
 
 void ClipLibrary::LoadWav(const std::filesystem::path& file, ClipLoadReport& report) {
@@ -110,12 +110,14 @@ void ClipLibrary::LoadWav(const std::filesystem::path& file, ClipLoadReport& rep
         report.errors.push_back(fileName + ": " + result.error);
         return;
     }
-    AddChecked(std::move(*result.clip), fileName, report);
+    AddChecked(std::move(*result.clip), fileName, report, ClipSamples::Rendered);
 }
 
-void ClipLibrary::AddChecked(AudioClip clip, const std::string& fileName, ClipLoadReport& report) {
+void ClipLibrary::AddChecked(AudioClip clip, const std::string& fileName, ClipLoadReport& report, ClipSamples samples) {
+    // Silence has no peak to look for; a music loop is millions of samples.
     float peak = 0.0f;
-    for (float sample : clip.Samples()) peak = std::max(peak, std::abs(sample));
+    if (samples == ClipSamples::Rendered)
+        for (float sample : clip.Samples()) peak = std::max(peak, std::abs(sample));
     const std::string name = clip.Name();
     if (Add(std::move(clip)) == nullptr) {
         report.errors.push_back(fileName + ": a clip named \"" + name + "\" is already loaded");

@@ -15,8 +15,9 @@ namespace engine {
 // What the clips of patches and tracks hold.
 enum class ClipSamples {
     Rendered,  // the synthesised sound
-    Silent,    // silence of the exact same length, made without synthesis: for a mix that
-               // nobody hears (headless), where a sound only shows in when it ends
+    Silent,    // silence of the exact same length, made without synthesis and holding no
+               // samples (AudioClip::Silence): for a mix that nobody hears (headless), where a
+               // sound only shows in when it ends
 };
 
 // What a load did. A bad file is skipped and named in errors; every good file still loads.
@@ -55,7 +56,7 @@ private:
     void LoadSoundFile(const std::filesystem::path& file, ClipSamples samples, std::vector<PendingTrack>& tracks,
                        ClipLoadReport& report);
     void RenderPendingTrack(const PendingTrack& track, ClipSamples samples, ClipLoadReport& report);
-    void AddChecked(AudioClip clip, const std::string& fileName, ClipLoadReport& report);
+    void AddChecked(AudioClip clip, const std::string& fileName, ClipLoadReport& report, ClipSamples samples);
 
     std::vector<std::unique_ptr<AudioClip>> clips_;
     std::map<std::string, const AudioClip*, std::less<>> byName_;

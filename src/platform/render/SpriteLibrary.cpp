@@ -60,6 +60,7 @@ SDL_Surface* Decode(const std::string& bytes, bool svg, const RenderSettingsDef&
         SDL_SetError("not an SVG document");
         return nullptr;
     }
+    // Natural size first: the wanted size is a scale of it.
     SDL_RWops* rw = open();
     SDL_Surface* natural = IMG_LoadSVG_RW(rw);
     SDL_RWclose(rw);
@@ -70,6 +71,14 @@ SDL_Surface* Decode(const std::string& bytes, bool svg, const RenderSettingsDef&
     SDL_FreeSurface(natural);
     rw = open();
     SDL_Surface* sized = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    return sized;
+}
+
+// An SVG picture rasterised at the size asked for, when that size is already known.
+SDL_Surface* DecodeSvgAt(const std::string& bytes, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* sized = IMG_LoadSizedSVG_RW(rw, width, height);
     SDL_RWclose(rw);
     return sized;
 }
@@ -163,7 +172,10 @@ std::unique_ptr<Sprite> SpriteLibrary::Load(const std::string& name) {
     if (svg) {
         if (auto size = MeasureSvg(*bytes, settings_.pixelsPerUnit / settings_.svgUnitsPerUnit)) {
             auto sprite = Make(name, nullptr, size->width, size->height, side, svg, settings_);
-            if (renderer_) sprite->library_ = this;
+            if (renderer_) {
+                sprite->library_ = this;
+                pending_.push_back(sprite.get());
+            }
             return sprite;
         }
     }
@@ -178,6 +190,12 @@ std::unique_ptr<Sprite> SpriteLibrary::Load(const std::string& name) {
     return sprite;
 }
 
+void SpriteLibrary::RasterisePending() {
+    if (pending_.empty()) return;
+    for (const Sprite* sprite : pending_) (void)sprite->Texture();  // drawn ones are already done
+    pending_.clear();
+}
+
 SDL_Texture* SpriteLibrary::Rasterise(const Sprite& sprite) {
     // Only measured SVG pictures wait for their pixels, so the file is the name's SVG.
     const std::filesystem::path file = folder_ / (sprite.Name() + ".svg");
@@ -186,7 +204,10 @@ SDL_Texture* SpriteLibrary::Rasterise(const Sprite& sprite) {
         spdlog::error("sprite \"{}\": {}", sprite.Name(), bytes.error());
         return nullptr;
     }
-    SDL_Surface* surface = Decode(*bytes, true, settings_);
+    // The header gives the size to ask for, which spares rasterising the picture twice.
+    const auto size = MeasureSvg(*bytes, settings_.pixelsPerUnit / settings_.svgUnitsPerUnit);
+    SDL_Surface* surface =
+        size ? DecodeSvgAt(*bytes, size->askedWidth, size->askedHeight) : Decode(*bytes, true, settings_);
     if (!surface) {
         spdlog::error("sprite \"{}\": cannot read {}: {}", sprite.Name(), file.filename().string(), IMG_GetError());
         return nullptr;

@@ -47,6 +47,10 @@ public:
     int LoadedCount() const { return static_cast<int>(sprites_.size()); }
     // How many pictures have been rasterised on their first draw so far.
     int RasterisedCount() const { return rasterisedCount_; }
+    // Rasterises every sprite loaded and not yet drawn, now: a screen that draws every frame
+    // calls it once a frame, so pictures are ready when a scene has loaded them, not in the
+    // middle of play. Costs nothing when no sprite waits; allocates nothing.
+    void RasterisePending();
 
 private:
     friend class Sprite;
@@ -60,6 +64,7 @@ private:
     RenderSettingsDef settings_;
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;  // null for a failed name
     std::vector<SDL_Texture*> textures_;
+    std::vector<const Sprite*> pending_;  // loaded without pixels, in load order, until RasterisePending
     std::unique_ptr<Sprite> white_;
     int rasterisedCount_ = 0;
 };

@@ -74,7 +74,8 @@ std::optional<SvgSize> MeasureSvg(std::string_view svg, float scale) {
     const int askedW = std::max(1, static_cast<int>(std::lround(static_cast<float>(naturalW) * scale)));
     const int askedH = std::max(1, static_cast<int>(std::lround(static_cast<float>(naturalH) * scale)));
     const float fit = std::min(static_cast<float>(askedW) / *width, static_cast<float>(askedH) / *height);
-    return SvgSize{static_cast<int>(std::ceil(*width * fit)), static_cast<int>(std::ceil(*height * fit))};
+    return SvgSize{static_cast<int>(std::ceil(*width * fit)), static_cast<int>(std::ceil(*height * fit)), askedW,
+                   askedH};
 }
 
 }  // namespace engine

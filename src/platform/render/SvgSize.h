@@ -9,6 +9,10 @@ namespace engine {
 struct SvgSize {
     int width = 0;
     int height = 0;
+    // What the library asks the rasteriser for to get it (the rasteriser keeps the aspect
+    // ratio, so the answer may be a pixel off in one direction); zero when not measured.
+    int askedWidth = 0;
+    int askedHeight = 0;
 
     bool operator==(const SvgSize&) const = default;
 };
