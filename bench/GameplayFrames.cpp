@@ -75,6 +75,7 @@ struct Jugada {
 
 constexpr std::array kJugadas{
     Jugada{"juego1/nivel12", 0, 12, 24301, {-15.657f, -3.272f}, 1.4f},
+    Jugada{"juego1/nivel35_tanques", 0, 35, 24301, {-16.819f, -2.426f}, 0.3f},
     Jugada{"juego2/nivel40_tanques", 1, 40, 24301, {-16.624f, -2.854f}, 0.75f},
 };
 
@@ -118,7 +119,7 @@ void OlvidarEstaticos() {
 class Partida {
 public:
     // `dibujar`: every frame is drawn, as on a phone; otherwise only the game's own work runs.
-    Partida(const Jugada& jugada, bool dibujar) : dibujar_(dibujar) {
+    Partida(const Jugada& jugada, bool dibujar) : dibujar_(dibujar), nivel_(jugada.variant * 100 + jugada.level) {
         OlvidarEstaticos();
         carpeta_ = std::filesystem::temp_directory_path() /
                    ("plumazo-bench-" + std::to_string(getpid()) + "-" + std::to_string(jugada.variant));
@@ -201,6 +202,8 @@ public:
             Pulsar(engine::InputEvent::Type::PointerUp, kToque);
             Frames(180);
         });
+        // The next character hops onto the slingshot, or the win's panel comes in.
+        Medir("llegada", fases, [&] { Frames(150); });
     }
 
     void Reiniciar() {
@@ -273,6 +276,15 @@ private:
         fase.allocations = bench::allocations.load() - antes;
         fase.frames = engine_->GetTime().frameCount - frame0;
         fases->push_back(fase);
+        Retratar(nombre);
+    }
+
+    // PLUMAZO_BENCH_SHOTS=FOLDER saves the last frame of each measured phase there, to look at.
+    void Retratar(const char* fase) {
+        const char* carpeta = std::getenv("PLUMAZO_BENCH_SHOTS");
+        if (!carpeta || !dibujar_) return;
+        const std::string nivel = "nivel" + std::to_string(nivel_);
+        (void)screen_->SaveScreenshot(std::filesystem::path(carpeta) / (nivel + "_" + fase + ".png"));
     }
 
     std::filesystem::path carpeta_;
@@ -280,6 +292,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::string error_;
     bool dibujar_;
+    int nivel_;
 };
 
 void Informar(benchmark::State& state, const std::string& nombre, const std::vector<Fase>& fases) {
