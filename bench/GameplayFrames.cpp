@@ -98,7 +98,7 @@ struct Pila {
     void* marcos[kHondo];
     int n;
 };
-std::array<Pila, 64> pilas;
+std::array<Pila, 1024> pilas;
 int pilasGuardadas = 0;
 
 void Imprimir(void* const* marcos, int n) {
@@ -401,15 +401,16 @@ public:
         SoltarPilas(false);
         trazando = on && std::getenv("PLUMAZO_BENCH_WHERE") != nullptr;
     }
-    void OnFrameEnd(const engine::Time&) override {
+    void OnFrameEnd(const engine::Time& time) override {
         const long long ahora = bench::allocations.load();
         if (midiendo_) {
             ++frames_;
             if (eventos_ == 0 && ahora > allocationsAlEmpezar) {
                 ++framesCulpables_;
+                if (trazando) std::fprintf(stderr, "frame %lld: %lld allocations, %d stacks\n", static_cast<long long>(time.frameCount), ahora - allocationsAlEmpezar, pilasGuardadas);
                 allocations_ += ahora - allocationsAlEmpezar;
             }
-            SoltarPilas(eventos_ == 0);
+            SoltarPilas(eventos_ == 0 || std::getenv("PLUMAZO_BENCH_ALL") != nullptr);
             if (eventos_ == 0) ++framesSinEventos_;
         }
         eventos_ = 0;
