@@ -108,7 +108,8 @@ def grass_row(style):
 
 
 def water_fill():
-    defs = lgrad("wf", [(0, "#4FB6E8", 0.85), (1, "#2A6FB0", 0.95)], (0, 0, FILL, FILL))
+    # See-through, so what sinks in a pond still shows under its surface.
+    defs = lgrad("wf", [(0, "#4FB6E8", 0.55), (1, "#2A6FB0", 0.75)], (0, 0, FILL, FILL))
     out = [rect(0, 0, FILL, FILL, "url(#wf)", stroke=None)]
     r = rng("water")
     for _ in range(8):
@@ -129,7 +130,7 @@ def water_edge():
                                              fmt(MID), fmt(x0 + EDGE_W / n * 0.75), fmt(MID + 8),
                                              fmt(x0 + EDGE_W / n), fmt(MID))
     body = d + "L%s,%s L0,%s Z" % (fmt(EDGE_W), fmt(EDGE_H), fmt(EDGE_H))
-    out.append(path(body, P["water"], stroke=None, opacity=0.85))
+    out.append(path(body, P["water"], stroke=None, opacity=0.6))
     out.append(path(d, "none", stroke="#FFFFFF", sw=5))
     out.append(path(d, "none", stroke="#2A7FB8", sw=2, transform="translate(0 4)", opacity=0.6))
     return out

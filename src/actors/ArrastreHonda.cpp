@@ -20,6 +20,7 @@ ArrastreHonda::Paso ArrastreHonda::Arrastrar(Vector3 centro, Vector2 puntero, Ve
     } else {
         paso.cuero = Vector3(puntero, 0.0f);
     }
+    sizeSuelta_ = (paso.cuero.XY() - centro.XY()).SqrMagnitude();
 
     if (EnRangoBloqueado(angle_)) {
         radio_ = kRadioBloqueado;
@@ -33,7 +34,7 @@ ArrastreHonda::Paso ArrastreHonda::Arrastrar(Vector3 centro, Vector2 puntero, Ve
         paso.girarCuero = true;
         paso.rotacionCuero = angle_ - 180.0f;
     }
-    force_ = FuerzaPara((paso.cuero.XY() - centro.XY()).SqrMagnitude(), radio_, forceMax);
+    force_ = FuerzaPara(sizeSuelta_, radio_, forceMax);
     return paso;
 }
 

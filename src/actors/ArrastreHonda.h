@@ -39,9 +39,10 @@ public:
     // range changes how far the pouch goes only from the next frame on.
     Paso Arrastrar(engine::Vector3 centro, engine::Vector2 puntero, engine::Vector3 cueroAntes, float forceMax);
 
-    // A release launches when the pull measured at the start of this frame's step was long
-    // enough, even if the step itself brought the pouch closer.
-    bool Lanza() const { return size_ > kSizeLanzar; }
+    // A release launches when the pull as this frame's step left it is long enough. Judging it
+    // by where the pouch was when the frame began would launch a finger that snapped back to
+    // the seat and let go in one frame: opposite to a zero pull, so with no direction at all.
+    bool Lanza() const { return sizeSuelta_ > kSizeLanzar; }
     // The trajectory line is shown only during a long enough pull.
     bool MostrarLaser() const { return size_ > kSizeLanzar; }
 
@@ -49,6 +50,9 @@ public:
     float Force() const { return force_; }
     float Angle() const { return angle_; }
     float Size() const { return size_; }
+    // Squared distance from the centre to the pouch after this frame's step: the pull a release
+    // in this frame lets go of.
+    float SizeSuelta() const { return sizeSuelta_; }
     engine::Vector2 Direction() const { return direction_; }
     engine::Vector2 MousePos() const { return mousePos_; }
     // The launch direction: the unit vector opposite to the pull.
@@ -68,6 +72,7 @@ private:
     float force_ = 0.0f;
     float angle_ = 0.0f;
     float size_ = 0.0f;
+    float sizeSuelta_ = 0.0f;
     engine::Vector2 direction_{};
     engine::Vector2 mousePos_{};
 };

@@ -69,7 +69,12 @@ float Camara::FieldOfView() const { return mainCamera->FieldOfView(); }
 float Camara::Altura() const {
     const Vector3 esquina =
         mainCamera->ScreenToWorldPoint({0.0f, static_cast<float>(mainCamera->ScreenHeight()), kDistanciaSuelo});
-    return _transformY->Position().y + mainCamera->transform().Position().y - esquina.y;
+    const float suelo = _transformY->Position().y;
+    const float borde =
+        _fraccionBajoSuelo > 0.0f ? EncuadreCamara::BordeInferior(suelo, _lineaSuelo, _fraccionBajoSuelo,
+                                                                  mainCamera->VisibleHeightAt(kDistanciaSuelo))
+                                  : suelo;
+    return borde + mainCamera->transform().Position().y - esquina.y;
 }
 
 void Camara::Resetear() {

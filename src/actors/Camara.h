@@ -34,6 +34,10 @@ public:
     engine::Transform* _transform = nullptr;   // the rig that is moved
     engine::Transform* _transformY = nullptr;  // ground reference: the view's bottom edge stays at its height
     engine::Camera* mainCamera = nullptr;
+    // Optional: the bottom edge goes lower when needed to keep `_fraccionBajoSuelo` of the view's
+    // height under the ground line `_lineaSuelo`. A share of 0 keeps it at `_transformY`.
+    float _lineaSuelo = 0.0f;
+    float _fraccionBajoSuelo = 0.0f;
     engine::UIInputHandler* _eventSystem = nullptr;  // may be absent: then nothing counts as over the UI
     LevelManagerSO* _levelManagerSO = nullptr;       // the level catalogue of the current game
 
@@ -47,7 +51,8 @@ public:
     void IReset() override { Resetear(); }
     void Clear() override;
 
-    // Camera height that keeps the bottom of the view at the ground reference for this zoom.
+    // Camera height that keeps the bottom of the view at the ground reference for this zoom, or
+    // lower where the view is tall (see `_fraccionBajoSuelo`).
     float Altura() const;
     void Resetear();
     void CamaraEmpezar();

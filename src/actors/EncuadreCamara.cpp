@@ -38,6 +38,10 @@ float EncuadreCamara::SizeParaMedioAncho(float medioAncho) {
     return Clamp(s, kSizeMin, kSizeMax);
 }
 
+float EncuadreCamara::BordeInferior(float suelo, float lineaSuelo, float fraccion, float altoVista) {
+    return std::min(suelo, lineaSuelo - fraccion * altoVista);
+}
+
 EncuadreCamara::Limites EncuadreCamara::LimitesPara(float x0, float factor, float maxSizeField, float campo) {
     const float recorrido = factor * (maxSizeField - campo);
     return {x0 - recorrido, x0 + recorrido};

@@ -39,6 +39,14 @@ public:
     // the narrowest view shows that much, 118 when no view does.
     static float SizeParaMedioAncho(float medioAncho);
 
+    // Where the view's bottom edge goes with a view `altoVista` tall (world units): at the ground
+    // reference `suelo`, or lower when needed to keep at least `fraccion` of the view under the
+    // ground line `lineaSuelo`. The interface along the bottom takes the same share of every
+    // screen, while a wide zoom or a taller screen (4:3, 3:2) shows more world below as well as
+    // above; going lower keeps that interface on the earth instead of over what stands on the
+    // ground.
+    static float BordeInferior(float suelo, float lineaSuelo, float fraccion, float altoVista);
+
     struct Limites {
         float minX = 0.0f;
         float maxX = 0.0f;

@@ -10,6 +10,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/ScreenLocator.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/window/Window.h"
 
 namespace {
@@ -246,8 +247,15 @@ void ScriptRunner::Snapshot() {
     auto add = [&](engine::GameObject& o) {
         const engine::Vector3 p = o.transform().Position();
         const engine::Vector3 s = o.transform().LossyScale();
-        objects.push_back({{"name", o.Name()}, {"path", o.Path()}, {"position", {p.x, p.y, p.z}},
-                           {"scale", {s.x, s.y, s.z}}, {"active", o.ActiveInHierarchy()}});
+        nlohmann::json object = {{"name", o.Name()}, {"path", o.Path()}, {"position", {p.x, p.y, p.z}},
+                                 {"scale", {s.x, s.y, s.z}}, {"active", o.ActiveInHierarchy()}};
+        // An interface element's rectangle, so a layout can be checked for overlaps.
+        if (const auto* rect = o.GetComponent<engine::RectTransform>()) {
+            const engine::Vector2 local = rect->LocalMin(), lado = rect->Size();
+            const engine::Vector2 min{p.x + local.x * s.x, p.y + local.y * s.y}, size{lado.x * s.x, lado.y * s.y};
+            object["rect"] = {min.x, min.y, min.x + size.x, min.y + size.y};
+        }
+        objects.push_back(std::move(object));
     };
     if (engine::Scene* scene = engine_.GetScenes().Active()) scene->ForEachObject(add);
     engine_.GetScenes().Persistent().ForEachObject(add);

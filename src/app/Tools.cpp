@@ -18,6 +18,7 @@ void AddLevelsGenerate(CLI::App& levels, int& exitCode) {
         std::uint64_t seed = 1;
         std::string out;
         int first = -1;
+        std::vector<std::string> rerolls;
     };
     auto o = std::make_shared<Options>();
     auto* generate = levels.add_subcommand("generate", "Write the generated levels of a game's map from a seed");
@@ -26,7 +27,9 @@ void AddLevelsGenerate(CLI::App& levels, int& exitCode) {
     generate->add_option("--out", o->out, "The game's data folder (assets/data/juego1)")->required();
     generate->add_option("--first", o->first, "First slot to write, 0..41 (else the one after the hand-made levels)")
         ->check(CLI::Range(0, 41));
-    generate->callback([&exitCode, o] { exitCode = RunLevelsGenerate(o->variant, o->seed, o->out, o->first); });
+    generate->add_option("--reroll", o->rerolls, "SLOT:N: make that slot's level from its N-th roll (repeatable)");
+    generate->callback(
+        [&exitCode, o] { exitCode = RunLevelsGenerate(o->variant, o->seed, o->out, o->first, o->rerolls); });
 }
 
 void AddLevelsSolve(CLI::App& levels, int& exitCode) {
@@ -40,7 +43,7 @@ void AddLevelsSolve(CLI::App& levels, int& exitCode) {
         ->check(CLI::PositiveNumber);
     solve->add_option("--budget", o->budgetSeconds, "Search time per level, seconds (default 120)")
         ->check(CLI::PositiveNumber);
-    solve->add_option("--beam", o->beam, "Best sequences carried from one launch to the next (default 2; 1 is greedy)")
+    solve->add_option("--beam", o->beam, "Best sequences carried from one launch to the next (default 2; 1 is greedy); doubled while time is left")
         ->check(CLI::Range(1, 8));
     solve->add_option("--min-stars", o->minStars, "Write a replay only for a win of this many stars (default 1)")
         ->check(CLI::Range(1, 3));

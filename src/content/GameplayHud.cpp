@@ -162,30 +162,37 @@ struct Hud {
     HudMejorScore* mejor = nullptr;
 };
 
-// Top left: the level label and the enemies left, sliding in from the left with the level.
+// Top left, under the pause button: the level label and beside it the enemies left, sliding in
+// from the left with the level. A row below the buttons, so the top row holds only the buttons,
+// the balances and the score, which fit side by side down to a 4:3 screen (1440 units wide).
 void ArribaIzquierda(Hud& h) {
     Lienzo& l = h.lienzo;
     engine::GameObject* grupo =
         l.Elemento(*h.canvas, "HudArribaIzquierda", Fijo({0, 1}, {0, 1}, {kFueraIzquierda, 0}, {900, 340}));
     h.ui->_hudArribaIzquierda = l.Rect(*grupo);
-    const float x = kMargen + 2 * (kBoton + kMargen);  // right of the pause and top restart buttons
-    auto enemigos = l.Pill(*grupo, "Enemigos", Fijo({0, 1}, {0, 1}, {x, -30}, {240, 96}), "ui/icon_enemy");
+    const engine::Vector2 etiqueta{240, 80}, pill{240, 96};
+    const float y = -kBoton - 25;  // the label's top
+    engine::Image* nivel = l.Imagen(*grupo, "Nivel", Fijo({0, 1}, {0, 1}, {kMargen, y}, etiqueta), "ui/counter");
+    const float x = kMargen + etiqueta.x + kMargen;
+    auto enemigos =
+        l.Pill(*grupo, "Enemigos", Fijo({0, 1}, {0, 1}, {x, y + (pill.y - etiqueta.y) / 2}, pill), "ui/icon_enemy");
     auto* hud = enemigos.objeto->AddComponent<HudEnemigos>();
     hud->_textoCantidadEnemigos = enemigos.texto;
     h.ui->hudEnemigos = hud;
-    engine::Image* nivel =
-        l.Imagen(*grupo, "Nivel", Fijo({0, 1}, {0, 1}, {kMargen, -kBoton - 25}, {240, 80}), "ui/counter");
     nivel->SetPreserveAspect(false);
     h.ui->_textoMapaNivel = l.Texto(nivel->gameObject(), "TextoNivel", Estirado(), "", 46, engine::Color::White());
 }
 
-// Top right: the score, sliding in from the right.
+// Top right: the score, sliding in from the right. The level flow slides the group to 128 units
+// short of the right edge; the pill reaches out of it to a margin from the edge, which leaves
+// the balances in the middle room to its left down to a 4:3 screen.
 void ArribaDerecha(Hud& h) {
     Lienzo& l = h.lienzo;
     engine::GameObject* grupo =
         l.Elemento(*h.canvas, "HudArribaDerecha", Fijo({1, 1}, {1, 1}, {kFueraDerecha, 0}, {460, 150}));
     h.ui->_hudArribaDerecha = l.Rect(*grupo);
-    engine::Image* fondo = l.Imagen(*grupo, "Score", Fijo({1, 1}, {1, 1}, {0, -30}, {420, 110}), "ui/counter");
+    const float x = -UIManagerJuego::kHudDerechaMostrado - kMargen;
+    engine::Image* fondo = l.Imagen(*grupo, "Score", Fijo({1, 1}, {1, 1}, {x, -30}, {380, 110}), "ui/counter");
     fondo->SetPreserveAspect(false);
     h.hudScore = fondo->gameObject().AddComponent<HudScore>();
     h.hudScore->_scoreSO = h.score;
@@ -290,7 +297,9 @@ void PanelGanaste(Hud& h) {
     engine::GameObject* menu = l.Elemento(*h.canvas, "MenuGanaste", Estirado());
     ui->_menuGanaste = menu;
     l.Velo(*menu);
-    engine::Image* panel = l.Imagen(*menu, "Panel", Fijo({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {760, 591}), "ui/panel");
+    // Between the bottom row of buttons and the coins bar, clear of both with its ribbon; the
+    // reward coins show on its lower strip, under the best score, before they fly to the bar.
+    engine::Image* panel = l.Imagen(*menu, "Panel", Fijo({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {760, 591}), "ui/panel");
     engine::GameObject& p = panel->gameObject();
     engine::Image* cinta = l.Imagen(p, "Cinta", Fijo({0.5f, 1}, {0.5f, 0.5f}, {0, -10}, {700, 158}), "ui/ribbon");
     l.Texto(cinta->gameObject(), "Titulo", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 14}, {0, 0}}, "¡Nivel superado!", 58,

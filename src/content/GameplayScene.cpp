@@ -7,6 +7,7 @@
 #include "actors/Camara.h"
 #include "content/Escenario.h"
 #include "content/GameplayHud.h"
+#include "content/PowersPanel.h"
 #include "core/ControladorEventos.h"
 #include "core/EventosJuegosSO.h"
 #include "core/TipoDeJuego.h"
@@ -30,6 +31,12 @@ constexpr float kMedioAltoFijo = 6.0f;  // half the height the still camera sees
 // slingshot or the roster standing on the ground. The level's ground reaches down to -12, past
 // the corners of a view tilted by the shake.
 constexpr float kSueloCamara = -8.0f;
+// A wide zoom or a taller screen (4:3, 3:2) shows more world below as well as above, so the same
+// -8 leaves a thinner share of the screen to the earth, thinner than the tray. There the view
+// goes lower, to keep the tray's share of the screen under the flat ground's outline and a strip
+// more, about a third of a metre at the usual zoom; a 16:9 view at the usual zoom stays at -8.
+constexpr float kContornoSuelo = -3.5f;
+constexpr float kHolguraBandeja = 0.013f;  // of the view's height, between the tray and the ground
 
 class AnfitrionRutinas : public engine::Behaviour {};
 
@@ -63,6 +70,8 @@ engine::Camera* CamaraFija(engine::Scene& scene) {
     auto* c = host->AddComponent<::Camara>();
     c->_transform = &rig->transform();
     c->_transformY = &suelo->transform();
+    c->_lineaSuelo = kContornoSuelo;
+    c->_fraccionBajoSuelo = PowersTrayHeightShare() + kHolguraBandeja;
     c->mainCamera = camera;
     c->_levelManagerSO = catalogo;
     host->SetActive(true);

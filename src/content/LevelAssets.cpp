@@ -8,11 +8,13 @@
 #include "level/NivelesSo.h"
 #include "level/ObjectPoolingSo.h"
 #include "level/ObjectosExtrasSo.h"
+#include "level/PoolAguaSO.h"
 #include "level/PoolBloquesSO.h"
 #include "level/PoolEdgeColliders2DSO.h"
 #include "level/PoolEnemigosSO.h"
 #include "level/PoolGlobosSO.h"
 #include "level/PoolGrassInteractiveSO.h"
+#include "level/PoolLimitesSO.h"
 #include "level/PoolObjectosExtrasSO.h"
 #include "level/PoolSplineShapesSO.h"
 #include "level/PoolTanquesExplosivosSO.h"
@@ -44,6 +46,8 @@ void RegisterLevelAssets(engine::AssetDatabase& assets) {
     assets.RegisterType<PoolGrassInteractiveSO>("PoolGrassInteractiveSO");
     assets.RegisterType<PoolEdgeColliders2DSO>("PoolEdgeColliders2DSO");
     assets.RegisterType<PoolSplineShapesSO>("PoolSplineShapesSO");
+    assets.RegisterType<PoolLimitesSO>("PoolLimitesSO");
+    assets.RegisterType<PoolAguaSO>("PoolAguaSO");
     assets.RegisterType<ObjectPoolingSo>("ObjectPoolingSo");
     assets.RegisterType<ShadersMaterials>("ShadersMaterials");
     assets.RegisterType<LevelGeneratorRecord>("LevelGeneratorRecord");

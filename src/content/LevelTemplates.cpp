@@ -3,12 +3,15 @@
 
 #include <string>
 
+#include "actors/Agua.h"
 #include "actors/Bloques.h"
 #include "actors/Enemy.h"
 #include "actors/Globos.h"
 #include "actors/GrassInteractive.h"
 #include "actors/ObjectosExtras.h"
 #include "actors/TanqueExplosivo.h"
+#include "core/TagManager.h"
+#include "level/PoolParticulasSo.h"
 #include "core/TipoDeJuego.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
@@ -36,6 +39,10 @@ namespace {
 constexpr int kOrdenBloques = 10;
 constexpr int kOrdenEnemigos = 20;
 constexpr int kOrdenObjetos = 15;
+// Water covers whatever sinks in it, the characters and what the abilities throw too (up to 35);
+// its splashes fly out over it.
+constexpr int kOrdenAgua = 36;
+constexpr int kOrdenSalpicadura = 37;
 
 // The tanks' mission kind in the missions asset ("MisionesSo": glass, wood, rock, balloons, tanks).
 constexpr int kMisionTanques = 4;
@@ -107,11 +114,17 @@ ScoreSO* Puntuacion(engine::Scene& scene) {
     return scene.GetEngine().GetAssets().Get<ScoreSO>(variante + "/ScoreSO");
 }
 
+// The level's shared splash bursts, which a block makes falling into water.
+PoolParticulasSo* Salpicaduras(engine::Scene& scene) {
+    return scene.GetEngine().GetAssets().Get<PoolParticulasSo>(Variante() + "/pools/PoolParticulasSoJuego");
+}
+
 engine::GameObject* Bloque(engine::Scene& scene, engine::Transform* parent) {
     engine::GameObject* o = scene.CreateObject("Bloque", parent);
     auto* b = o->AddComponent<Bloques>();
     b->_transform = &o->transform();
     b->scoreSO = Puntuacion(scene);
+    b->_particulas = Salpicaduras(scene);
     b->rb = o->AddComponent<engine::Rigidbody2D>(engine::Rigidbody2DDef{.type = engine::BodyType2D::Kinematic});
     b->_spriteRenderer =
         o->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{.sortingOrder = kOrdenBloques});
@@ -232,7 +245,22 @@ engine::GameObject* FormaTerreno(engine::Scene& scene, engine::Transform* parent
 }
 
 engine::GameObject* Salpicadura(engine::Scene& scene, engine::Transform* parent) {
-    return &Rafaga(scene, "Salpicadura", parent, 18, "particles/splash")->gameObject();
+    engine::ParticleSystem* gotas = Rafaga(scene, "Salpicadura", parent, 18, "particles/splash");
+    gotas->SetSortingOrder(kOrdenSalpicadura);
+    return &gotas->gameObject();
+}
+
+engine::GameObject* Agua(engine::Scene& scene, engine::Transform* parent) {
+    engine::GameObject* o = scene.CreateObject("Agua", parent);
+    o->SetTag(TagManager::TAG_WATER);
+    auto* a = o->AddComponent<::Agua>();
+    engine::BoxCollider2DDef zona;
+    zona.isTrigger = true;
+    a->_caja = o->AddComponent<engine::BoxCollider2D>(zona);
+    engine::SplineShapeDef forma;
+    forma.sortingOrder = kOrdenAgua;
+    a->_forma = scene.CreateObject("Superficie", &o->transform())->AddComponent<engine::SplineShape>(forma);
+    return o;
 }
 
 using Constructor = engine::GameObject* (*)(engine::Scene&, engine::Transform*);
@@ -252,6 +280,7 @@ void RegisterLevelTemplates(engine::Engine& engine) {
     RegistrarConFundido(t, "Coleccionable", Coleccionable);
     RegistrarConFundido(t, "Hierba", Hierba);
     RegistrarConFundido(t, "FormaTerreno", FormaTerreno);
+    RegistrarConFundido(t, "Agua", Agua);
     t.Register("Salpicadura", Salpicadura);
 }
 

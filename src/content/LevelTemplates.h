@@ -11,7 +11,7 @@ namespace content {
 inline constexpr const char* kMaterialNivel = "Nivel";
 
 // The object templates the level pools clone: "Bloque", "Enemigo", "Globo", "Tanque",
-// "Coleccionable", "Hierba", "FormaTerreno" and "Salpicadura" (a splash burst).
+// "Coleccionable", "Hierba", "FormaTerreno", "Agua" (a pond) and "Salpicadura" (a splash burst).
 void RegisterLevelTemplates(engine::Engine& engine);
 
 }  // namespace content

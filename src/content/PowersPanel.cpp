@@ -16,6 +16,7 @@
 #include "platform/core/Template.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -207,6 +208,8 @@ void RegisterPowersAssets(engine::AssetDatabase& assets) {
     assets.RegisterType<MenuUIPoderesJuegosSO>("MenuUIPoderesJuegosSO");
     assets.RegisterType<MenuUIPoderesSO>("MenuUIPoderesSO");
 }
+
+float PowersTrayHeightShare() { return (kBandeja.y + kMargen) / engine::CanvasDef{}.referenceResolution.y; }
 
 void RegisterPowersTemplates(engine::Engine& engine) { engine.GetTemplates().Register(kPlantillaTienda, PanelTienda); }
 

@@ -33,4 +33,8 @@ struct PowersPanelHud {
 // no shop asset, in which case the level plays without powers.
 engine::GameObject* BuildPowersPanel(engine::Scene& scene, const PowersPanelHud& hud);
 
+// The share of the screen's height, from its bottom edge, that the shown tray covers (the same
+// on every landscape screen, since the interface scales with the screen's height).
+float PowersTrayHeightShare();
+
 }  // namespace content

@@ -2,6 +2,21 @@
 
 #include "core/EventosArrayInterfaces.h"
 
+// The event driver's nine lists, read by their names in asset files into any holder of them:
+// EventosJuegosSO holds exactly these, EventosGeneric these and Back.
+template <class Listas>
+void LoadListasEventos(engine::AssetReader& reader, Listas& l) {
+    reader.Optional("_eventosAwake", l._eventosAwake);
+    reader.Optional("_eventosStart", l._eventosStart);
+    reader.Optional("_eventosExecute", l._eventosExecute);
+    reader.Optional("_eventosNext", l._eventosNext);
+    reader.Optional("_eventosReset", l._eventosReset);
+    reader.Optional("_eventosStopAnimate", l._eventosStopAnimate);
+    reader.Optional("_eventosClear", l._eventosClear);
+    reader.Optional("_eventosDisableObjects", l._eventosDisableObjects);
+    reader.Optional("_eventosButtonNext", l._eventosButtonNext);
+}
+
 // One list per event, Back included: the general form of EventosJuegosSO for owners that need
 // their own per-event lists. Each operation runs the same-named event on its own list.
 template <class T>
@@ -32,15 +47,7 @@ public:
     void Load(engine::AssetReader& reader)
         requires(!std::is_base_of_v<engine::Object, T>)
     {
-        reader.Optional("_eventosAwake", _eventosAwake);
-        reader.Optional("_eventosStart", _eventosStart);
-        reader.Optional("_eventosExecute", _eventosExecute);
-        reader.Optional("_eventosNext", _eventosNext);
-        reader.Optional("_eventosReset", _eventosReset);
-        reader.Optional("_eventosStopAnimate", _eventosStopAnimate);
-        reader.Optional("_eventosClear", _eventosClear);
-        reader.Optional("_eventosDisableObjects", _eventosDisableObjects);
-        reader.Optional("_eventosButtonNext", _eventosButtonNext);
+        LoadListasEventos(reader, *this);
         reader.Optional("_eventosBack", _eventosBack);
     }
 };

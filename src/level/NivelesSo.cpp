@@ -1,5 +1,6 @@
 #include "level/NivelesSo.h"
 
+#include <cmath>
 #include <sstream>
 
 #include "platform/render/Sprite.h"
@@ -21,6 +22,7 @@ void NivelesSo::Load(engine::AssetReader& r) {
     r.Optional("spriteTutorial", spriteTutorial);
     r.Optional("posicionTutorial", posicionTutorial);
     r.Optional("posicionTutorialMano", posicionTutorialMano);
+    r.Optional("posicionesAgua", posicionesAgua);
 }
 
 namespace {
@@ -66,6 +68,26 @@ void ValidateShapes(const std::vector<PosicionesSplineShapes>& shapes, std::vect
     }
 }
 
+// A pond must be a true rectangle: a reversed or empty one would place a sensor of no size or
+// a shape drawn inside out, and a number too large for a float is no place at all.
+void ValidateAgua(const std::vector<PosicionesAgua>& agua, std::vector<std::string>& problems) {
+    for (size_t i = 0; i < agua.size(); ++i) {
+        const PosicionesAgua& a = agua[i];
+        const std::string field = At("posicionesAgua", i, "rect");
+        bool finito = true;
+        for (float v : a.rect) finito = finito && std::isfinite(v);
+        if (!finito) {
+            problems.push_back(field + ": every number must be finite");
+            continue;
+        }
+        if (!(a.X0() < a.X1()))
+            problems.push_back(field + ": x0 " + Numero(a.X0()) + " is not left of x1 " + Numero(a.X1()));
+        if (!(a.Y0() < a.Superficie()))
+            problems.push_back(field + ": y0 " + Numero(a.Y0()) + " is not below the surface y1 " +
+                               Numero(a.Superficie()));
+    }
+}
+
 }  // namespace
 
 void NivelesSo::Validate(std::vector<std::string>& problems) const {
@@ -75,6 +97,7 @@ void NivelesSo::Validate(std::vector<std::string>& problems) const {
         problems.push_back("sizeCamera: " + Numero(sizeCamera) + " is not a zoom of 100..118");
     ValidateHinges(posicionesBloques, problems);
     ValidateShapes(posicionesSplineShapes, problems);
+    ValidateAgua(posicionesAgua, problems);
     if (posicionesObjectosExtras.size() > static_cast<size_t>(kMaxColeccionables)) {
         problems.push_back("posicionesObjectosExtras: " + std::to_string(posicionesObjectosExtras.size()) +
                            " collectibles, at most " + std::to_string(kMaxColeccionables));

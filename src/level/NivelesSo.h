@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "level/EdgeCollider2DPoints.h"
+#include "level/PosicionesAgua.h"
 #include "level/PosicionesBloques.h"
 #include "level/PosicionesEnemigos.h"
 #include "level/PosicionesGlobos.h"
@@ -46,9 +47,10 @@ public:
     const engine::Sprite* spriteTutorial = nullptr;  // none: the level has no tutorial
     engine::Vector2 posicionTutorial{};
     engine::Vector2 posicionTutorialMano{};
+    std::vector<PosicionesAgua> posicionesAgua;  // the ponds; most levels have none
 
     void Load(engine::AssetReader& r) override;
     // Faults within the level: hinges to no block of the level, unequal point arrays of a
-    // shape, too many collectibles, unknown character types.
+    // shape, too many collectibles, unknown character types, ponds that are no rectangle.
     void Validate(std::vector<std::string>& problems) const override;
 };

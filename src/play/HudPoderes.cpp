@@ -137,8 +137,12 @@ void HudPoderes::ActivarPoderes(int index) {
             Honda::isPickable = false;
             engine::Transform& t = c.transform();
             t.SetLocalScale({kEscalaGrande, kEscalaGrande, 1.0f});
-            Tweens().PunchScale(t,
-                                {.punch = {kEscalaGrande, kEscalaGrande, 1.0f}, .vibrato = 10.0f, .elasticity = 10.0f},
+            // The punch (1.2, 1.2, 1) is a factor of the scale it starts from, as its z of 1 says:
+            // the grown character pops to 1.2 times its size and settles back. Added to the scale
+            // instead, the same numbers would swing it from twice its size down to a quarter.
+            const engine::Vector3 s = t.LocalScale();
+            const engine::Vector3 punch{s.x * (kEscalaGrande - 1.0f), s.y * (kEscalaGrande - 1.0f), 0.0f};
+            Tweens().PunchScale(t, {.punch = punch, .vibrato = 10.0f, .elasticity = 10.0f},
                                 {.duration = kDuracionPunch, .onComplete = [] { Honda::isPickable = true; }});
             c._rb->SetMass(c._rb->Mass() + kMasaExtra);
             Honda::honda->ForceMax(Honda::honda->ForceMax() + kFuerzaExtra);

@@ -74,7 +74,7 @@ void UIManagerJuego::CrearSlides() {
         return eje == 0 ? tweens.AnchorPosX(rect, fin, def) : tweens.AnchorPosY(rect, fin, def);
     };
     _tweenHudIzquierda = slide(*_hudArribaIzquierda, 0, 0.0f, kTweenHudIzquierda);
-    _tweenHudDerecha = slide(*_hudArribaDerecha, 0, -128.0f, kTweenHudDerecha);
+    _tweenHudDerecha = slide(*_hudArribaDerecha, 0, kHudDerechaMostrado, kTweenHudDerecha);
     _tweenSiguienteNivel = slide(*_botonSiguienteNivel, 0, -10.0f, kTweenSiguienteNivel);
     _tweenSiguiente = slide(*_botonSiguiente, 0, -10.0f, kTweenSiguiente);
     _tweenReiniciar = slide(*_botonReiniciar, 1, 75.0f, kTweenReiniciar);

@@ -33,6 +33,8 @@ public:
     static constexpr int kTweenReiniciar = 13;
     static constexpr int kTweenSalir = 14;
     static constexpr int kTweenReiniciarArriba = 15;
+    // Anchored x the top-right group slides to when shown.
+    static constexpr float kHudDerechaMostrado = -128.0f;
 
     // The instance of the gameplay scene, from its creation until it goes.
     static inline UIManagerJuego* uI = nullptr;

@@ -28,7 +28,8 @@ struct Estilo {
     // How often each piece of the grammar is chosen (Torre, Piramide, Puente, Bunker, Estante):
     // the meadow grows towers and bridges, the desert pyramids, bunkers and stone shelves.
     float pesos[LevelGrammar::kTipos];
-    float vidrio;  // share of glass at the start of the map; the desert builds with less of it
+    float vidrio;   // share of glass at the start of the map; the desert builds with less of it
+    float agua;     // chance of a pond in a level: meadow ponds are common, desert oases rare
 };
 
 const Estilo& EstiloDe(int variant) {
@@ -41,7 +42,8 @@ const Estilo& EstiloDe(int variant) {
          0.4f,
          0.15f,
          {3.0f, 1.0f, 2.5f, 1.0f, 1.5f},
-         0.5f},
+         0.5f,
+         0.35f},
         {"juego2",
          "juego2/terreno/Arena",
          "juego2/Mapa0",
@@ -50,7 +52,8 @@ const Estilo& EstiloDe(int variant) {
          0.7f,
          0.0f,
          {0.7f, 3.0f, 0.8f, 2.5f, 2.0f},
-         0.3f},
+         0.3f,
+         0.2f},
     };
     return kEstilos[variant == 1 ? 1 : 0];
 }
@@ -98,6 +101,33 @@ void Personajes(LevelSketch& s, LevelRng& rng, float d) {
     for (int i = 0; i < n; ++i) s.Personaje(rng.Range(0, kTiposPersonaje - 1));
 }
 
+// Where a piece stands, for what is added around it afterwards.
+struct Hueco {
+    float x0, x1;     // the piece's left and right ends
+    bool terraza;     // it stands on raised ground, whose slopes reach past its ends
+    bool tanqueDetras;  // a tank stands on the ground just right of it
+};
+
+// A pond in front of the first piece (whatever topples forward falls in), or in a wide gap
+// between two pieces on the flat ground. Ponds come from a stream of their own, drawn after
+// everything else, so that adding them left every level without one exactly as it was.
+void Estanque(LevelSketch& s, LevelRng& rng, const Estilo& e, const std::vector<Hueco>& piezas) {
+    constexpr float kAnchoMinimo = 2.4f, kMargen = 0.3f;
+    constexpr float kFrente = -0.5f + 0.8f;  // right of the open field, where grass grows
+    if (piezas.empty() || !rng.Chance(e.agua)) return;
+    std::vector<std::pair<float, float>> sitios;
+    if (piezas.front().x0 - kMargen - kFrente >= kAnchoMinimo) sitios.push_back({kFrente, piezas.front().x0 - kMargen});
+    for (size_t i = 0; i + 1 < piezas.size(); ++i) {
+        const Hueco& a = piezas[i];
+        const Hueco& b = piezas[i + 1];
+        const float x0 = a.x1 + kMargen, x1 = b.x0 - kMargen;
+        if (!a.terraza && !b.terraza && !a.tanqueDetras && x1 - x0 >= kAnchoMinimo) sitios.push_back({x0, x1});
+    }
+    if (sitios.empty()) return;
+    const auto [x0, x1] = sitios[static_cast<size_t>(rng.Range(0, static_cast<int>(sitios.size()) - 1))];
+    s.Estanque(x0, x1, rng.Uniform(1.0f, 1.6f));
+}
+
 // A piece type by the style's weights, never the one just built: a level reads as a place, not a pattern.
 LevelGrammar::Tipo TipoPara(LevelRng& rng, const Estilo& e, int previa) {
     float total = 0.0f;
@@ -113,9 +143,17 @@ LevelGrammar::Tipo TipoPara(LevelRng& rng, const Estilo& e, int previa) {
     return static_cast<LevelGrammar::Tipo>(t);
 }
 
-nlohmann::ordered_json Nivel(const Estilo& e, std::uint64_t seed, int slot) {
-    // Each slot has its own stream, so regenerating with a new first slot keeps the others.
-    LevelRng rng(seed * 0x100000001B3ull + static_cast<std::uint64_t>(slot) * 0x9E3779B97F4A7C15ull);
+int TiradaDe(const LevelGeneratorDef& def, int slot) {
+    for (const LevelReroll& t : def.tiradas)
+        if (t.slot == slot) return t.tirada;
+    return 0;
+}
+
+nlohmann::ordered_json Nivel(const Estilo& e, std::uint64_t seed, int slot, int tirada) {
+    // Each slot (and each roll of it) has its own stream, so regenerating with a new first slot,
+    // or rolling one level again, keeps the others.
+    LevelRng rng(seed * 0x100000001B3ull + static_cast<std::uint64_t>(slot) * 0x9E3779B97F4A7C15ull +
+                 static_cast<std::uint64_t>(tirada) * 0xD1B54A32D192ED03ull);
     const float d = std::min(1.0f, e.dificultadInicial + (1.0f - e.dificultadInicial) * static_cast<float>(slot) /
                                                              (LevelGenerator::kNiveles - 1));
     LevelSketch s;
@@ -123,6 +161,7 @@ nlohmann::ordered_json Nivel(const Estilo& e, std::uint64_t seed, int slot) {
     const int piezas = std::min(3, 2 + static_cast<int>(std::floor(d * 1.3f + rng.Uniform(0.0f, 0.8f))));
     float x = kInicio + rng.Uniform(0.0f, 2.0f);
     int previa = -1;
+    std::vector<Hueco> huecos;
     for (int i = 0; i < piezas; ++i) {
         const LevelGrammar::Tipo tipo = TipoPara(rng, e, previa);
         previa = static_cast<int>(tipo);
@@ -135,7 +174,9 @@ nlohmann::ordered_json Nivel(const Estilo& e, std::uint64_t seed, int slot) {
         const float alto = terraza ? rng.Uniform(0.8f, 1.8f) : 0.0f;
         const float ancho = LevelGrammar::Construir(tipo, s, rng, def, x, base + alto);
         if (terraza) s.Terraza(x - 0.3f, x + ancho + 0.3f, alto);
-        if (!terraza && rng.Chance(0.2f + 0.5f * d)) s.Tanque(x + ancho + 0.6f, base);
+        const bool tanque = !terraza && rng.Chance(0.2f + 0.5f * d);
+        if (tanque) s.Tanque(x + ancho + 0.6f, base);
+        huecos.push_back({x, x + ancho, terraza, tanque});
         // Balloons float in the gap after a piece, above any tank there, where a shot passes.
         if (rng.Chance(0.35f)) s.Globo(rng.Range(0, kGlobos - 1), x + ancho + 0.75f, base + rng.Uniform(3.0f, 4.5f));
         x += ancho + (terraza ? 2.5f : 1.5f) + rng.Uniform(0.0f, 1.5f);
@@ -143,6 +184,9 @@ nlohmann::ordered_json Nivel(const Estilo& e, std::uint64_t seed, int slot) {
     Dulces(s, rng, s.Derecha());
     Hierbas(s, rng, e);
     Personajes(s, rng, d);
+    LevelRng agua(seed * 0x100000001B3ull + static_cast<std::uint64_t>(slot) * 0x9E3779B97F4A7C15ull +
+                  static_cast<std::uint64_t>(tirada) * 0xD1B54A32D192ED03ull + 0xA0761D6478BD642Full);
+    Estanque(s, agua, e, huecos);
     return s.ToJson({std::to_string(1) + "-" + std::to_string(slot + 1), e.perfil, ""});
 }
 
@@ -153,7 +197,7 @@ std::vector<NivelGenerado> LevelGenerator::Generar(const LevelGeneratorDef& def)
     const int primero = def.primero >= 0 ? def.primero : HechosAMano(def.variant);
     std::vector<NivelGenerado> niveles;
     for (int slot = primero; slot < kNiveles; ++slot)
-        niveles.push_back({"levels/level_" + Relleno(slot) + ".json", Nivel(e, def.seed, slot)});
+        niveles.push_back({"levels/level_" + Relleno(slot) + ".json", Nivel(e, def.seed, slot, TiradaDe(def, slot))});
     return niveles;
 }
 
@@ -175,8 +219,17 @@ nlohmann::ordered_json LevelGenerator::Registro(const LevelGeneratorDef& def) {
     j["variant"] = def.variant;
     j["seed"] = def.seed;
     j["primero"] = def.primero >= 0 ? def.primero : HechosAMano(def.variant);
-    j["command"] = "plumazo levels generate --variant " + std::to_string(def.variant) + " --seed " +
-                   std::to_string(def.seed) + " --out assets/data/" + EstiloDe(def.variant).carpeta;
+    std::string command = "plumazo levels generate --variant " + std::to_string(def.variant) + " --seed " +
+                          std::to_string(def.seed);
+    if (!def.tiradas.empty()) {
+        nlohmann::ordered_json tiradas = nlohmann::ordered_json::array();
+        for (const LevelReroll& t : def.tiradas) {
+            tiradas.push_back({{"slot", t.slot}, {"tirada", t.tirada}});
+            command += " --reroll " + std::to_string(t.slot) + ":" + std::to_string(t.tirada);
+        }
+        j["tiradas"] = tiradas;
+    }
+    j["command"] = command + " --out assets/data/" + EstiloDe(def.variant).carpeta;
     return j;
 }
 

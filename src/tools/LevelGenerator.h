@@ -7,11 +7,19 @@
 
 #include <nlohmann/json.hpp>
 
+// A designer's "roll again" for one slot: its level comes from another stream of the same seed,
+// so a level that plays badly can be replaced without moving any other.
+struct LevelReroll {
+    int slot = 0;    // 0..41
+    int tirada = 0;  // 0 is the seed's own level; 1, 2, ... the rolls after it
+};
+
 // What to generate: one map of a game's levels, from a seed.
 struct LevelGeneratorDef {
     int variant = 0;         // 0 first game (meadow look), 1 second game (desert look)
     std::uint64_t seed = 1;  // the same seed always gives the same files, byte for byte
     int primero = -1;        // first slot (0..41) to generate; -1: the one after the game's hand-made levels
+    std::vector<LevelReroll> tiradas;  // at most one per slot; slots not named keep roll 0
 };
 
 struct NivelGenerado {

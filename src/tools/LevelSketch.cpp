@@ -1,6 +1,7 @@
 #include "tools/LevelSketch.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "actors/EncuadreCamara.h"
@@ -123,9 +124,27 @@ void LevelSketch::Personaje(int tipo) { personajes_.push_back(tipo); }
 
 void LevelSketch::Terraza(float x0, float x1, float alto) { terrazas_.push_back({x0, x1, alto}); }
 
+void LevelSketch::Estanque(float x0, float x1, float profundidad) {
+    assert(x0 < x1 && profundidad > 0.0f);
+    estanques_.push_back({x0, x1, profundidad});
+}
+
+namespace {
+
+// A pond's slopes are a metre long, or a quarter of a narrow pond's width, so its floor stays.
+float Pendiente(float x0, float x1) { return std::min(1.0f, (x1 - x0) / 4.0f); }
+
+}  // namespace
+
 float LevelSketch::SueloEn(float x) const {
     for (const Tramo& t : terrazas_)
         if (x >= t.x0 && x <= t.x1) return kSuelo + t.alto;
+    for (const Tramo& e : estanques_) {
+        if (x < e.x0 || x > e.x1) continue;
+        const float p = Pendiente(e.x0, e.x1);
+        const float hundido = std::min({1.0f, (x - e.x0) / p, (e.x1 - x) / p});
+        return kSuelo - e.alto * hundido;
+    }
     return kSuelo;
 }
 
@@ -154,10 +173,20 @@ nlohmann::ordered_json LevelSketch::Suelo(const std::string& perfil, const Encua
     constexpr float kLinea = kSuelo - 0.1f;
     const float izquierda = encuadre.sueloDesde;
     const float derecha = encuadre.sueloHasta;
+    // A pond dips inside its span, on its own slopes; it is a tramo of negative height.
     std::vector<std::pair<float, float>> linea{{izquierda, kLinea}};
     std::vector<Tramo> tramos = terrazas_;
+    for (const Tramo& e : estanques_) tramos.push_back({e.x0, e.x1, -e.alto});
     std::sort(tramos.begin(), tramos.end(), [](const Tramo& a, const Tramo& b) { return a.x0 < b.x0; });
     for (const Tramo& t : tramos) {
+        if (t.alto < 0.0f) {
+            const float p = Pendiente(t.x0, t.x1);
+            linea.push_back({t.x0, kLinea});
+            linea.push_back({t.x0 + p, kLinea + t.alto});
+            linea.push_back({t.x1 - p, kLinea + t.alto});
+            linea.push_back({t.x1, kLinea});
+            continue;
+        }
         linea.push_back({t.x0 - 1.0f, kLinea});
         linea.push_back({t.x0, kLinea + t.alto});
         linea.push_back({t.x1, kLinea + t.alto});
@@ -217,6 +246,17 @@ nlohmann::ordered_json LevelSketch::ToJson(const Vista& vista) const {
     j["posicionesPersonajes"] = personajes;
     const nlohmann::ordered_json suelo = Suelo(vista.perfil, encuadre);
     for (const auto& [clave, valor] : suelo.items()) j[clave] = valor;
+    // Only a level with ponds has the list, so the others are written as they always were.
+    if (!estanques_.empty()) {
+        nlohmann::ordered_json agua = nlohmann::ordered_json::array();
+        for (const Tramo& e : estanques_) {
+            // The rectangle reaches half a metre under the dip's floor; what is under the
+            // ground is neither seen nor reached.
+            const float fondo = kSuelo - 0.1f - e.alto - 0.5f;
+            agua.push_back({{"rect", nlohmann::ordered_json::array({R(e.x0), R(fondo), R(e.x1), R(kSuperficieAgua)})}});
+        }
+        j["posicionesAgua"] = agua;
+    }
     if (vista.tutorial.empty()) {
         j["spriteTutorial"] = nullptr;
     } else {

@@ -58,13 +58,20 @@ public:
 
     // A raised terrace of the ground from x0 to x1 at height `alto` above the flat ground (its top outline).
     void Terraza(float x0, float x1, float alto);
+    // A pond: the flat ground dips between x0 and x1 (x0 < x1) to `profundidad` metres (> 0) below
+    // its outline, on slopes of a metre each (a quarter of the width, if that is less), and water
+    // fills the dip up to kSuperficieAgua, just under the outline so nothing beside the pond
+    // stands in it. The outline and the visible shape both follow the dip; a level with ponds
+    // lists them in `posicionesAgua`. Ponds must not overlap each other or a terrace.
+    void Estanque(float x0, float x1, float profundidad);
+    static constexpr float kSuperficieAgua = kSuelo - 0.2f;  // -3.6 on the shipped flat ground
 
     int Enemigos() const { return static_cast<int>(enemigos_.size()); }
     int Bloques() const { return static_cast<int>(bloques_.size()); }
     int Dulces() const { return static_cast<int>(dulces_.size()); }
     // The rightmost x that any object reaches.
     float Derecha() const { return derecha_; }
-    // The ground's top at x (flat ground or a terrace).
+    // The ground's top at x (flat ground, a terrace or a pond's floor and slopes).
     float SueloEn(float x) const;
 
     struct Vista {
@@ -84,5 +91,6 @@ private:
         float x0, x1, alto;
     };
     std::vector<Tramo> terrazas_;
+    std::vector<Tramo> estanques_;  // `alto` is the depth
     float derecha_ = 0.0f;
 };

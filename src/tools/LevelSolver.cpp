@@ -104,12 +104,20 @@ void LevelSolver::Consider(const Candidate& c) {
 
 std::vector<LevelSolver::Candidate> LevelSolver::Evaluate(const std::vector<std::vector<Shot>>& sequences) {
     std::vector<Candidate> out;
+    // A wider pass meets the sequences of the narrower ones again: their outcomes are known.
+    std::vector<std::vector<Shot>> fresh;
+    for (const std::vector<Shot>& s : sequences) {
+        if (auto known = played_.find(s); known != played_.end())
+            out.push_back({s, known->second});
+        else
+            fresh.push_back(s);
+    }
     // In chunks a few runs per job deep, so the budget and the progress bar are looked at often.
     const size_t chunk = static_cast<size_t>(std::max(1, def_.jobs)) * 2;
     // A three-star win ends the pass: every sequence of a pass has as many launches, so nothing
     // left in it could beat that but on score.
-    for (size_t first = 0; first < sequences.size() && !OutOfTime() && !ThreeStars(); first += chunk) {
-        const size_t last = std::min(sequences.size(), first + chunk);
+    for (size_t first = 0; first < fresh.size() && !OutOfTime() && !ThreeStars(); first += chunk) {
+        const size_t last = std::min(fresh.size(), first + chunk);
         std::vector<GameRunDef> defs;
         for (size_t i = first; i < last; ++i) {
             const std::string stem = "run_" + std::to_string(runs_ + (i - first));
@@ -120,16 +128,17 @@ std::vector<LevelSolver::Candidate> LevelSolver::Evaluate(const std::vector<std:
             d.script = def_.workDir / (stem + ".jsonl");
             d.events = def_.workDir / (stem + ".events.jsonl");
             d.dataDir = def_.workDir / (stem + ".data");
-            std::ofstream(d.script) << ReplayScript::Text({}, level_.centre, sequences[i]);
+            std::ofstream(d.script) << ReplayScript::Text({}, level_.centre, fresh[i]);
             defs.push_back(std::move(d));
         }
         const std::vector<int> codes = runner_.RunAll(defs, def_.jobs);
         for (size_t i = first; i < last; ++i) {
             const GameRunDef& d = defs[i - first];
-            Candidate c{sequences[i], RunOutcome::Read(d.events, codes[i - first])};
+            Candidate c{fresh[i], RunOutcome::Read(d.events, codes[i - first])};
             std::error_code ec;
             for (const auto& p : {d.script, d.events, d.dataDir}) std::filesystem::remove_all(p, ec);
             Consider(c);
+            played_[c.shots] = c.outcome;
             out.push_back(std::move(c));
         }
         runs_ += static_cast<int>(last - first);
@@ -161,8 +170,7 @@ std::vector<LevelSolver::Candidate> LevelSolver::Extend(const Candidate& from, i
     return all;
 }
 
-SolveResult LevelSolver::Solve() {
-    startSeconds_ = def_.clock ? def_.clock() : 0.0;
+void LevelSolver::Search(int beamWidth) {
     std::vector<Candidate> beam{Candidate{}};
     for (size_t k = 0; k < level_.characters.size() && !beam.empty() && !OutOfTime(); ++k) {
         std::vector<Candidate> next;
@@ -177,10 +185,19 @@ SolveResult LevelSolver::Solve() {
         beam.clear();
         std::set<std::pair<int, int>> seen;
         for (Candidate& c : next) {
-            if (beam.size() >= static_cast<size_t>(std::max(1, def_.beam))) break;
+            if (beam.size() >= static_cast<size_t>(beamWidth)) break;
             if (c.outcome.won || c.outcome.launches != static_cast<int>(c.shots.size())) continue;
             if (seen.insert({c.outcome.score, c.outcome.defeated}).second) beam.push_back(std::move(c));
         }
+    }
+}
+
+SolveResult LevelSolver::Solve() {
+    startSeconds_ = def_.clock ? def_.clock() : 0.0;
+    // A narrow beam is quick and usually enough; a level it cannot crack gets wider passes.
+    for (int beam = std::max(1, def_.beam);; beam *= 2) {
+        Search(beam);
+        if (ThreeStars() || OutOfTime() || beam >= kMaxBeam) break;
     }
     SolveResult r;
     r.seconds = Elapsed();

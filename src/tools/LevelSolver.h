@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "tools/GameRunner.h"
@@ -13,7 +14,8 @@
 struct SolveDef {
     double budgetSeconds = 120.0;  // wall-clock time for the search of one level
     int jobs = 1;                  // game processes at once
-    int beam = 2;                  // sequences carried from one launch to the next (1: greedy)
+    int beam = 2;                  // sequences carried from one launch to the next (1: greedy); doubled,
+                                   // up to kMaxBeam, for another pass while time is left
     std::uint64_t seed = 0x5EED;   // of every run; the replay records it
     std::filesystem::path workDir; // scratch folder for scripts, event logs and saves (must exist)
     std::function<double()> clock; // wall-clock seconds, given by the caller (the budget is real time)
@@ -42,9 +44,12 @@ struct SolveProgress {
 // grid of launch angles, pull lengths and (for characters with an ability) tap times, then
 // refined around the best candidates. Each candidate replays its whole prefix, so what is judged
 // is exactly what its replay will do. Three stars beat fewer stars; fewer launches break ties;
-// then the higher score.
+// then the higher score. A search that ends without three stars while time is left starts again
+// with twice the beam, reusing the outcome of every sequence it has already played.
 class LevelSolver {
 public:
+    static constexpr int kMaxBeam = 8;
+
     using ProgressFn = std::function<void(const SolveProgress&)>;
 
     LevelSolver(const GameRunner& runner, LevelInfo level, SolveDef def, ProgressFn progress = {});
@@ -64,6 +69,7 @@ private:
         RunOutcome outcome;
     };
 
+    void Search(int beam);
     std::vector<Candidate> Evaluate(const std::vector<std::vector<Shot>>& sequences);
     std::vector<Candidate> Extend(const Candidate& from, int characterType, bool lastCharacter);
     void Consider(const Candidate& c);
@@ -78,6 +84,7 @@ private:
     ProgressFn progress_;
     double startSeconds_ = 0.0;
     int runs_ = 0;
+    std::map<std::vector<Shot>, RunOutcome> played_;  // every sequence run so far, for a wider pass
     Candidate best_;
     bool haveBest_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "actors/ArrastreHonda.h"
 #include "platform/core/Mathf.h"
@@ -103,16 +104,41 @@ TEST(ArrastreHondaTest, EnteringTheBlockedRangeShrinksTheClampOnlyFromTheNextFra
     EXPECT_NEAR(a.Force(), ArrastreHonda::FuerzaPara(0.09f, 2.7f, 28.0f), 1e-4f);
 }
 
-TEST(ArrastreHondaTest, ReleaseJudgesThePullFromBeforeThisFramesStep) {
+// Where the pointer is in the release frame, from a pouch held 2 units out (squared pull 4).
+struct Suelta {
+    const char* nombre;
+    float distancia;  // from the centre, along the pull's angle; the pouch follows it at once
+    bool lanza;
+};
+
+class ArrastreHondaSuelta : public ::testing::TestWithParam<Suelta> {};
+
+// A release reads the pull as the release frame's own step left it: a finger that snaps back to
+// the seat and lets go in one frame cancels, it does not launch with no direction and force 5.
+TEST_P(ArrastreHondaSuelta, ReleaseJudgesThePullAsItIsAtRelease) {
+    const Suelta s = GetParam();
     ArrastreHonda a;
     Vector3 cuero = kCentro;
-    Mantener(a, PunteroA(300.0f, 2.0f), 28.0f, 2, cuero);  // pouch 2 units out: size 4
-    // The pointer snaps back to the centre in the release frame: the step moves the pouch in,
-    // but the launch is judged on where it was when the frame began.
-    a.Arrastrar(kCentro, kCentro.XY() + Vector2(0.01f, -0.01f), cuero, 28.0f);
-    EXPECT_TRUE(a.Lanza());
-    EXPECT_NEAR(a.Size(), 4.0f, 1e-4f);
+    Mantener(a, PunteroA(300.0f, 2.0f), 28.0f, 2, cuero);
+    ASSERT_TRUE(a.Lanza());
+    a.Arrastrar(kCentro, PunteroA(300.0f, s.distancia), cuero, 28.0f);
+    EXPECT_NEAR(a.Size(), 4.0f, 1e-4f);  // the laser still reads the frame's start
+    EXPECT_NEAR(a.SizeSuelta(), s.distancia * s.distancia, 1e-4f);
+    EXPECT_EQ(a.Lanza(), s.lanza);
+    if (!s.lanza) return;
+    // What launches has a direction and the force of the pull it lets go of.
+    EXPECT_NEAR(a.DireccionLanzamiento().Magnitude(), 1.0f, 1e-5f);
+    EXPECT_NEAR(a.Force(), ArrastreHonda::FuerzaPara(a.SizeSuelta(), ArrastreHonda::kRadioLibre, 28.0f), 1e-4f);
+}
 
+INSTANTIATE_TEST_SUITE_P(Cases, ArrastreHondaSuelta,
+                         ::testing::Values(Suelta{"snappedToTheSeat", 0.01f, false},
+                                           Suelta{"justShort", std::sqrt(2.0f) - 0.001f, false},
+                                           Suelta{"justLongEnough", std::sqrt(2.0f) + 0.001f, true},
+                                           Suelta{"inButStillLong", 1.6f, true}, Suelta{"held", 2.0f, true}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(ArrastreHondaTest, APullJustPastTheThresholdLaunchesAndShowsTheLaser) {
     ArrastreHonda corto;
     Vector3 c2 = kCentro;
     Mantener(corto, PunteroA(300.0f, std::sqrt(2.0f) - 0.001f), 28.0f, 3, c2);

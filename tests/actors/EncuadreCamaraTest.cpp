@@ -95,4 +95,16 @@ TEST(EncuadreCamaraTest, SmoothDampArrivesWithoutOvershoot) {
     EXPECT_NEAR(x, 5.0f, 1e-3f);
 }
 
+// The bottom edge stays on the ground reference (-8) while the asked share of the view lies under
+// the ground line (-3.5) there, and goes lower once it would not, exactly at the edge where both agree.
+TEST(EncuadreCamaraTest, TheBottomEdgeGoesLowerOnlyForATallView) {
+    struct Caso {
+        float altoVista, borde;
+    };
+    for (const Caso c : {Caso{20.0f, -8.0f}, Caso{22.5f, -8.0f}, Caso{30.0f, -9.5f}, Caso{40.0f, -11.5f}}) {
+        SCOPED_TRACE(testing::Message() << c.altoVista);
+        EXPECT_NEAR(EncuadreCamara::BordeInferior(-8.0f, -3.5f, 0.2f, c.altoVista), c.borde, 1e-5f);
+    }
+}
+
 }  // namespace

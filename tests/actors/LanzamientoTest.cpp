@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -884,6 +885,28 @@ TEST_F(LanzamientoTest, PowerOneActsOnceOnACharacterAndItsForceOutlivesACancelle
     EXPECT_FALSE(hud.poderesActivados[1]);
     EXPECT_EQ(Honda::honda->ForceMax(), base);
     EXPECT_TRUE(hud._botonesPoder[1]->Interactable());
+}
+
+// The bigger power pops the character from its grown size and lets it settle there: never
+// smaller than it was before the power, at most 1.2 times the grown size, 1.2 at the end.
+TEST_F(LanzamientoTest, PowerOnePopsTheCharacterFromItsGrownScale) {
+    HudPoderes& hud = Poderes(e, roster, 1);
+    Nivel({0, 0});
+    Frames(80);
+    ASSERT_EQ(Contar("slingshot_ready"), 1);
+    const engine::Transform& t = roster->Personaje()->transform();
+    hud.BotonAccionPoder(1);
+    float menor = 10.0f, mayor = 0.0f;
+    for (int i = 0; i < 30; ++i) {
+        Frames(1);
+        menor = std::min(menor, t.LocalScale().x);
+        mayor = std::max(mayor, t.LocalScale().x);
+    }
+    EXPECT_GE(menor, 1.0f);
+    EXPECT_GT(mayor, 1.3f);
+    EXPECT_LE(mayor, 1.2f * 1.2f + 1e-4f);
+    EXPECT_NEAR(t.LocalScale().x, 1.2f, 1e-5f);
+    EXPECT_NEAR(t.LocalScale().z, 1.0f, 1e-5f);
 }
 
 TEST_F(LanzamientoTest, TheLaserStaysForTheNextCharactersUntilTheLevelRestarts) {

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "support/Layout.h"
 #include "support/Picture.h"
 #include "support/Scenario.h"
 
@@ -186,5 +191,68 @@ TEST_F(GameplayHudTest, TheFirstLevelsTutorialShowsUntilTheFirstLaunchAndNotAfte
     }
     EXPECT_EQ(run.Named("restart").size(), 1u);
 }
+
+}  // namespace
+
+namespace {
+
+// A screen and a level that the play screen must fit: a 4:3 tablet, with the first game's usual
+// zoom and with a wide zoom of the second game, which shows the most sky over the ground.
+struct Encuadre {
+    const char* nombre;
+    int variant, level;
+};
+
+class HudCuatroTercios : public ::testing::TestWithParam<Encuadre> {};
+
+// Once the character sits on the slingshot, every counter and button of the play screen is on
+// the screen, none covers another, and the powers tray lies on the earth under the ground line,
+// not over the slingshot and the characters standing on the ground.
+TEST_P(HudCuatroTercios, NothingOverlapsAndTheTrayStaysUnderTheGround) {
+    const Encuadre e = GetParam();
+    TempFolder folder;
+    const std::string foto = (folder / "hud.png").string();
+    const auto script = WriteScript(folder, {R"({"until": "slingshot_ready", "timeout": 8})", R"({"wait": 0.6})",
+                                             R"({"screenshot": ")" + foto + R"("})", R"({"snapshot": true})"});
+    const ScenarioRun run =
+        RunPlumazo(folder, {"--scene", "Juego", "--variant", std::to_string(e.variant), "--level",
+                            std::to_string(e.level), "--window", "1024x768", "--script", script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto snapshots = run.Named("snapshot");
+    const auto camaras = run.Named("camera_ready");
+    ASSERT_EQ(snapshots.size(), 1u);
+    ASSERT_EQ(camaras.size(), 1u);
+    const nlohmann::json& snap = snapshots[0];
+
+    const std::optional<Caja> lienzo = CajaDe(snap, "CanvasJuego");
+    ASSERT_TRUE(lienzo);
+    EXPECT_NEAR(lienzo->derecha - lienzo->izquierda, 1440.0f, 1.0f);  // 4:3 at a height of 1080
+    std::vector<Caja> cajas;
+    for (const char* nombre :
+         {"BotonPausa", "Nivel", "Enemigos", "Coins", "Diamantes", "Score", "Bandeja", "BotonTiendaPoderes"}) {
+        const std::optional<Caja> caja = CajaDe(snap, nombre);
+        ASSERT_TRUE(caja) << nombre;
+        EXPECT_GE(caja->izquierda, lienzo->izquierda) << nombre;
+        EXPECT_LE(caja->derecha, lienzo->derecha) << nombre;
+        EXPECT_GE(caja->abajo, lienzo->abajo) << nombre;
+        EXPECT_LE(caja->arriba, lienzo->arriba) << nombre;
+        for (const Caja& otra : cajas) EXPECT_FALSE(Solapan(*caja, otra)) << nombre << " over " << otra.nombre;
+        cajas.push_back(*caja);
+    }
+
+    // The flat ground's outline (y -3.5) on the canvas, from the camera's height and zoom.
+    const nlohmann::json* rig = Objeto(snap, "Main Camera");
+    ASSERT_NE(rig, nullptr);
+    const float camaraY = (*rig)["position"][1].get<float>();
+    const float medioAlto = 10.0f * std::tan(camaras[0]["fov"].get<float>() * 0.5f * 3.14159265f / 180.0f);
+    const float alto = lienzo->arriba - lienzo->abajo;
+    const float suelo = alto * (0.5f + (-3.5f - camaraY) / (2.0f * medioAlto));
+    const std::optional<Caja> bandeja = CajaDe(snap, "Bandeja");
+    EXPECT_LT(bandeja->arriba, suelo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantallas, HudCuatroTercios,
+                         ::testing::Values(Encuadre{"FirstGameLevel2", 0, 1}, Encuadre{"SecondGameLevel31", 1, 30}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -91,6 +92,36 @@ TEST(LanzamientoNivelInmediato, APullTheMomentTheCharacterLandsLaunches) {
         RunPlumazo(folder, {"--scene", "Juego", "--variant", "0", "--level", "0", "--script", script.string()});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_EQ(run.Named("launch").size(), 1u);
+}
+
+// A finger that pulls far back, then snaps back onto the seat and lets go within one frame has
+// no pull left to launch: the character stays on the seat and the next real pull launches it.
+TEST(LanzamientoNivelInmediato, SnappingBackToTheSeatBeforeLettingGoCancelsThePull) {
+    TempFolder folder;
+    const nlohmann::json desde = Asiento();
+    auto paso = [](const char* tipo, const nlohmann::json& punto) {
+        return nlohmann::json{{tipo, punto}, {"world", true}}.dump();
+    };
+    std::vector<std::string> pasos{R"({"until": "slingshot_ready", "timeout": 6})", R"({"wait": 0.3})",
+                                   paso("press", desde)};
+    for (int i = 1; i <= 6; ++i)
+        pasos.push_back(paso("move", {desde[0].get<float>() - 0.5f * i, desde[1].get<float>() - 0.25f * i}));
+    pasos.push_back(paso("release", desde));
+    pasos.push_back(R"({"until": "pull_cancelled", "timeout": 1})");
+    pasos.push_back(R"({"wait": 0.5})");
+    const nlohmann::json hasta = {desde[0].get<float>() - 2.0f, desde[1].get<float>() - 1.5f};
+    pasos.push_back(
+        nlohmann::json{{"drag", {{"from", desde}, {"to", hasta}, {"seconds", 0.5}}}, {"world", true}}.dump());
+    pasos.push_back(R"({"until": "launch", "timeout": 1})");
+    const auto script = WriteScript(folder, pasos);
+    const ScenarioRun run =
+        RunPlumazo(folder, {"--scene", "Juego", "--variant", "0", "--level", "0", "--script", script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(run.Named("pull_cancelled").size(), 1u);
+    const auto lanzamientos = run.Named("launch");
+    ASSERT_EQ(lanzamientos.size(), 1u);  // the real pull only
+    EXPECT_GT(lanzamientos[0]["dir"][0].get<float>(), 0.5f);
+    EXPECT_GT(lanzamientos[0]["force"].get<float>(), 5.0f);
 }
 
 }  // namespace

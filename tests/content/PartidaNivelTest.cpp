@@ -4,10 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "support/Layout.h"
 #include "support/Picture.h"
 #include "support/Scenario.h"
 
@@ -70,6 +73,7 @@ protected:
                                                     R"({"until": "save", "timeout": 3})",
                                                     R"({"wait": 0.5})",
                                                     Paso("screenshot", folder / "estrellas.png"),
+                                                    R"({"snapshot": true})",
                                                     R"({"click": "BotonSiguienteNivel"})",
                                                     R"({"until": "slingshot_ready", "timeout": 8})",
                                                 });
@@ -162,9 +166,30 @@ TEST_F(PartidaNivelTest, TheResultPanelShowsThreeGoldStars) {
         int x, y;
     };
     constexpr int kCaja = 60;
-    for (Centro c : {Centro{505, 250}, Centro{640, 225}, Centro{773, 250}}) {
+    // The panel stands 20 canvas units above the screen's middle and its stars 80 and 120 above
+    // the panel's: at 2/3 scale, 293 and 267 px from the top of the 720 px shot.
+    for (Centro c : {Centro{505, 293}, Centro{640, 267}, Centro{773, 293}}) {
         SCOPED_TRACE(c.x);
         EXPECT_GT(p.Count(c.x - kCaja / 2, c.y - kCaja / 2, kCaja, kCaja, Dorado), kCaja * kCaja / 3);
+    }
+}
+
+// The result panel stands clear of the coins bar above it, into which the reward flies, and of
+// its own row of buttons below.
+TEST_F(PartidaNivelTest, TheResultPanelLeavesTheCoinsBarAndItsButtonsClear) {
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto snapshots = run.Named("snapshot");
+    ASSERT_EQ(snapshots.size(), 1u);
+    std::vector<Caja> panel, alrededor;
+    for (const char* nombre : {"Panel", "Cinta"}) {
+        const std::optional<Caja> caja = CajaDe(snapshots[0], nombre);
+        ASSERT_TRUE(caja) << nombre;
+        panel.push_back(*caja);
+    }
+    for (const char* nombre : {"Coins", "Diamantes", "BotonSalir", "BotonReiniciar", "BotonSiguienteNivel"}) {
+        const std::optional<Caja> caja = CajaDe(snapshots[0], nombre);
+        ASSERT_TRUE(caja) << nombre;
+        for (const Caja& p : panel) EXPECT_FALSE(Solapan(p, *caja)) << p.nombre << " over " << nombre;
     }
 }
 

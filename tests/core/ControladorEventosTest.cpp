@@ -206,6 +206,50 @@ TEST_F(ControladorEventosTest, AssetListsLoadByNameFromAssetFiles) {
     (void)a;
 }
 
+// Every list of an event file reaches its own field, in the scene's driver asset and in the
+// generic form alike; only the generic form has a Back list.
+TEST_F(ControladorEventosTest, EachListOfAnEventFileLoadsIntoItsOwnField) {
+    auto& a = Asset("A");
+    (void)a;
+    using Listas = EventosArrayInterfaces<engine::DataAsset>;
+    struct Caso {
+        const char* nombre;
+        Listas EventosJuegosSO::*juegos;
+        Listas EventosGeneric<engine::DataAsset>::*generic;
+    };
+    using G = EventosGeneric<engine::DataAsset>;
+    const std::vector<Caso> casos{
+        {"_eventosAwake", &EventosJuegosSO::_eventosAwake, &G::_eventosAwake},
+        {"_eventosStart", &EventosJuegosSO::_eventosStart, &G::_eventosStart},
+        {"_eventosExecute", &EventosJuegosSO::_eventosExecute, &G::_eventosExecute},
+        {"_eventosNext", &EventosJuegosSO::_eventosNext, &G::_eventosNext},
+        {"_eventosReset", &EventosJuegosSO::_eventosReset, &G::_eventosReset},
+        {"_eventosStopAnimate", &EventosJuegosSO::_eventosStopAnimate, &G::_eventosStopAnimate},
+        {"_eventosClear", &EventosJuegosSO::_eventosClear, &G::_eventosClear},
+        {"_eventosDisableObjects", &EventosJuegosSO::_eventosDisableObjects, &G::_eventosDisableObjects},
+        {"_eventosButtonNext", &EventosJuegosSO::_eventosButtonNext, &G::_eventosButtonNext},
+        {"_eventosBack", nullptr, &G::_eventosBack},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const nlohmann::json json = {{caso.nombre, {{"_objects", {"A"}}}}};
+        std::vector<engine::AssetError> errors;
+        engine::AssetReader reader(json, "Eventos.json", "", engine.GetAssets(), errors);
+        auto& juegos = engine.GetAssets().Create<EventosJuegosSO>(std::string("Eventos") + caso.nombre);
+        G generic;
+        juegos.Load(reader);
+        generic.Load(reader);
+        EXPECT_TRUE(errors.empty());
+        for (const Caso& otro : casos) {
+            const size_t esperado = &otro == &caso ? 1u : 0u;
+            if (otro.juegos) {
+                EXPECT_EQ((juegos.*otro.juegos)._objects.size(), esperado) << otro.nombre;
+            }
+            EXPECT_EQ((generic.*otro.generic)._objects.size(), esperado) << otro.nombre;
+        }
+    }
+}
+
 // Back and Animate exist only on sub-lists; the generic form carries the Back list.
 class BackAnimate : public engine::DataAsset, public IlistenerBack, public IListenerAnimate {
 public:

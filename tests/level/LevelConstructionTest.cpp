@@ -9,10 +9,12 @@
 #include "level/NivelesSo.h"
 #include "level/ObjectosExtrasSo.h"
 #include "level/ObjectPoolingSo.h"
+#include "level/PoolAguaSO.h"
 #include "level/PoolBloquesSO.h"
 #include "level/PoolEdgeColliders2DSO.h"
 #include "level/PoolEnemigosSO.h"
 #include "level/PoolGrassInteractiveSO.h"
+#include "level/PoolLimitesSO.h"
 #include "level/PoolObjectosExtrasSO.h"
 #include "level/PoolSplineShapesSO.h"
 #include "level/RutinasNivel.h"
@@ -24,15 +26,28 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/EdgeCollider2D.h"
 #include "platform/physics/FrictionJoint2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SplineProfile.h"
+#include "platform/render/SplineShape.h"
 #include "platform/tween/TweenService.h"
 
 namespace {
 
 class Anfitrion : public engine::Behaviour {};
+
+// Counts the triggers tagged "Limites" that its body enters.
+class Sonda : public engine::Behaviour {
+public:
+    int limites = 0;
+    void OnTriggerEnter2D(engine::Collider2D& other) override {
+        if (other.gameObject().CompareTag("Limites")) ++limites;
+    }
+};
 
 // A gameplay scene in miniature: physics, tweens, the level templates, a routine host, a
 // catalogue whose layouts each test fills, and the kinds the pools choose from.
@@ -345,3 +360,114 @@ TEST_F(Construccion, TheNextLevelIsPlacedOutOfSightWhileTheWorldStaysStopped) {
 }
 
 }  // namespace
+
+namespace {
+
+// A flat ground from x0 to x1 with its outline at -3.5, as the generated levels have it.
+void Suelo(NivelesSo& n, float x0, float x1) { n.edgeCollider2DPoints.push_back({{{x0, -3.5f}, {x1, -3.5f}}}); }
+
+}  // namespace
+
+TEST_F(Construccion, WhatFallsPastTheEndOfTheGroundLeavesTheLevelAndWhatRestsOnItNever) {
+    Suelo(Nivel(), -10, 10);
+    auto& suelo = assets.Create<PoolEdgeColliders2DSO>("Suelo");
+    suelo._levelManagerSO = &catalogo;
+    auto& limites = assets.Create<PoolLimitesSO>("Limites");
+    limites._levelManagerSO = &catalogo;
+    suelo.IStart();
+    limites.IStart();
+    auto sonda = [&](float x, float y) {
+        engine::GameObject* o = engine.CreateObject("Sonda");
+        o->transform().SetPosition({x, y, 0});
+        o->AddComponent<engine::Rigidbody2D>();
+        o->AddComponent<engine::CircleCollider2D>(engine::CircleCollider2DDef{{}, 0.4f});
+        return o->AddComponent<Sonda>();
+    };
+    Sonda* alBorde = sonda(9.6f, -3.0f);   // on the last half metre of the ground
+    Sonda* fuera = sonda(10.6f, -3.0f);    // just past its end
+    Avanzar(3.0f);
+    EXPECT_EQ(alBorde->limites, 0);
+    EXPECT_EQ(fuera->limites, 1);
+}
+
+TEST_F(Construccion, TheBoundsFollowEachLevelsGround) {
+    Suelo(Nivel(), -10, 10);
+    Suelo(Nivel(), -40, 60);
+    Nivel().posicionCamara = {5, 0};  // no terrain: the usual ground around the camera's home
+    auto& limites = assets.Create<PoolLimitesSO>("Limites");
+    limites._levelManagerSO = &catalogo;
+    limites.IStart();
+    const struct {
+        float izquierda, derecha;  // the inner faces of the side boxes
+    } esperados[] = {{-12, 12}, {-42, 62}, {5 - 36, 5 + 36}};
+    for (int nivel = 0; nivel < 3; ++nivel) {
+        LevelManagerSO::nivel = nivel;
+        limites.IReset();
+        const auto& cajas = limites.Cajas();
+        const engine::BoxCollider2D* izquierda = cajas[PoolLimitesSO::kIzquierda];
+        const engine::BoxCollider2D* derecha = cajas[PoolLimitesSO::kDerecha];
+        EXPECT_FLOAT_EQ(izquierda->Offset().x + izquierda->Size().x / 2, esperados[nivel].izquierda) << nivel;
+        EXPECT_FLOAT_EQ(derecha->Offset().x - derecha->Size().x / 2, esperados[nivel].derecha) << nivel;
+        // The floor is well under the ground's bottom, the ceiling far above any shot.
+        const engine::BoxCollider2D* suelo = cajas[PoolLimitesSO::kSuelo];
+        const engine::BoxCollider2D* techo = cajas[PoolLimitesSO::kTecho];
+        EXPECT_LE(suelo->Offset().y + suelo->Size().y / 2, -13.5f) << nivel;
+        EXPECT_GE(techo->Offset().y - techo->Size().y / 2, 200.0f) << nivel;
+        EXPECT_EQ(izquierda->gameObject().Tag(), "Limites");
+        EXPECT_TRUE(izquierda->IsTrigger());
+    }
+}
+
+TEST_F(Construccion, PondsAreReusedFromLevelToLevelAndALevelWithoutOneShowsNone) {
+    NivelesSo& conEstanque = Nivel();
+    Suelo(conEstanque, -10, 10);
+    conEstanque.posicionesAgua.push_back({{1, -7, 5, -3.6f}, 0});
+    Suelo(Nivel(), -10, 10);  // no pond
+    NivelesSo& otroEstanque = Nivel();
+    otroEstanque.posicionesAgua.push_back({{-4, -8, 0, -3.6f}, 0});
+    engine::SplineProfile perfil;
+    auto& agua = Pool<PoolAguaSO>("Agua");
+    agua._contenedorSO = {&perfil};
+
+    agua.IStart();
+    ASSERT_EQ(agua.Count(), 1);
+    Agua* estanque = agua.At(0);
+    EXPECT_TRUE(estanque->gameObject().ActiveSelf());
+    EXPECT_EQ(estanque->gameObject().Tag(), "Water");
+    EXPECT_TRUE(estanque->_caja->IsTrigger());
+    EXPECT_FLOAT_EQ(estanque->_caja->Offset().x, 3.0f);
+    EXPECT_EQ(estanque->_forma->Profile(), &perfil);
+
+    LevelManagerSO::nivel = 1;
+    agua.DisableObjects();
+    agua.IReset();
+    EXPECT_FALSE(estanque->gameObject().ActiveSelf());
+    EXPECT_EQ(agua.Colocados(), 0);
+
+    LevelManagerSO::nivel = 2;
+    agua.DisableObjects();
+    agua.IReset();
+    EXPECT_EQ(agua.Count(), 1);  // the same instance, placed anew
+    EXPECT_TRUE(estanque->gameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(estanque->_caja->Offset().x, -2.0f);
+    EXPECT_FLOAT_EQ(estanque->_caja->Size().y, 8 - 3.6f);
+}
+
+TEST_F(Construccion, PondsRiseWithTheTerrainShapes) {
+    NivelesSo& n = Nivel();
+    Suelo(n, -10, 10);
+    n.posicionesAgua.push_back({{1, -7, 5, -3.6f}, 0});
+    auto& formas = Pool<PoolSplineShapesSO>("FormaTerreno");
+    formas._positionRespawn = {0, PoolSplineShapesSO::kAlturaHundida, 0};
+    engine::SplineProfile perfil;
+    auto& agua = Pool<PoolAguaSO>("Agua");
+    agua._contenedorSO = {&perfil};
+    agua._formasTerreno = &formas;
+    formas.IStart();
+    agua.IStart();
+    const engine::Transform& estanque = agua.At(0)->transform();
+    EXPECT_FLOAT_EQ(estanque.Position().y, PoolSplineShapesSO::kAlturaHundida);
+    Avanzar(1.5f);  // the shapes rise from 0.7 s for 0.5 s
+    EXPECT_FLOAT_EQ(estanque.Position().y, 0.0f);
+    EXPECT_FLOAT_EQ(agua.At(0)->_caja->WorldCentre().y, (-7 - 3.6f) / 2);
+}

@@ -111,6 +111,9 @@ TEST_F(LevelData, TheCheckReportsEachFaultOfABrokenCatalogueOnce) {
         "posicionesBloques[1].tipoDeBloque: kind 5",               // outside the pool's kinds
         "spriteEnemigos: 1 sprites",                               // body and eyes needed
         "sizeCamera: 6 is not a zoom",                             // a zoom for another camera
+        "posicionesAgua[0].rect: x0 5 is not left of x1 2",        // ponds that are no rectangle
+        "posicionesAgua[1].rect: y0 -3 is not below",
+        "posicionesAgua[2].rect: every number must be finite",
     };
     for (const std::string& e : esperadas) {
         int veces = 0;

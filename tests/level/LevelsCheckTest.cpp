@@ -29,6 +29,9 @@ TEST(LevelsCheck, ABrokenCatalogueReportsEachFaultOnceWithItsFileAndField) {
         "level_000.json: posicionesBloques[1].tipoDeBloque: kind 5",
         "level_000.json: sizeCamera: 6",
         "EnemigoVerde.json: spriteEnemigos: 1 sprites",
+        "level_000.json: posicionesAgua[0].rect: x0 5 is not left of x1 2",
+        "level_000.json: posicionesAgua[1].rect: y0 -3 is not below the surface y1 -5",
+        "level_000.json: posicionesAgua[2].rect: every number must be finite",
     };
     for (const std::string& e : esperadas) {
         int veces = 0;

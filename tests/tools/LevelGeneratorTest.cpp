@@ -21,23 +21,35 @@ std::string Todo(const LevelGeneratorDef& def) {
 
 TEST(LevelGenerator, TheSameSeedGivesTheSameBytesAndAnotherSeedOtherLevels) {
     for (int variant : {0, 1}) {
-        const LevelGeneratorDef def{variant, 2024, -1};
+        const LevelGeneratorDef def{variant, 2024, -1, {}};
         EXPECT_EQ(Todo(def), Todo(def)) << variant;
-        EXPECT_NE(Todo(def), Todo({variant, 2025, -1})) << variant;
+        EXPECT_NE(Todo(def), Todo({variant, 2025, -1, {}})) << variant;
     }
 }
 
 TEST(LevelGenerator, ASlotIsTheSameWhicheverSlotTheRunStartsAt) {
-    const auto todos = LevelGenerator::Generar({0, 5, 0});
-    const auto desde20 = LevelGenerator::Generar({0, 5, 20});
+    const auto todos = LevelGenerator::Generar({0, 5, 0, {}});
+    const auto desde20 = LevelGenerator::Generar({0, 5, 20, {}});
     ASSERT_EQ(todos.size(), 42u);
     ASSERT_EQ(desde20.size(), 22u);
     EXPECT_EQ(todos[20].archivo, desde20[0].archivo);
     EXPECT_EQ(todos[20].contenido, desde20[0].contenido);
 }
 
+TEST(LevelGenerator, ARerollReplacesOnlyItsSlotAndIsRecordedToBeMadeAgain) {
+    const auto antes = LevelGenerator::Generar({1, 5, 0, {}});
+    const LevelGeneratorDef def{1, 5, 0, {{20, 3}}};
+    const auto despues = LevelGenerator::Generar(def);
+    ASSERT_EQ(antes.size(), despues.size());
+    for (size_t i = 0; i < antes.size(); ++i)
+        EXPECT_EQ(antes[i].contenido == despues[i].contenido, i != 20) << antes[i].archivo;
+    const nlohmann::ordered_json registro = LevelGenerator::Registro(def);
+    EXPECT_EQ(registro["tiradas"], nlohmann::ordered_json::parse(R"([{"slot": 20, "tirada": 3}])"));
+    EXPECT_NE(registro["command"].get<std::string>().find("--reroll 20:3"), std::string::npos);
+}
+
 TEST(LevelGenerator, TheFirstGameLeavesItsHandMadeLevelsAloneAndEveryLevelIsItsOwn) {
-    const auto niveles = LevelGenerator::Generar({0, 1, -1});
+    const auto niveles = LevelGenerator::Generar({0, 1, -1, {}});
     ASSERT_EQ(niveles.size(), static_cast<size_t>(42 - LevelGenerator::HechosAMano(0)));
     EXPECT_EQ(niveles.front().archivo, "levels/level_011.json");
     std::set<std::string> distintos;
@@ -46,13 +58,39 @@ TEST(LevelGenerator, TheFirstGameLeavesItsHandMadeLevelsAloneAndEveryLevelIsItsO
 }
 
 TEST(LevelGenerator, LaterLevelsHoldMoreThanEarlyOnes) {
-    const auto niveles = LevelGenerator::Generar({1, 3, 0});
+    const auto niveles = LevelGenerator::Generar({1, 3, 0, {}});
     auto bloques = [&](size_t desde, size_t hasta) {
         size_t n = 0;
         for (size_t i = desde; i < hasta; ++i) n += niveles[i].contenido["posicionesBloques"].size();
         return n;
     };
     EXPECT_LT(bloques(0, 10), bloques(32, 42));
+}
+
+// Ponds lie where nothing was built: no block, guard, tank or grass stands low inside one, and
+// both maps have some.
+TEST(LevelGenerator, PondsLieInOpenGroundAndBothMapsHaveThem) {
+    for (int variant : {0, 1}) {
+        int conAgua = 0;
+        for (const NivelGenerado& n : LevelGenerator::Generar({variant, 77, -1, {}})) {
+            const auto& c = n.contenido;
+            if (!c.contains("posicionesAgua")) continue;
+            ++conAgua;
+            for (const auto& agua : c["posicionesAgua"]) {
+                const float x0 = agua["rect"][0], x1 = agua["rect"][2];
+                for (const auto& [lista, campo] : {std::pair{"posicionesBloques", "posicionesBloques"},
+                                                   {"posicionesEnemigos", "posicionesEnemigos"},
+                                                   {"posicionesTanques", "posicionesTanques"},
+                                                   {"posicionesGrassInteractives", "posicionesGrassInteractive"}}) {
+                    for (const auto& o : c.value(lista, nlohmann::ordered_json::array())) {
+                        const float x = o[campo][0], y = o[campo][1];
+                        EXPECT_FALSE(x > x0 && x < x1 && y < -1.5f) << n.archivo << " " << lista << " at " << x;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(conAgua, 2) << variant;
+    }
 }
 
 // Copies the shipped data (and points at the shipped pictures and sounds) so that generated levels are
@@ -100,7 +138,7 @@ TEST(LevelGenerator, TheCommandWritesWhatTheGeneratorMakes) {
     const ScenarioRun gen =
         RunPlumazo(folder, {"levels", "generate", "--variant", "1", "--seed", "42", "--out", out.string()});
     ASSERT_EQ(gen.exitCode, 0) << gen.stderrText;
-    for (const NivelGenerado& n : LevelGenerator::Generar({1, 42, -1}))
+    for (const NivelGenerado& n : LevelGenerator::Generar({1, 42, -1, {}}))
         EXPECT_EQ(Leer(out / n.archivo), LevelGenerator::Texto(n.contenido)) << n.archivo;
     EXPECT_EQ(Leer(out / "LevelManagerSO.json"), LevelGenerator::Texto(LevelGenerator::Catalogo(1)));
 }
@@ -127,8 +165,10 @@ TEST(LevelGenerator, TheShippedGeneratedLevelsAreWhatTheirRecordedSeedMakes) {
         std::ifstream in(carpeta / "generator.json");
         const nlohmann::json registro = nlohmann::json::parse(in, nullptr, false);
         ASSERT_TRUE(registro.is_object()) << juego;
-        const LevelGeneratorDef def{registro.value("variant", -1), registro.value("seed", std::uint64_t{0}),
-                                    registro.value("primero", -1)};
+        LevelGeneratorDef def{registro.value("variant", -1), registro.value("seed", std::uint64_t{0}),
+                              registro.value("primero", -1), {}};
+        for (const nlohmann::json& t : registro.value("tiradas", nlohmann::json::array()))
+            def.tiradas.push_back({t.value("slot", -1), t.value("tirada", 0)});
         for (const NivelGenerado& n : LevelGenerator::Generar(def))
             EXPECT_EQ(Leer(carpeta / n.archivo), LevelGenerator::Texto(n.contenido))
                 << juego << "/" << n.archivo << ": regenerate with the command in generator.json";

@@ -16,6 +16,12 @@ AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples)
     assert(samples_.size() % static_cast<std::size_t>(channels) == 0);
 }
 
+AudioClip AudioClip::Silence(std::string name, int channels, int frames) {
+    AudioClip clip(std::move(name), channels, {});
+    clip.frames_ = frames > 0 ? frames : 0;
+    return clip;
+}
+
 double AudioClip::Seconds() const { return static_cast<double>(frames_) / kSampleRate; }
 
 }  // namespace engine

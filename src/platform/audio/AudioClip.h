@@ -15,15 +15,22 @@ class AudioClip {
 public:
     // channels is 1 or 2; samples.size() must be a multiple of channels.
     AudioClip(std::string name, int channels, std::vector<float> samples);
+    // `frames` frames of silence that hold no samples, for a mix nobody hears: voices play it
+    // for exactly its length without reading anything.
+    static AudioClip Silence(std::string name, int channels, int frames);
 
     const std::string& Name() const { return name_; }
     int Channels() const { return channels_; }
     int Frames() const { return frames_; }
     double Seconds() const;
+    // Empty for a silent clip.
     std::span<const float> Samples() const { return samples_; }
+    // Made by Silence(): no samples, At() answers 0.
+    bool IsSilent() const { return samples_.empty() && frames_ > 0; }
 
     // Sample of one channel; a mono clip answers the same sample for both channels.
     float At(int frame, int channel) const {
+        if (samples_.empty()) return 0.0f;
         return samples_[static_cast<std::size_t>(frame * channels_ + (channel % channels_))];
     }
 

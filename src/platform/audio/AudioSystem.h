@@ -39,8 +39,13 @@ public:
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
-    // At load: renders every patch and track of folder and reads its WAV files.
-    ClipLoadReport LoadSounds(const std::filesystem::path& folder) { return clips_.LoadFolder(folder); }
+    // At load: renders every patch and track of folder and reads its WAV files. A Headless
+    // system's mix is dropped, so its patches and tracks are silence of their exact lengths:
+    // sounds still start and end as they would, and start-up spends nothing on synthesis.
+    ClipLoadReport LoadSounds(const std::filesystem::path& folder) {
+        return clips_.LoadFolder(folder,
+                                 output_ == AudioOutput::Headless ? ClipSamples::Silent : ClipSamples::Rendered);
+    }
     const AudioClip* FindClip(std::string_view name) const { return clips_.Find(name); }
     ClipLibrary& Clips() { return clips_; }
 

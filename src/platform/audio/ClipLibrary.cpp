@@ -40,7 +40,7 @@ const PatchDef* FindInstrument(const TrackDef& track, const std::string& name,
 
 }  // namespace
 
-ClipLoadReport ClipLibrary::LoadFolder(const std::filesystem::path& folder) {
+ClipLoadReport ClipLibrary::LoadFolder(const std::filesystem::path& folder, ClipSamples samples) {
     ClipLoadReport report;
     std::error_code error;
     const std::vector<std::filesystem::path> files = FilesOf(folder, error);
@@ -52,14 +52,14 @@ ClipLoadReport ClipLibrary::LoadFolder(const std::filesystem::path& folder) {
     std::vector<PendingTrack> tracks;
     for (const std::filesystem::path& file : files) {
         if (file.extension() == ".wav") LoadWav(file, report);
-        if (file.extension() == ".json") LoadSoundFile(file, tracks, report);
+        if (file.extension() == ".json") LoadSoundFile(file, samples, tracks, report);
     }
-    for (const PendingTrack& track : tracks) RenderPendingTrack(track, report);
+    for (const PendingTrack& track : tracks) RenderPendingTrack(track, samples, report);
     return report;
 }
 
-void ClipLibrary::LoadSoundFile(const std::filesystem::path& file, std::vector<PendingTrack>& tracks,
-                                ClipLoadReport& report) {
+void ClipLibrary::LoadSoundFile(const std::filesystem::path& file, ClipSamples samples,
+                                std::vector<PendingTrack>& tracks, ClipLoadReport& report) {
     const std::string fileName = file.filename().string();
     const std::optional<std::string> text = ReadFileBytes(file);
     if (!text) {
@@ -70,14 +70,17 @@ void ClipLibrary::LoadSoundFile(const std::filesystem::path& file, std::vector<P
     if (!result.error.empty()) {
         report.errors.push_back(result.error);
     } else if (PatchDef* patch = std::get_if<PatchDef>(&result.def)) {
-        AddChecked(AudioClip(file.stem().string(), 1, RenderPatch(*patch)), fileName, report);
+        AudioClip clip = samples == ClipSamples::Silent
+                             ? AudioClip::Silence(file.stem().string(), 1, static_cast<int>(PatchFrames(*patch)))
+                             : AudioClip(file.stem().string(), 1, RenderPatch(*patch));
+        AddChecked(std::move(clip), fileName, report, samples);
         patches_.emplace(file.stem().string(), std::move(*patch));
     } else {
         tracks.push_back({file.stem().string(), fileName, std::get<TrackDef>(std::move(result.def))});
     }
 }
 
-void ClipLibrary::RenderPendingTrack(const PendingTrack& track, ClipLoadReport& report) {
+void ClipLibrary::RenderPendingTrack(const PendingTrack& track, ClipSamples samples, ClipLoadReport& report) {
     std::vector<const PatchDef*> instruments;
     for (std::size_t c = 0; c < track.def.channels.size(); ++c) {
         const std::string& instrument = track.def.channels[c].instrument;
@@ -89,7 +92,10 @@ void ClipLibrary::RenderPendingTrack(const PendingTrack& track, ClipLoadReport& 
         }
         instruments.push_back(patch);
     }
-    AddChecked(AudioClip(track.name, 2, RenderTrack(track.def, instruments)), track.fileName, report);
+    AudioClip clip = samples == ClipSamples::Silent
+                         ? AudioClip::Silence(track.name, 2, static_cast<int>(TrackFrames(track.def)))
+                         : AudioClip(track.name, 2, RenderTrack(track.def, instruments));
+    AddChecked(std::move(clip), track.fileName, report, samples);
 }
 
 void ClipLibrary::LoadWav(const std::filesystem::path& file, ClipLoadReport& report) {
@@ -104,12 +110,14 @@ void ClipLibrary::LoadWav(const std::filesystem::path& file, ClipLoadReport& rep
         report.errors.push_back(fileName + ": " + result.error);
         return;
     }
-    AddChecked(std::move(*result.clip), fileName, report);
+    AddChecked(std::move(*result.clip), fileName, report, ClipSamples::Rendered);
 }
 
-void ClipLibrary::AddChecked(AudioClip clip, const std::string& fileName, ClipLoadReport& report) {
+void ClipLibrary::AddChecked(AudioClip clip, const std::string& fileName, ClipLoadReport& report, ClipSamples samples) {
+    // Silence has no peak to look for; a music loop is millions of samples.
     float peak = 0.0f;
-    for (float sample : clip.Samples()) peak = std::max(peak, std::abs(sample));
+    if (samples == ClipSamples::Rendered)
+        for (float sample : clip.Samples()) peak = std::max(peak, std::abs(sample));
     const std::string name = clip.Name();
     if (Add(std::move(clip)) == nullptr) {
         report.errors.push_back(fileName + ": a clip named \"" + name + "\" is already loaded");

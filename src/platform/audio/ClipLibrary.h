@@ -12,6 +12,14 @@
 
 namespace engine {
 
+// What the clips of patches and tracks hold.
+enum class ClipSamples {
+    Rendered,  // the synthesised sound
+    Silent,    // silence of the exact same length, made without synthesis and holding no
+               // samples (AudioClip::Silence): for a mix that nobody hears (headless), where a
+               // sound only shows in when it ends
+};
+
 // What a load did. A bad file is skipped and named in errors; every good file still loads.
 struct ClipLoadReport {
     int loaded = 0;                     // clips added
@@ -26,8 +34,9 @@ class ClipLibrary {
 public:
     // Loads every *.json (patches and tracks, rendered now) and *.wav file directly in folder,
     // in name order; each clip is named after its file without the extension. Tracks may use
-    // patches of the same folder as instruments.
-    ClipLoadReport LoadFolder(const std::filesystem::path& folder);
+    // patches of the same folder as instruments. Silent clips report the same errors but no
+    // peaks (they have none).
+    ClipLoadReport LoadFolder(const std::filesystem::path& folder, ClipSamples samples = ClipSamples::Rendered);
 
     // Adds a clip made elsewhere; nullptr (and nothing added) when the name is taken.
     const AudioClip* Add(AudioClip clip);
@@ -44,9 +53,10 @@ public:
 private:
     struct PendingTrack;
     void LoadWav(const std::filesystem::path& file, ClipLoadReport& report);
-    void LoadSoundFile(const std::filesystem::path& file, std::vector<PendingTrack>& tracks, ClipLoadReport& report);
-    void RenderPendingTrack(const PendingTrack& track, ClipLoadReport& report);
-    void AddChecked(AudioClip clip, const std::string& fileName, ClipLoadReport& report);
+    void LoadSoundFile(const std::filesystem::path& file, ClipSamples samples, std::vector<PendingTrack>& tracks,
+                       ClipLoadReport& report);
+    void RenderPendingTrack(const PendingTrack& track, ClipSamples samples, ClipLoadReport& report);
+    void AddChecked(AudioClip clip, const std::string& fileName, ClipLoadReport& report, ClipSamples samples);
 
     std::vector<std::unique_ptr<AudioClip>> clips_;
     std::map<std::string, const AudioClip*, std::less<>> byName_;

@@ -40,9 +40,13 @@ void Finish(const PatchDef& def, std::vector<float>& samples) {
 
 }  // namespace
 
-std::vector<float> RenderPatch(const PatchDef& def) {
+std::size_t PatchFrames(const PatchDef& def) {
     // Rounded, not raised: 0.05 s must be 2400 frames, not 2401 for a float's last bit.
-    std::vector<float> samples(static_cast<std::size_t>(std::lround(def.length * kSampleRate)), 0.0f);
+    return static_cast<std::size_t>(std::lround(def.length * kSampleRate));
+}
+
+std::vector<float> RenderPatch(const PatchDef& def) {
+    std::vector<float> samples(PatchFrames(def), 0.0f);
     for (const LayerDef& layer : def.layers) {
         AddLayer(layer, 1.0, std::max<double>(layer.delay, def.length - layer.envelope.release), samples);
     }

@@ -41,9 +41,13 @@ void AddChannel(const TrackDef& track, const TrackChannelDef& channel, const Pat
 
 }  // namespace
 
+std::size_t TrackFrames(const TrackDef& def) {
+    const auto frames = static_cast<std::size_t>(std::lround(def.steps * def.StepSeconds() * kSampleRate));
+    return std::max<std::size_t>(frames, 1);
+}
+
 std::vector<float> RenderTrack(const TrackDef& def, std::span<const PatchDef* const> instruments) {
-    const std::size_t frames = static_cast<std::size_t>(std::lround(def.steps * def.StepSeconds() * kSampleRate));
-    std::vector<float> loop(std::max<std::size_t>(frames, 1) * kOutputChannels, 0.0f);
+    std::vector<float> loop(TrackFrames(def) * kOutputChannels, 0.0f);
     for (std::size_t c = 0; c < def.channels.size() && c < instruments.size(); ++c) {
         if (instruments[c] != nullptr) AddChannel(def, def.channels[c], *instruments[c], loop);
     }

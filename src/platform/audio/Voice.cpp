@@ -27,7 +27,9 @@ void Sample(const AudioClip& clip, double position, bool loop, float& left, floa
 // Works on copies of the voice's changing fields: the bus is a float array the compiler
 // cannot prove apart from the voice's own floats, and every store to it would otherwise
 // force them back to memory (measured: twice as slow).
-template <int kChannels>
+// A silent clip (kSilent) moves through its frames exactly as a sounding one does, so it ends
+// on the same frame, but reads and adds nothing.
+template <int kChannels, bool kSilent>
 bool MixFrames(Voice& voice, float* bus, const float* groupPitch, int frames, float fadeStep) {
     const AudioClip& clip = *voice.clip;
     const double length = clip.Frames();
@@ -46,12 +48,14 @@ bool MixFrames(Voice& voice, float* bus, const float* groupPitch, int frames, fl
             }
             position -= length * static_cast<int>(position / length);
         }
-        float left = 0.0f;
-        float right = 0.0f;
-        Sample<kChannels>(clip, position, loop, left, right);
         const float level = gain.Next() * fade;
-        bus[2 * i] += left * level;
-        bus[2 * i + 1] += right * level;
+        if constexpr (!kSilent) {
+            float left = 0.0f;
+            float right = 0.0f;
+            Sample<kChannels>(clip, position, loop, left, right);
+            bus[2 * i] += left * level;
+            bus[2 * i + 1] += right * level;
+        }
         position += pitch * groupPitch[i];
         if (stopping) {
             fade -= fadeStep;
@@ -70,8 +74,9 @@ bool MixFrames(Voice& voice, float* bus, const float* groupPitch, int frames, fl
 }  // namespace
 
 void Voice::Mix(float* bus, const float* groupPitch, int frames, float fadeStep) {
-    const bool sounding = clip->Channels() == 1 ? MixFrames<1>(*this, bus, groupPitch, frames, fadeStep)
-                                                : MixFrames<2>(*this, bus, groupPitch, frames, fadeStep);
+    const bool sounding = clip->IsSilent()        ? MixFrames<1, true>(*this, bus, groupPitch, frames, fadeStep)
+                          : clip->Channels() == 1 ? MixFrames<1, false>(*this, bus, groupPitch, frames, fadeStep)
+                                                  : MixFrames<2, false>(*this, bus, groupPitch, frames, fadeStep);
     if (!sounding) clip = nullptr;
 }
 

@@ -45,8 +45,17 @@ void RenderContext::WorldTriangle(SDL_Texture* texture, const Vector3 corners[3]
 SDL_Texture* RenderContext::White() const { return sprites ? sprites->White()->Texture() : nullptr; }
 
 void SpriteUV(const Sprite& sprite, bool flipX, bool flipY, Vector2 uv[4]) {
+    // A library sprite knows its texture's size before it is rasterised, so building shapes
+    // asks nothing of the texture; a sprite made around a bare texture measures it.
     int tw = 1, th = 1;
-    if (sprite.Texture()) SDL_QueryTexture(sprite.Texture(), nullptr, nullptr, &tw, &th);
+    if (sprite.HasPicture()) {
+        if (sprite.TextureWidth() > 0 && sprite.TextureHeight() > 0) {
+            tw = sprite.TextureWidth();
+            th = sprite.TextureHeight();
+        } else if (sprite.Texture()) {
+            SDL_QueryTexture(sprite.Texture(), nullptr, nullptr, &tw, &th);
+        }
+    }
     float u0 = static_cast<float>(sprite.X()) / static_cast<float>(tw);
     float u1 = static_cast<float>(sprite.X() + sprite.PixelWidth()) / static_cast<float>(tw);
     float v0 = static_cast<float>(sprite.Y()) / static_cast<float>(th);  // top of the picture

@@ -21,6 +21,7 @@ RenderSystem::RenderSystem(Window& window, const RenderSystemDef& def)
       sprites_(window.Renderer(), def.spritesFolder, def.settings),
       fonts_(def.settings.font, def.fontFolders) {
     drawing_ = def.drawEveryFrame;
+    rasteriseOnLoad_ = def.drawEveryFrame;
     drawables_.reserve(1024);
     order_.reserve(1024);
 }
@@ -87,6 +88,7 @@ void RenderSystem::OnRender(const Time& time) {
     for (Drawable* d : drawables_) d->Simulate(time.deltaTime, time.unscaledDeltaTime);
     std::sort(overlays_.begin(), overlays_.end(),
               [](const Overlay* a, const Overlay* b) { return a->OverlayOrder() < b->OverlayOrder(); });
+    if (rasteriseOnLoad_) sprites_.RasterisePending();
     if (drawing_) {
         DrawFrame();
         return;

@@ -28,7 +28,9 @@ struct RenderSystemDef {
     std::vector<std::filesystem::path> fontFolders;  // where the settings' font is looked for, in order
     RenderSettingsDef settings;
     // False lets a headless run skip the pixel work of frames nobody looks at; whoever wants
-    // a picture switches drawing on for the frames before it (SetDrawing).
+    // a picture switches drawing on for the frames before it (SetDrawing). True also
+    // rasterises every sprite loaded since the last frame before the frame is drawn, so no
+    // picture's first appearance in play stalls a frame; false leaves each to its first draw.
     bool drawEveryFrame = true;
 };
 
@@ -101,6 +103,7 @@ private:
     std::vector<Overlay*> overlays_;
     int lastDrawCalls_ = 0;
     bool drawing_ = true;
+    bool rasteriseOnLoad_ = true;  // drawEveryFrame: pictures are ready before they are needed
 };
 
 }  // namespace engine

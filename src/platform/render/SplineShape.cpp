@@ -82,7 +82,7 @@ void SplineShape::Regenerate() {
 void SplineShape::UvRect(const Sprite* sprite) {
     uvMin_ = {0.0f, 0.0f};
     uvMax_ = {1.0f, 1.0f};
-    if (!sprite || !sprite->Texture()) return;
+    if (!sprite || !sprite->HasPicture()) return;  // built before the first draw: no rasterising here
     Vector2 uv[4];
     SpriteUV(*sprite, false, false, uv);
     uvMin_ = {uv[0].x, uv[2].y};

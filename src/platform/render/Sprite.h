@@ -9,14 +9,31 @@ struct SDL_Texture;
 
 namespace engine {
 
+class SpriteLibrary;
+
 // A picture to draw: a rectangle of a texture, with a pivot and a size in world units.
 // Sprites are loaded once (from SVG, rasterised at the project's pixels per world unit, or
 // PNG) and cached by name; everything else holds `const Sprite*`. Data assets refer to sprites
 // by name (the file's path below assets/sprites/ without its extension, e.g. "birds/red_rest").
+//
+// Everything but the pixels is known as soon as the sprite exists: a sprite of the library
+// gets its texture on the first call of Texture(), so a run that never draws never rasterises.
 class Sprite {
 public:
     const std::string& Name() const { return name_; }
-    SDL_Texture* Texture() const { return texture_; }
+    // The texture, null when the picture cannot be drawn. The first call on a library sprite
+    // rasterises its picture (up to a few milliseconds for a backdrop); later calls only read.
+    // Call it when drawing, not to learn sizes: those come from the accessors below.
+    SDL_Texture* Texture() const {
+        if (library_) Rasterise();
+        return texture_;
+    }
+    // True when the sprite has a texture or gets one on its first draw; never rasterises.
+    bool HasPicture() const { return library_ != nullptr || texture_ != nullptr; }
+    // Pixel size of the whole texture (the picture before its sidecar's rect); 0 when the
+    // sprite was made around a texture of unknown size.
+    int TextureWidth() const { return textureWidth_; }
+    int TextureHeight() const { return textureHeight_; }
     // Pixel rectangle within the texture.
     int X() const { return x_; }
     int Y() const { return y_; }
@@ -32,6 +49,10 @@ public:
     // their size while it stretches the middle; zero for a picture without a border.
     const std::array<int, 4>& Border() const { return border_; }
     void SetBorder(const std::array<int, 4>& border) { border_ = border; }
+    void SetTextureSize(int width, int height) {
+        textureWidth_ = width;
+        textureHeight_ = height;
+    }
 
     Sprite(std::string name, SDL_Texture* texture, int x, int y, int width, int height, Vector2 pivot,
            float pixelsPerUnit)
@@ -39,8 +60,14 @@ public:
           pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f) {}
 
 private:
+    friend class SpriteLibrary;
+    // Asks the library for the pixels, once; afterwards the sprite is an ordinary one.
+    void Rasterise() const;
+
     std::string name_;
-    SDL_Texture* texture_ = nullptr;  // owned by the sprite cache
+    mutable SDL_Texture* texture_ = nullptr;    // owned by the sprite cache
+    mutable SpriteLibrary* library_ = nullptr;  // set until the first Texture() call rasterises
+    int textureWidth_ = 0, textureHeight_ = 0;
     int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
     Vector2 pivot_{0.5f, 0.5f};
     float pixelsPerUnit_ = 100.0f;

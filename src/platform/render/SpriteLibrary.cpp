@@ -8,6 +8,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/render/SvgSize.h"
 #include "platform/storage/Files.h"
 
 namespace engine {
@@ -59,6 +60,7 @@ SDL_Surface* Decode(const std::string& bytes, bool svg, const RenderSettingsDef&
         SDL_SetError("not an SVG document");
         return nullptr;
     }
+    // Natural size first: the wanted size is a scale of it.
     SDL_RWops* rw = open();
     SDL_Surface* natural = IMG_LoadSVG_RW(rw);
     SDL_RWclose(rw);
@@ -71,6 +73,36 @@ SDL_Surface* Decode(const std::string& bytes, bool svg, const RenderSettingsDef&
     SDL_Surface* sized = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
     return sized;
+}
+
+// An SVG picture rasterised at the size asked for, when that size is already known.
+SDL_Surface* DecodeSvgAt(const std::string& bytes, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* sized = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+    return sized;
+}
+
+// The sprite of a picture of that pixel size, laid out by its sidecar.
+std::unique_ptr<Sprite> Make(const std::string& name, SDL_Texture* texture, int textureWidth, int textureHeight,
+                             const Sidecar& side, bool svg, const RenderSettingsDef& settings) {
+    int x = 0, y = 0, w = textureWidth, h = textureHeight;
+    if (side.hasRect) {
+        // A rectangle outside the picture is clipped to it rather than sampling garbage.
+        x = std::clamp(side.rect[0], 0, textureWidth - 1);
+        y = std::clamp(side.rect[1], 0, textureHeight - 1);
+        w = std::clamp(side.rect[2], 1, textureWidth - x);
+        h = std::clamp(side.rect[3], 1, textureHeight - y);
+    }
+    const float ppu = svg ? settings.pixelsPerUnit
+                          : (side.pixelsPerUnit > 0.0f ? side.pixelsPerUnit : settings.pngPixelsPerUnit);
+    auto sprite = std::make_unique<Sprite>(name, texture, x, y, w, h, side.pivot, ppu);
+    sprite->SetTextureSize(textureWidth, textureHeight);
+    const float toPixels = svg ? settings.pixelsPerUnit / settings.svgUnitsPerUnit : 1.0f;
+    std::array<int, 4> border{};
+    for (int i = 0; i < 4; ++i) border[static_cast<size_t>(i)] = static_cast<int>(std::lround(side.border[i] * toPixels));
+    sprite->SetBorder(border);
+    return sprite;
 }
 
 }  // namespace
@@ -134,30 +166,59 @@ std::unique_ptr<Sprite> SpriteLibrary::Load(const std::string& name) {
         spdlog::error("sprite \"{}\": {}", name, bytes.error());
         return nullptr;
     }
+    const Sidecar side = ReadSidecar(file, name);
+    // Most pictures state their size in the SVG header: the pixels wait for the first draw, so a
+    // run that draws nothing rasterises nothing. Others are rasterised now to learn their size.
+    if (svg) {
+        if (auto size = MeasureSvg(*bytes, settings_.pixelsPerUnit / settings_.svgUnitsPerUnit)) {
+            auto sprite = Make(name, nullptr, size->width, size->height, side, svg, settings_);
+            if (renderer_) {
+                sprite->library_ = this;
+                pending_.push_back(sprite.get());
+            }
+            return sprite;
+        }
+    }
     SDL_Surface* surface = Decode(*bytes, svg, settings_);
     if (!surface) {
         spdlog::error("sprite \"{}\": cannot read {}: {}", name, file.filename().string(), IMG_GetError());
         return nullptr;
     }
-    const Sidecar side = ReadSidecar(file, name);
-    int x = 0, y = 0, w = surface->w, h = surface->h;
-    if (side.hasRect) {
-        // A rectangle outside the picture is clipped to it rather than sampling garbage.
-        x = std::clamp(side.rect[0], 0, surface->w - 1);
-        y = std::clamp(side.rect[1], 0, surface->h - 1);
-        w = std::clamp(side.rect[2], 1, surface->w - x);
-        h = std::clamp(side.rect[3], 1, surface->h - y);
-    }
     SDL_Texture* texture = renderer_ ? Keep(SDL_CreateTextureFromSurface(renderer_, surface)) : nullptr;
+    auto sprite = Make(name, texture, surface->w, surface->h, side, svg, settings_);
     SDL_FreeSurface(surface);
-    const float ppu = svg ? settings_.pixelsPerUnit
-                          : (side.pixelsPerUnit > 0.0f ? side.pixelsPerUnit : settings_.pngPixelsPerUnit);
-    auto sprite = std::make_unique<Sprite>(name, texture, x, y, w, h, side.pivot, ppu);
-    const float toPixels = svg ? settings_.pixelsPerUnit / settings_.svgUnitsPerUnit : 1.0f;
-    std::array<int, 4> border{};
-    for (int i = 0; i < 4; ++i) border[static_cast<size_t>(i)] = static_cast<int>(std::lround(side.border[i] * toPixels));
-    sprite->SetBorder(border);
     return sprite;
+}
+
+void SpriteLibrary::RasterisePending() {
+    if (pending_.empty()) return;
+    for (const Sprite* sprite : pending_) (void)sprite->Texture();  // drawn ones are already done
+    pending_.clear();
+}
+
+SDL_Texture* SpriteLibrary::Rasterise(const Sprite& sprite) {
+    // Only measured SVG pictures wait for their pixels, so the file is the name's SVG.
+    const std::filesystem::path file = folder_ / (sprite.Name() + ".svg");
+    auto bytes = Files::ReadAll(file);
+    if (!bytes) {
+        spdlog::error("sprite \"{}\": {}", sprite.Name(), bytes.error());
+        return nullptr;
+    }
+    // The header gives the size to ask for, which spares rasterising the picture twice.
+    const auto size = MeasureSvg(*bytes, settings_.pixelsPerUnit / settings_.svgUnitsPerUnit);
+    SDL_Surface* surface =
+        size ? DecodeSvgAt(*bytes, size->askedWidth, size->askedHeight) : Decode(*bytes, true, settings_);
+    if (!surface) {
+        spdlog::error("sprite \"{}\": cannot read {}: {}", sprite.Name(), file.filename().string(), IMG_GetError());
+        return nullptr;
+    }
+    if (surface->w != sprite.TextureWidth() || surface->h != sprite.TextureHeight())
+        spdlog::error("sprite \"{}\": its header gave {} x {} pixels but it rasterised to {} x {}", sprite.Name(),
+                      sprite.TextureWidth(), sprite.TextureHeight(), surface->w, surface->h);
+    SDL_Texture* texture = Keep(SDL_CreateTextureFromSurface(renderer_, surface));
+    SDL_FreeSurface(surface);
+    ++rasterisedCount_;
+    return texture;
 }
 
 std::vector<std::string> SpriteLibrary::Names() const {

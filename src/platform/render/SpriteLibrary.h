@@ -18,7 +18,9 @@ namespace engine {
 // Every sprite of the game, by name: the path of its file below the sprites folder without the
 // extension ("placeholder/bird"). A sprite is loaded on first request and kept until the
 // library goes; SVG files are rasterised at the settings' pixels per world unit, PNG files are
-// taken as they are.
+// taken as they are. An SVG picture whose header states its size is rasterised on its first
+// draw (the first Sprite::Texture() call) rather than when it is loaded; its size, pivot and
+// border are there at once.
 //
 // A picture may have a sidecar "<name>.sprite.json" beside it:
 //   {"pivot": [0.5, 0], "pixelsPerUnit": 64, "rect": [x, y, width, height], "border": [l, b, r, t]}
@@ -43,9 +45,18 @@ public:
     // Names of every picture below the folder, sorted.
     std::vector<std::string> Names() const;
     int LoadedCount() const { return static_cast<int>(sprites_.size()); }
+    // How many pictures have been rasterised on their first draw so far.
+    int RasterisedCount() const { return rasterisedCount_; }
+    // Rasterises every sprite loaded and not yet drawn, now: a screen that draws every frame
+    // calls it once a frame, so pictures are ready when a scene has loaded them, not in the
+    // middle of play. Costs nothing when no sprite waits; allocates nothing.
+    void RasterisePending();
 
 private:
+    friend class Sprite;
     std::unique_ptr<Sprite> Load(const std::string& name);
+    // The texture of a sprite whose picture waited for its first draw; null when it cannot be read.
+    SDL_Texture* Rasterise(const Sprite& sprite);
     SDL_Texture* Keep(SDL_Texture* texture);
 
     SDL_Renderer* renderer_;
@@ -53,7 +64,9 @@ private:
     RenderSettingsDef settings_;
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;  // null for a failed name
     std::vector<SDL_Texture*> textures_;
+    std::vector<const Sprite*> pending_;  // loaded without pixels, in load order, until RasterisePending
     std::unique_ptr<Sprite> white_;
+    int rasterisedCount_ = 0;
 };
 
 }  // namespace engine

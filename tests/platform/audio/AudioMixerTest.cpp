@@ -89,6 +89,36 @@ TEST_F(AudioMixerTest, OverlappingOneShotsBothSoundAndBothFollowAPitchChange) {
     EXPECT_LT(AmplitudeAt(after, 1500.0), 0.03);
 }
 
+// A headless run plays silent clips (nothing synthesised, no samples): each must end on the
+// very frame its sounding twin ends, at any pitch and in either channel layout.
+TEST_F(AudioMixerTest, ASilentClipEndsOnTheFrameItsSoundingTwinEnds) {
+    constexpr int kFrames = 1000;
+    for (int channels : {1, 2}) {
+        for (float pitch : {1.0f, 0.5f, 1.37f}) {
+            const AudioClip sounding("tone", channels, std::vector<float>(kFrames * channels, 0.5f));
+            const AudioClip silent = AudioClip::Silence("tone", channels, kFrames);
+            ASSERT_TRUE(silent.IsSilent());
+            ASSERT_EQ(silent.Frames(), sounding.Frames());
+            std::vector<int> endedAt;
+            for (const AudioClip* clip : {&sounding, &silent}) {
+                AudioMixer fresh(test::GameMixerDef());
+                AudioSource source = fresh.CreateSource({.pitch = pitch, .group = fresh.FindGroup("Effects")});
+                source.PlayOneShot(*clip);
+                int frame = 0;
+                float loudest = 0.0f;
+                for (; source.IsPlaying() && frame < 4 * kFrames; ++frame)
+                    loudest = std::max(loudest, std::abs(RenderLeft(fresh, 1)[0]));
+                endedAt.push_back(frame);
+                if (clip == &silent) {
+                    EXPECT_EQ(loudest, 0.0f);
+                }
+            }
+            EXPECT_EQ(endedAt[1], endedAt[0]) << channels << " channel(s) at pitch " << pitch;
+            EXPECT_LT(endedAt[0], 4 * kFrames);
+        }
+    }
+}
+
 // ---------------------------------------------------------------- looping
 
 TEST_F(AudioMixerTest, LoopWrapsWithoutASeam) {

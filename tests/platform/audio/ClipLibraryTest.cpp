@@ -69,6 +69,24 @@ TEST(ShippedSounds, TheMenuMusicIsAStereoLoopOfWholeSteps) {
     EXPECT_LE(seam, test::LargestStep(left));
 }
 
+// A headless run hears nothing but still lets sounds end when they would: every silent clip
+// must be as long as the sound it stands for, in the same channels, and the same files fail.
+TEST(ShippedSounds, SilentClipsLastExactlyAsLongAsTheRenderedOnes) {
+    ClipLibrary rendered, silent;
+    const ClipLoadReport heard = rendered.LoadFolder(kShippedSounds);
+    const ClipLoadReport unheard = silent.LoadFolder(kShippedSounds, ClipSamples::Silent);
+    EXPECT_EQ(unheard.loaded, heard.loaded);
+    EXPECT_EQ(unheard.errors, heard.errors);
+    ASSERT_EQ(silent.Size(), rendered.Size());
+    rendered.ForEach([&](const AudioClip& clip) {
+        const AudioClip* quiet = silent.Find(clip.Name());
+        ASSERT_NE(quiet, nullptr) << clip.Name();
+        EXPECT_EQ(quiet->Channels(), clip.Channels()) << clip.Name();
+        EXPECT_EQ(quiet->Frames(), clip.Frames()) << clip.Name();
+        EXPECT_EQ(test::Peak(FirstChannel(*quiet)), 0.0f) << clip.Name();
+    });
+}
+
 class ClipLibraryFolder : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -108,11 +126,14 @@ TEST_F(ClipLibraryFolder, ATrackPlaysPatchFilesOfTheFolderAndNamesAMissingInstru
     Write("song.json", R"({"type": "track", "steps": 4, "channels": [{"instrument": "beep", "notes": "A4 . A5 ."}]})");
     Write("lost.json", R"({"type": "track", "steps": 4, "channels": [
       {"instrument": "beep", "notes": "A4"}, {"instrument": "bop", "notes": "A4"}]})");
-    const ClipLoadReport report = library.LoadFolder(folder);
-    EXPECT_NE(library.Find("song"), nullptr);
-    EXPECT_EQ(library.Find("lost"), nullptr);
-    ASSERT_EQ(report.errors.size(), 1u) << Joined(report.errors);
-    EXPECT_EQ(report.errors[0], "lost.json: channels[1].instrument: no instrument or patch named \"bop\"");
+    for (ClipSamples samples : {ClipSamples::Rendered, ClipSamples::Silent}) {
+        ClipLibrary clips;
+        const ClipLoadReport report = clips.LoadFolder(folder, samples);
+        EXPECT_NE(clips.Find("song"), nullptr);
+        EXPECT_EQ(clips.Find("lost"), nullptr);
+        ASSERT_EQ(report.errors.size(), 1u) << Joined(report.errors);
+        EXPECT_EQ(report.errors[0], "lost.json: channels[1].instrument: no instrument or patch named \"bop\"");
+    }
 }
 
 TEST_F(ClipLibraryFolder, ALoudPatchLoadsWithAWarning) {

@@ -1,0 +1,182 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/SvgSize.h"
+#include "support/RenderTestBed.h"
+#include "support/Scenario.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::SvgSize;
+
+// The size of the texture a sprite got when it was drawn.
+SvgSize TexturePixels(const engine::Sprite& sprite) {
+    int w = 0, h = 0;
+    if (sprite.Texture()) SDL_QueryTexture(sprite.Texture(), nullptr, nullptr, &w, &h);
+    return {w, h};
+}
+
+// A sprite library over `folder` on the test bed's renderer, with the given raster density.
+engine::SpriteLibrary LibraryOver(RenderTestBed& bed, const fs::path& folder, float pixelsPerUnit = 128.0f) {
+    engine::RenderSettingsDef settings;
+    settings.pixelsPerUnit = pixelsPerUnit;
+    return engine::SpriteLibrary(bed.GetWindow().Renderer(), folder, settings);
+}
+
+// Headers whose size is read without rasterising, and the forms that must be rasterised to be
+// measured. Odd sizes and densities are there because the rasteriser rounds up twice.
+struct HeaderCase {
+    const char* header;
+    bool measured;
+};
+
+class SvgHeaderTest : public ::testing::TestWithParam<HeaderCase> {};
+
+TEST_P(SvgHeaderTest, APictureHasTheSizeItRasterisesTo) {
+    RenderTestBed bed(64, 64);
+    TempFolder folder;
+    {
+        std::ofstream out(folder / "p.svg");
+        out << GetParam().header << "<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#f00\"/></svg>";
+    }
+    const auto measured = engine::MeasureSvg(GetParam().header, 1.28f);
+    EXPECT_EQ(measured.has_value(), GetParam().measured);
+    if (measured) {  // asked for what scaling its natural size asks for
+        SDL_Surface* natural = IMG_Load((folder / "p.svg").c_str());
+        ASSERT_NE(natural, nullptr);
+        EXPECT_EQ(measured->askedWidth, std::max(1, static_cast<int>(std::lround(natural->w * 1.28f))));
+        EXPECT_EQ(measured->askedHeight, std::max(1, static_cast<int>(std::lround(natural->h * 1.28f))));
+        SDL_FreeSurface(natural);
+    }
+    for (float density : {128.0f, 100.0f, 37.0f}) {
+        auto library = LibraryOver(bed, folder.Path(), density);
+        const engine::Sprite* sprite = library.Get("p");
+        ASSERT_NE(sprite, nullptr);
+        const SvgSize before{sprite->PixelWidth(), sprite->PixelHeight()};
+        EXPECT_EQ(library.RasterisedCount(), 0);  // loading alone draws nothing
+        EXPECT_EQ(TexturePixels(*sprite), before) << "at " << density << " pixels per unit";
+        EXPECT_EQ((SvgSize{sprite->TextureWidth(), sprite->TextureHeight()}), before);
+        EXPECT_EQ(library.RasterisedCount(), GetParam().measured ? 1 : 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, SvgHeaderTest,
+    ::testing::Values(HeaderCase{R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">)", true},
+                      HeaderCase{R"(<svg width="33.3" height="17.25" viewBox="0 0 33.3 17.25">)", true},
+                      HeaderCase{R"(<svg height = '1001' width='7px' stroke-width="9">)", true},
+                      HeaderCase{R"(<?xml version="1.0"?><svg width="100.5" height="0.7">)", true},
+                      HeaderCase{R"(<svg viewBox="0 0 50 20">)", false},
+                      HeaderCase{R"(<svg width="50%" height="20" viewBox="0 0 50 20">)", false},
+                      HeaderCase{R"(<svg width="2in" height="1in" viewBox="0 0 50 20">)", false},
+                      HeaderCase{R"(<svg width="5e1" height="20">)", false}));
+
+TEST(SpriteLibraryLazyTest, EveryShippedPictureKeepsItsSizeWhenItIsDrawn) {
+    RenderTestBed bed(64, 64);
+    auto library = LibraryOver(bed, fs::path(PLUMAZO_SOURCE_ASSETS) / "sprites");
+    std::vector<std::pair<const engine::Sprite*, SvgSize>> loaded;
+    for (const std::string& name : library.Names()) {
+        const engine::Sprite* sprite = library.Get(name);
+        ASSERT_NE(sprite, nullptr) << name;
+        loaded.emplace_back(sprite, SvgSize{sprite->TextureWidth(), sprite->TextureHeight()});
+    }
+    EXPECT_EQ(library.RasterisedCount(), 0);
+    for (const auto& [sprite, size] : loaded) EXPECT_EQ(TexturePixels(*sprite), size) << sprite->Name();
+    EXPECT_EQ(library.RasterisedCount(), static_cast<int>(loaded.size()));  // every shipped picture waited
+}
+
+// A measured picture is rasterised once, at the size the header gives; the same size must be
+// what reading it at its natural size and scaling that asks for, or its pixels would change.
+TEST(SpriteLibraryLazyTest, EveryShippedPictureIsAskedForTheSizeItsNaturalSizeGives) {
+    RenderTestBed bed(64, 64);  // SDL and its image reader ready
+    const fs::path root = fs::path(PLUMAZO_SOURCE_ASSETS) / "sprites";
+    constexpr float kScale = 1.28f;  // the default 128 pixels per unit of 100 SVG units
+    int measured = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.path().extension() != ".svg") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto size = engine::MeasureSvg(bytes, kScale);
+        ASSERT_TRUE(size) << entry.path().filename() << ": its header does not say its size";
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        SDL_Surface* natural = IMG_LoadSVG_RW(rw);
+        SDL_RWclose(rw);
+        ASSERT_NE(natural, nullptr) << entry.path().filename();
+        EXPECT_EQ(size->askedWidth, std::max(1, static_cast<int>(std::lround(natural->w * kScale))))
+            << entry.path().filename();
+        EXPECT_EQ(size->askedHeight, std::max(1, static_cast<int>(std::lround(natural->h * kScale))))
+            << entry.path().filename();
+        SDL_FreeSurface(natural);
+        ++measured;
+    }
+    EXPECT_GT(measured, 100);
+}
+
+TEST(SpriteLibraryLazyTest, APictureThatFailsOnItsFirstDrawIsTriedOnce) {
+    RenderTestBed bed(64, 64);
+    TempFolder folder;
+    {
+        std::ofstream out(folder / "p.svg");
+        out << R"(<svg width="10" height="10">)";  // a header and nothing after it
+    }
+    auto library = LibraryOver(bed, folder.Path());
+    const engine::Sprite* sprite = library.Get("p");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_TRUE(sprite->HasPicture());
+    fs::remove(folder / "p.svg");  // gone before the first draw
+    EXPECT_EQ(sprite->Texture(), nullptr);
+    EXPECT_FALSE(sprite->HasPicture());
+    EXPECT_EQ(sprite->Texture(), nullptr);
+    EXPECT_EQ(library.RasterisedCount(), 0);
+}
+
+// A screen that draws every frame has every loaded picture ready by the next frame, so none
+// stalls play on its first appearance; a headless one rasterises only what it draws.
+struct WarmUpCase {
+    bool drawEveryFrame;
+    int rasterisedAfterAFrame;  // of two loaded pictures, one of them on screen
+};
+
+class SpriteWarmUpTest : public ::testing::TestWithParam<WarmUpCase> {};
+
+TEST_P(SpriteWarmUpTest, LoadedPicturesAreRasterisedBeforeTheNextFrameOnlyWhenEveryFrameIsDrawn) {
+    engine::WindowDef windowDef;
+    windowDef.width = 64;
+    windowDef.height = 64;
+    windowDef.headless = true;
+    auto window = engine::Window::Create(windowDef);
+    ASSERT_TRUE(window) << window.error();
+    {
+        engine::Engine engine;
+        engine::RenderSystemDef def;
+        def.spritesFolder = FixturePath("sprites");
+        def.drawEveryFrame = GetParam().drawEveryFrame;
+        auto& render = engine.AddService<engine::RenderSystem>(**window, def);
+        engine::GameObject* camera = engine.CreateObject("Main Camera");
+        camera->transform().SetPosition({0, 0, -10});
+        camera->AddComponent<engine::Camera>();
+        engine::SpriteRendererDef shown;
+        shown.sprite = render.Sprites().Get("red");
+        engine.CreateObject("shown")->AddComponent<engine::SpriteRenderer>(shown);
+        ASSERT_NE(render.Sprites().Get("blue"), nullptr);  // loaded, never on screen
+        render.SetDrawing(true);                           // what a script does for the frames before a screenshot
+        engine.Frame(1.0f / 60.0f);
+        EXPECT_EQ(render.Sprites().RasterisedCount(), GetParam().rasterisedAfterAFrame);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SpriteWarmUpTest, ::testing::Values(WarmUpCase{true, 2}, WarmUpCase{false, 1}));
+
+}  // namespace
