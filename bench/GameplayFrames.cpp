@@ -407,7 +407,9 @@ public:
             ++frames_;
             if (eventos_ == 0 && ahora > allocationsAlEmpezar) {
                 ++framesCulpables_;
-                if (trazando) std::fprintf(stderr, "frame %lld: %lld allocations, %d stacks\n", static_cast<long long>(time.frameCount), ahora - allocationsAlEmpezar, pilasGuardadas);
+                if (trazando)
+                    std::fprintf(stderr, "frame %lld: %lld allocations, %d stacks\n",
+                                 static_cast<long long>(time.frameCount), ahora - allocationsAlEmpezar, pilasGuardadas);
                 allocations_ += ahora - allocationsAlEmpezar;
             }
             SoltarPilas(eventos_ == 0 || std::getenv("PLUMAZO_BENCH_ALL") != nullptr);
