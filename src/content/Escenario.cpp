@@ -42,6 +42,9 @@ constexpr float kBaseFondo = -20.0f;
 // The grass row stands 1 in front of the level (Ambiente puts it there): its 23 tiles of 4
 // cover x -44..48 around the centre, more than the 0.9-times-as-wide view there needs.
 constexpr int kTilesGrass = 23;
+// A pond narrower than a tile may split one in two; the far piece takes a spare. Levels have a
+// pond or two; beyond this many split tiles a pond's far shore shows bare ground.
+constexpr int kPiezasGrass = 6;
 
 // Drawing orders: the backdrop behind everything, the weather in front of it and behind the
 // terrain (2), the ground grass in front of the level's objects and behind the slingshot's
@@ -90,10 +93,10 @@ engine::SpriteRenderer* Fondo(engine::Scene& scene, engine::Transform& raiz, con
     return fondo;
 }
 
-std::vector<engine::SpriteRenderer*> Grass(engine::Scene& scene, engine::Transform& raiz) {
+std::vector<engine::SpriteRenderer*> Grass(engine::Scene& scene, engine::Transform& raiz, int tiles) {
     std::vector<engine::SpriteRenderer*> fila;
     engine::Material* pasto = MaterialDe(scene, "Pasto");
-    for (int i = 0; i < kTilesGrass; ++i) {
+    for (int i = 0; i < tiles; ++i) {
         engine::GameObject* o = scene.CreateObject("Grass", &raiz);
         fila.push_back(o->AddComponent<engine::SpriteRenderer>(
             engine::SpriteRendererDef{.sortingOrder = kOrdenGrass, .material = pasto}));
@@ -180,7 +183,8 @@ void BuildEscenario(engine::Scene& scene, ControladorEventos& eventos) {
     auto* ambiente = raiz->AddComponent<Ambiente>();
     const int mapa = std::clamp(LevelManagerSO::Mapa(LevelManagerSO::nivel), 0, catalogo->Mapas() - 1);
     ambiente->_fondo = Fondo(scene, raiz->transform(), catalogo->fondosSpritesSO[static_cast<size_t>(mapa)]);
-    ambiente->_grassSprite = Grass(scene, raiz->transform());
+    ambiente->_grassSprite = Grass(scene, raiz->transform(), kTilesGrass);
+    ambiente->_grassPiezas = Grass(scene, raiz->transform(), kPiezasGrass);
     ambiente->_levelManagerSO = catalogo;
     ambiente->_particleSystems = {Hojas(scene, raiz->transform()), Lluvia(scene, raiz->transform()),
                                   Nieve(scene, raiz->transform())};

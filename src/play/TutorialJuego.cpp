@@ -36,12 +36,20 @@ void TutorialJuego::Mostrar() {
 }
 
 void TutorialJuego::Pulsar() {
-    auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
     engine::Transform& mano = _manoTutorial->transform();
-    tweens.KillByTarget(mano);  // shown again on a later level: one pulse, not two
     mano.SetLocalScale({1, 1, 1});
-    tweens.Scale(mano, engine::Vector3{kPulsoMano, kPulsoMano, 1.0f},
-                 {.duration = kTiempoPulsoMano, .loops = engine::kEndlessLoopsMax, .loopType = engine::LoopType::Yoyo});
+    if (!_pulsoMano.IsActive()) {
+        auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
+        _pulsoMano = tweens.Scale(mano, engine::Vector3{kPulsoMano, kPulsoMano, 1.0f},
+                                  {.duration = kTiempoPulsoMano,
+                                   .loops = engine::kEndlessLoopsMax,
+                                   .loopType = engine::LoopType::Yoyo,
+                                   .id = kTweenMano,
+                                   .autoKill = false,
+                                   .paused = true});
+    }
+    // Shown again on a later level: the one pulse starts over, not a second one.
+    _pulsoMano.Restart();
 }
 
 void TutorialJuego::Next() {
@@ -59,7 +67,7 @@ void TutorialJuego::SacarTutorial() {
     if (!fondo.ActiveSelf()) return;
     auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
     engine::GameObject* objeto = &fondo;
-    tweens.KillByTarget(_manoTutorial->transform());  // the hand fades still
+    _pulsoMano.Pause();  // the hand fades still
     tweens.Fade(*_fondoTutorial, 0.0f, {.duration = kFundido, .onComplete = [objeto] { objeto->SetActive(false); }});
     tweens.Fade(*_manoTutorial->GetComponent<engine::SpriteRenderer>(), 0.0f, {.duration = kFundido});
 }

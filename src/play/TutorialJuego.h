@@ -2,6 +2,7 @@
 
 #include "core/IListenerNext.h"
 #include "platform/core/Behaviour.h"
+#include "platform/tween/Tween.h"
 
 namespace engine {
 class GameObject;
@@ -13,10 +14,13 @@ class LevelManagerSO;
 // A level's optional tutorial picture with a pointing hand: shown at the start (and 0.7 s into
 // the next level), faded by the first launch. A restart does not show it again.
 // The hand is a child of the picture, so hiding the picture hides it; both places are read
-// from the level in the level's coordinates. While shown, the hand taps.
+// from the level in the level's coordinates. While shown, the hand taps: a lasting tween with
+// its own id, which the level's tween group spares, so a restart before the first launch leaves
+// the hand tapping.
 class TutorialJuego : public engine::Behaviour, public IListenerNext {
 public:
     static constexpr float kFundido = 1.0f;
+    static constexpr int kTweenMano = 16;  // the hand's tapping
 
     engine::SpriteRenderer* _fondoTutorial = nullptr;
     engine::GameObject* _manoTutorial = nullptr;  // carries its own sprite renderer
@@ -33,4 +37,6 @@ private:
     void Mostrar();
     void Pulsar();
     engine::Routine MostrarLuego();
+
+    engine::Tween _pulsoMano;  // built on the first show, kept for the life of the scene
 };

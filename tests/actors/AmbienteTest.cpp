@@ -2,12 +2,14 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "actors/Ambiente.h"
 #include "actors/ShadersMaterials.h"
 #include "level/FondosSpritesSO.h"
 #include "level/LevelManagerSO.h"
+#include "level/NivelesSo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/core/GameObject.h"
@@ -221,6 +223,89 @@ TEST_F(Escenario, ALevelPastTheCatalogueIsReportedAndKeepsTheSceneryItHas) {
     EXPECT_EQ(engine::ReportedErrorCount(), 1);
     EXPECT_EQ(a->_fondo->GetSprite(), &fondoSol);
     EXPECT_EQ(Visibles(*a), (std::array<bool, 3>{true, false, false}));
+}
+
+}  // namespace
+
+namespace {
+
+struct Tramo {
+    float desde, hasta;
+};
+
+// The x span a piece of the row draws now; nothing when it is off.
+std::optional<Tramo> Dibuja(const engine::SpriteRenderer& pieza) {
+    if (!pieza.Enabled()) return std::nullopt;
+    const engine::Bounds b = pieza.GetBounds();
+    return Tramo{b.min.x, b.max.x};
+}
+
+TEST(AmbienteGrass, APondIsSeenOnTheRowsPlaneAsTheCameraSeesIt) {
+    const float casos[][5] = {
+        // x, plane z, camera x, camera z, seen at
+        {5, -1, 0, -10, 4.5f},                        // nearer the camera: 0.9 as far from its line of sight
+        {-5, -1, 0, -10, -4.5f}, {5, -1, 5, -10, 5},  // straight ahead: where it is
+        {5, -1, 15, -10, 6},                          // the camera has followed the shot to the right
+        {5, 0, 0, -10, 5},                            // on the level's plane itself
+        {5, -1, 0, 0, 5},                             // no camera in front of the level: where it is
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c[0] << " from " << c[2] << ", " << c[3]);
+        EXPECT_NEAR(Ambiente::XVistaEn(c[0], c[1], c[2], c[3]), c[4], 1e-4f);
+    }
+}
+
+// The row of five tiles spans x -10..10 (no camera here: the gaps stand over the ponds). A pond
+// from -1 to 1 splits the middle tile, whose far piece takes a spare; a pond from 5 to 9 crops the
+// fourth tile's right and the fifth's left.
+TEST_F(Escenario, TheGrassRowLeavesAGapWhereTheCameraSeesEachPond) {
+    NivelesSo conEstanques, seco;
+    conEstanques.posicionesAgua = {PosicionesAgua{{5, -7, 9, -3.6f}}, PosicionesAgua{{-1, -7, 1, -3.6f}}};
+    catalogo.nivelesSo = {&conEstanques, &seco};
+    LevelManagerSO::nivel = 0;
+    engine::GameObject* o = engine.CreateObject("Ambiente");
+    o->SetActive(false);
+    auto* a = o->AddComponent<Ambiente>();
+    for (int i = 0; i < 5; ++i)
+        a->_grassSprite.push_back(
+            engine.CreateObject("Grass", &o->transform())->AddComponent<engine::SpriteRenderer>());
+    for (int i = 0; i < 2; ++i)
+        a->_grassPiezas.push_back(
+            engine.CreateObject("Pieza", &o->transform())->AddComponent<engine::SpriteRenderer>());
+    a->_levelManagerSO = &catalogo;
+    o->SetActive(true);
+    engine.Frame(1.0f / 60.0f);
+
+    struct Caso {
+        const engine::SpriteRenderer* pieza;
+        std::optional<Tramo> esperado;
+    };
+    const Caso conAgua[] = {
+        {a->_grassSprite[0], Tramo{-10, -6}}, {a->_grassSprite[1], Tramo{-6, -2}}, {a->_grassSprite[2], Tramo{-2, -1}},
+        {a->_grassPiezas[0], Tramo{1, 2}},    {a->_grassSprite[3], Tramo{2, 5}},   {a->_grassSprite[4], Tramo{9, 10}},
+        {a->_grassPiezas[1], std::nullopt},
+    };
+    auto comprobar = [](const auto& casos) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.pieza->gameObject().Name());
+            const std::optional<Tramo> t = Dibuja(*c.pieza);
+            ASSERT_EQ(t.has_value(), c.esperado.has_value());
+            if (!t) continue;
+            EXPECT_NEAR(t->desde, c.esperado->desde, 1e-4f);
+            EXPECT_NEAR(t->hasta, c.esperado->hasta, 1e-4f);
+        }
+    };
+    comprobar(conAgua);
+
+    // The next level has no pond: the row is whole again and the spares are off.
+    LevelManagerSO::nivel = 1;
+    a->Next();
+    engine.Frame(1.0f / 60.0f);
+    const Caso seca[] = {
+        {a->_grassSprite[2], Tramo{-2, 2}}, {a->_grassSprite[3], Tramo{2, 6}},  {a->_grassSprite[4], Tramo{6, 10}},
+        {a->_grassPiezas[0], std::nullopt}, {a->_grassPiezas[1], std::nullopt},
+    };
+    comprobar(seca);
 }
 
 }  // namespace

@@ -28,6 +28,12 @@ std::filesystem::path AssetsConFixture(const TempFolder& folder) {
 // the earth have far less blue than red.
 bool Agua(SDL_Color c) { return c.b > c.r + 40 && c.b > 140; }
 
+// The scenery's grass blades: green well above both red and blue (the see-through water over the
+// hills is blue-green, the earth brown).
+bool Pasto(SDL_Color c) { return c.g > c.b + 40 && c.g > c.r + 30; }
+// Anything dark under the water: the clear water over the hills has far more red.
+bool BajoElAgua(SDL_Color c) { return c.r < 90; }
+
 class AguaNivelTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -96,6 +102,17 @@ TEST_F(AguaNivelTest, ThePondIsDrawnInTheDip) {
     EXPECT_GT(dentro, 80 * 30 * 9 / 10);
     // Beside the pond the ground shows no water.
     EXPECT_EQ(foto.Count(1050, 600, 80, 30, Agua), 0);
+}
+
+// The grass row in front of the ground stops at the shores. Under the see-through water its blades
+// would show as dark strokes across the pond's band (pixel rows 598..606 at this size, about half
+// its pixels); beside the pond the blades show in the open.
+TEST_F(AguaNivelTest, TheGrassRowLeavesAGapOverThePond) {
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const Picture foto(*folder_ / "estanque.png");
+    ASSERT_TRUE(foto.Loaded());
+    EXPECT_LT(foto.Count(800, 598, 100, 9, BajoElAgua), 100 * 9 / 10);
+    EXPECT_GT(foto.Count(1050, 596, 100, 11, Pasto), 100 * 11 / 5);
 }
 
 }  // namespace

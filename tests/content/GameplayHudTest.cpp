@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <optional>
@@ -254,5 +255,53 @@ TEST_P(HudCuatroTercios, NothingOverlapsAndTheTrayStaysUnderTheGround) {
 INSTANTIATE_TEST_SUITE_P(Pantallas, HudCuatroTercios,
                          ::testing::Values(Encuadre{"FirstGameLevel2", 0, 1}, Encuadre{"SecondGameLevel31", 1, 30}),
                          [](const auto& info) { return std::string(info.param.nombre); });
+
+}  // namespace
+
+namespace {
+
+// The hand's scale across a run's snapshots from `desde` on: how far it moved, smallest to largest.
+float RecorridoMano(const std::vector<nlohmann::json>& fotos, size_t desde) {
+    float menor = 1e9f, mayor = -1e9f;
+    for (size_t k = desde; k < fotos.size(); ++k) {
+        for (const nlohmann::json& o : fotos[k]["objects"]) {
+            if (o["name"] != "ManoTutorial") continue;
+            const float s = o["scale"][0].get<float>();
+            menor = std::min(menor, s);
+            mayor = std::max(mayor, s);
+        }
+    }
+    return mayor - menor;
+}
+
+// A restart before the first launch leaves the tutorial up (nothing faded it), and its hand
+// must go on tapping: the restart's kill-all spares the hand's tween.
+TEST_F(GameplayHudTest, TheTutorialHandStillTapsAfterARestartBeforeTheFirstLaunch) {
+    const ScenarioRun run = Jugar({
+        R"({"until": "slingshot_ready", "timeout": 6})",
+        R"({"snapshot": true})",
+        R"({"wait": 0.25})",
+        R"({"snapshot": true})",
+        R"({"wait": 0.25})",
+        R"({"snapshot": true})",
+        R"({"click": "BotonPausa"})",
+        R"({"click": "BotonReiniciarPausa"})",
+        R"({"until": "slingshot_ready", "timeout": 6})",
+        R"({"snapshot": true})",
+        R"({"wait": 0.25})",
+        R"({"snapshot": true})",
+        R"({"wait": 0.25})",
+        R"({"snapshot": true})",
+    });
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_EQ(run.Named("restart").size(), 1u);
+    const auto fotos = run.Named("snapshot");
+    ASSERT_EQ(fotos.size(), 6u);
+    const nlohmann::json* picture = Objeto(fotos[5], "Tutorial");
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE((*picture)["active"].get<bool>());
+    EXPECT_GT(RecorridoMano(fotos, 0), 0.02f);  // it taps before the restart
+    EXPECT_GT(RecorridoMano(fotos, 3), 0.02f);  // and after it
+}
 
 }  // namespace

@@ -34,20 +34,32 @@ public:
     bool FlipY() const { return flipY_; }
     void SetFlipY(bool flip) { flipY_ = flip; }
 
-    // The world rectangle the sprite covers now (its object's placement, no material effects);
-    // empty at the object's position without a sprite.
+    // Draws only the part of the sprite from `from` to `to` across its width (fractions of the
+    // width from its left edge, as drawn; clamped to 0..1, `to` at least `from`). 0..1, the
+    // default, draws it whole. A material's sway keeps the phase of the whole sprite, so the
+    // pieces of one cropped sprite swing together.
+    void SetCropX(float from, float to);
+    float CropFrom() const { return cropFrom_; }
+    float CropTo() const { return cropTo_; }
+
+    // The world rectangle the sprite covers now (its object's placement and crop, no material
+    // effects); empty at the object's position without a sprite.
     Bounds GetBounds() const;
 
     void Draw(RenderContext& context) override;
 
 private:
-    // World corners: bottom left, bottom right, top right, top left.
+    // World corners of the whole sprite: bottom left, bottom right, top right, top left.
     void Corners(Vector3 out[4]) const;
+    // The corners and texture coordinates narrowed to the crop.
+    void Crop(Vector3 corners[4], Vector2 uv[4]) const;
 
     const Sprite* sprite_;
     Color color_;
     bool flipX_;
     bool flipY_;
+    float cropFrom_ = 0.0f;
+    float cropTo_ = 1.0f;
 };
 
 }  // namespace engine

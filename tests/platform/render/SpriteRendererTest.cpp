@@ -61,6 +61,26 @@ TEST_F(SpriteRendererTest, ASpriteManyScreensWideIsDrawnWholeAndInPlace) {
     }
 }
 
+// The scenery's grass row is cut at the shores of ponds: a crop draws only its part of the
+// picture, in place, with that part's texture, and the bounds follow it.
+TEST_F(SpriteRendererTest, ACropDrawsOnlyItsPartOfTheSpriteInPlace) {
+    auto* s = Add("redblue", {0, 0, 0});  // red left half, blue right half
+    s->transform().SetLocalScale({4, 2, 1});
+    s->SetCropX(0.25f, 0.75f);
+    bed.Frame();
+    EXPECT_TRUE(Near(At(-0.5f, 0), Color(1, 0, 0)));
+    EXPECT_TRUE(Near(At(0.5f, 0), Color(0, 0, 1)));
+    EXPECT_TRUE(Near(At(-1.5f, 0), sky));
+    EXPECT_TRUE(Near(At(1.5f, 0), sky));
+    const engine::Bounds b = s->GetBounds();
+    EXPECT_NEAR(b.min.x, -1.0f, 1e-4f);
+    EXPECT_NEAR(b.max.x, 1.0f, 1e-4f);
+    s->SetCropX(0.8f, 0.2f);  // backwards: nothing
+    EXPECT_NEAR(s->GetBounds().Size().x, 0.0f, 1e-4f);
+    s->SetCropX(-1.0f, 2.0f);  // clamped: whole again
+    EXPECT_NEAR(s->GetBounds().Size().x, 4.0f, 1e-4f);
+}
+
 TEST_F(SpriteRendererTest, DrawingOrderIsSortingOrderThenDepthThenCreation) {
     // Made in the opposite order of the drawing, so creation alone would get it wrong.
     Add("red", {0, 0, 0}, 2);
