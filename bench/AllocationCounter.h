@@ -40,10 +40,12 @@ void* operator new[](std::size_t size) { return bench::Take(size); }
 // through the plain delete above, so they must come from malloc too.
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     bench::allocations.fetch_add(1, std::memory_order_relaxed);
+    if (bench::onAllocation) bench::onAllocation();
     return std::malloc(size ? size : 1);
 }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
     bench::allocations.fetch_add(1, std::memory_order_relaxed);
+    if (bench::onAllocation) bench::onAllocation();
     return std::malloc(size ? size : 1);
 }
 void operator delete(void* p) noexcept { bench::Give(p); }

@@ -50,6 +50,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/core/ScreenLocator.h"
+#include "platform/core/Service.h"
+#include "platform/core/Time.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowService.h"
@@ -75,6 +77,7 @@ struct Jugada {
 
 constexpr std::array kJugadas{
     Jugada{"juego1/nivel12", 0, 12, 24301, {-15.657f, -3.272f}, 1.4f},
+    Jugada{"juego1/nivel35_tanques", 0, 35, 24301, {-16.819f, -2.426f}, 0.3f},
     Jugada{"juego2/nivel40_tanques", 1, 40, 24301, {-16.624f, -2.854f}, 0.75f},
 };
 
@@ -86,16 +89,52 @@ struct Fase {
     double segundos = 0;
 };
 
-// Where a measured phase allocates, when asked for.
+// Where a measured phase allocates, when asked for. The replay audit keeps the stacks of a
+// frame and prints them only when the frame turns out to have logged no event.
 bool trazando = false;
-void Trazar() {
-    if (!trazando) return;
-    void* pila[48];
-    const int n = backtrace(pila, 48);
+bool guardandoPilas = false;
+constexpr int kHondo = 48;
+struct Pila {
+    void* marcos[kHondo];
+    int n;
+};
+std::array<Pila, 1024> pilas;
+int pilasGuardadas = 0;
+
+void Imprimir(void* const* marcos, int n) {
     static const char kCorte[] = "---- allocation\n";
     (void)!write(2, kCorte, sizeof(kCorte) - 1);
-    backtrace_symbols_fd(pila, n, 2);
+    backtrace_symbols_fd(marcos, n, 2);
 }
+
+void Trazar() {
+    if (!trazando) return;
+    if (!guardandoPilas) {
+        void* marcos[kHondo];
+        Imprimir(marcos, backtrace(marcos, kHondo));
+    } else if (pilasGuardadas < static_cast<int>(pilas.size())) {
+        Pila& p = pilas[static_cast<std::size_t>(pilasGuardadas++)];
+        p.n = backtrace(p.marcos, kHondo);
+    }
+}
+
+// The stacks kept since the last call: printed when `imprimir`, forgotten either way.
+void SoltarPilas(bool imprimir) {
+    for (int i = 0; imprimir && i < pilasGuardadas; ++i)
+        Imprimir(pilas[static_cast<std::size_t>(i)].marcos, pilas[static_cast<std::size_t>(i)].n);
+    pilasGuardadas = 0;
+}
+
+// The first service of the engine: notes the allocation count as a frame's services begin, so
+// an audit can leave out what the script runner does between frames.
+long long allocationsAlEmpezar = 0;
+class InicioDeFrame : public engine::Service {
+public:
+    void OnFrameStart(const engine::Time&) override {
+        allocationsAlEmpezar = bench::allocations.load();
+        SoltarPilas(false);
+    }
+};
 
 // The game keeps some state in statics; each level is played as in a fresh process.
 void OlvidarEstaticos() {
@@ -118,7 +157,7 @@ void OlvidarEstaticos() {
 class Partida {
 public:
     // `dibujar`: every frame is drawn, as on a phone; otherwise only the game's own work runs.
-    Partida(const Jugada& jugada, bool dibujar) : dibujar_(dibujar) {
+    Partida(const Jugada& jugada, bool dibujar) : dibujar_(dibujar), nivel_(jugada.variant * 100 + jugada.level) {
         OlvidarEstaticos();
         carpeta_ = std::filesystem::temp_directory_path() /
                    ("plumazo-bench-" + std::to_string(getpid()) + "-" + std::to_string(jugada.variant));
@@ -139,6 +178,7 @@ public:
         def.assetsDir = PLUMAZO_SOURCE_ASSETS;
         def.dataDir = carpeta_;
         engine_ = std::make_unique<engine::Engine>(def);
+        engine_->AddService<InicioDeFrame>();
         engine::ResetReportedErrors();
         if (const char* log = std::getenv("PLUMAZO_BENCH_EVENTS")) {
             std::string problem;
@@ -176,12 +216,19 @@ public:
         for (const char* l : lineas) texto += std::string(l) + "\n";
         auto steps = ScriptParser::Parse(texto, "bench");
         if (!steps) return Fallo(steps.error()), false;
-        ScriptRunner runner(*engine_, screen_.get(), std::move(*steps), kFrame, 0);
+        return Correr(std::move(*steps));
+    }
+
+    // Runs the steps through the headless runner; false (with the reason in Error()) when one fails.
+    bool Correr(std::vector<ScriptStep> steps) {
+        ScriptRunner runner(*engine_, screen_.get(), std::move(steps), kFrame, 0);
         const int code = runner.Run();
         Render().SetDrawing(dibujar_);
         if (code != ScriptRunner::kDone) return Fallo(runner.Error()), false;
         return true;
     }
+
+    engine::Engine& GetEngine() { return *engine_; }
 
     // One launch, phase by phase, in `fases` when given.
     void Lanzar(const Jugada& jugada, std::vector<Fase>* fases) {
@@ -201,6 +248,8 @@ public:
             Pulsar(engine::InputEvent::Type::PointerUp, kToque);
             Frames(180);
         });
+        // The next character hops onto the slingshot, or the win's panel comes in.
+        Medir("llegada", fases, [&] { Frames(150); });
     }
 
     void Reiniciar() {
@@ -273,6 +322,15 @@ private:
         fase.allocations = bench::allocations.load() - antes;
         fase.frames = engine_->GetTime().frameCount - frame0;
         fases->push_back(fase);
+        Retratar(nombre);
+    }
+
+    // PLUMAZO_BENCH_SHOTS=FOLDER saves the last frame of each measured phase there, to look at.
+    void Retratar(const char* fase) {
+        const char* carpeta = std::getenv("PLUMAZO_BENCH_SHOTS");
+        if (!carpeta || !dibujar_) return;
+        const std::string nivel = "nivel" + std::to_string(nivel_);
+        (void)screen_->SaveScreenshot(std::filesystem::path(carpeta) / (nivel + "_" + fase + ".png"));
     }
 
     std::filesystem::path carpeta_;
@@ -280,6 +338,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::string error_;
     bool dibujar_;
+    int nivel_;
 };
 
 void Informar(benchmark::State& state, const std::string& nombre, const std::vector<Fase>& fases) {
@@ -324,5 +383,114 @@ BENCHMARK(BM_GameplayFrames)
     ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(kJugadas.size()) - 1, 1), {1, 0}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+// Counts, frame by frame, the allocations of frames on which no event was logged, from the first
+// service's start of the frame to the end of the last (this one): with the runner's listener on,
+// an event builds its line, which it may; any other allocation is a fault.
+class Auditor : public engine::Service {
+public:
+    explicit Auditor(engine::EventLog& log) : log_(log) {
+        listener_ = log_.AddListener([this](std::string_view, const nlohmann::json&) { ++eventos_; });
+    }
+    ~Auditor() override { log_.RemoveListener(listener_); }
+
+    void Medir(bool on) {
+        midiendo_ = on;
+        eventos_ = 0;
+        guardandoPilas = on;
+        SoltarPilas(false);
+        trazando = on && std::getenv("PLUMAZO_BENCH_WHERE") != nullptr;
+    }
+    void OnFrameEnd(const engine::Time& time) override {
+        const long long ahora = bench::allocations.load();
+        if (midiendo_) {
+            ++frames_;
+            if (eventos_ == 0 && ahora > allocationsAlEmpezar) {
+                ++framesCulpables_;
+                if (trazando)
+                    std::fprintf(stderr, "frame %lld: %lld allocations, %d stacks\n",
+                                 static_cast<long long>(time.frameCount), ahora - allocationsAlEmpezar, pilasGuardadas);
+                allocations_ += ahora - allocationsAlEmpezar;
+            }
+            SoltarPilas(eventos_ == 0 || std::getenv("PLUMAZO_BENCH_ALL") != nullptr);
+            if (eventos_ == 0) ++framesSinEventos_;
+        }
+        eventos_ = 0;
+    }
+
+    long long frames_ = 0, framesSinEventos_ = 0, framesCulpables_ = 0, allocations_ = 0;
+
+private:
+    engine::EventLog& log_;
+    int listener_ = 0;
+    int eventos_ = 0;
+    bool midiendo_ = false;
+};
+
+// The recorded winning replay of a level, played, restarted from the result panel and played
+// again, the second time audited.
+struct Auditoria {
+    long long frames = 0, framesSinEventos = 0, framesCulpables = 0, allocations = 0;
+    bool completa = false;
+};
+
+Auditoria AuditarReplay(int variant, int level, const std::filesystem::path& archivo) {
+    Auditoria resultado;
+    auto steps = ScriptParser::ParseFile(archivo);
+    std::ifstream in(archivo);
+    std::string cabecera;
+    std::getline(in, cabecera);
+    const auto inicio = cabecera.find('{');
+    if (!steps || inicio == std::string::npos) return resultado;
+    const auto seed = nlohmann::json::parse(cabecera.substr(inicio), nullptr, false).value("seed", 0x5EEDull);
+    Partida partida(Jugada{"", variant, level, seed, {}, 0}, false);
+    if (!partida.Correr(*steps) || !partida.Guion({R"({"wait": 0.7})", R"({"click": "BotonReiniciar"})"})) {
+        std::printf("%s: %s\n", archivo.filename().c_str(), partida.Error().c_str());
+        return resultado;
+    }
+    auto& auditor = partida.GetEngine().AddService<Auditor>(partida.GetEngine().GetEvents());
+    auditor.Medir(true);
+    resultado.completa = partida.Correr(*steps);
+    auditor.Medir(false);
+    resultado.frames = auditor.frames_;
+    resultado.framesSinEventos = auditor.framesSinEventos_;
+    resultado.framesCulpables = auditor.framesCulpables_;
+    resultado.allocations = auditor.allocations_;
+    return resultado;
+}
+
+// Every recorded replay of both games, audited: frames without an event must not allocate.
+void BM_ReplayFrames(benchmark::State& state) {
+    bench::onAllocation = Trazar;
+    const std::filesystem::path replays = std::filesystem::path(PLUMAZO_SOURCE_ASSETS) / "replays";
+    for (auto _ : state) {
+        Auditoria total;
+        int niveles = 0;
+        for (int variant = 0; variant < 2; ++variant)
+            for (int level = 0; level < 42; ++level) {
+                char nombre[32];
+                std::snprintf(nombre, sizeof nombre, "juego%d/level_%03d.jsonl", variant + 1, level);
+                if (!std::filesystem::exists(replays / nombre)) continue;
+                if (const char* solo = std::getenv("PLUMAZO_BENCH_REPLAY");
+                    solo && !std::string(nombre).starts_with(solo))
+                    continue;
+                const Auditoria a = AuditarReplay(variant, level, replays / nombre);
+                ++niveles;
+                if (a.framesCulpables > 0 || !a.completa)
+                    std::printf("%s: %lld of %lld frames without events allocated (%lld allocations)%s\n", nombre,
+                                a.framesCulpables, a.framesSinEventos, a.allocations,
+                                a.completa ? "" : "; the second play did not reach the replay's end");
+                total.frames += a.frames;
+                total.framesSinEventos += a.framesSinEventos;
+                total.framesCulpables += a.framesCulpables;
+                total.allocations += a.allocations;
+            }
+        std::printf("%d replays, %lld frames, %lld without events, %lld of those allocated (%lld allocations)\n",
+                    niveles, total.frames, total.framesSinEventos, total.framesCulpables, total.allocations);
+        state.counters["frames_without_events"] = static_cast<double>(total.framesSinEventos);
+        state.counters["of_those_allocating"] = static_cast<double>(total.framesCulpables);
+    }
+}
+BENCHMARK(BM_ReplayFrames)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

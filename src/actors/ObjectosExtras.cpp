@@ -70,7 +70,7 @@ void ObjectosExtras::Explosion() {
     tweens.Fade(*_spriteRendererEfecto, 0.0f,
                 {.duration = kTiempoFundido, .onComplete = [this] { DesactivarGameObject(); }});
     _particula->SetActive(true);
-    engine::LogEvent("collectible", {{"index", carameloColeccion}});
+    if (engine::EventsWanted()) engine::LogEvent("collectible", {{"index", carameloColeccion}});
 }
 
 void ObjectosExtras::DesactivarGameObject() { gameObject().SetActive(false); }

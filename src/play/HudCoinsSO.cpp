@@ -63,7 +63,7 @@ void HudCoinsSO::AnimacionCoinRectFija(int index, int max) {
     if (_coinsPorAterrizar > 0) --_coinsPorAterrizar;
     int& coins = DatosSO::Datos1Juegos().Data1().Coins();
     ++coins;
-    engine::LogEvent("coins", {{"value", coins}});
+    if (engine::EventsWanted()) engine::LogEvent("coins", {{"value", coins}});
     // One save for the whole reward, after the last coin has landed.
     if (index + 1 == max) DatosSO::GuardarDatos1();
     HudCoins::hudCoins->ActualizarTextos();
@@ -76,7 +76,7 @@ void HudCoinsSO::AterrizarPendientes() {
     int& coins = DatosSO::Datos1Juegos().Data1().Coins();
     coins += _coinsPorAterrizar;
     _coinsPorAterrizar = 0;
-    engine::LogEvent("coins", {{"value", coins}});
+    if (engine::EventsWanted()) engine::LogEvent("coins", {{"value", coins}});
     DatosSO::GuardarDatos1();
     if (HudCoins::hudCoins) HudCoins::hudCoins->ActualizarTextos();
 }
@@ -85,7 +85,7 @@ void HudCoinsSO::AnimacionDiamanteRectFija(int index, int max) {
     if (engine::RectTransform* diamante = GetDiamanteRect(index)) diamante->gameObject().SetActive(false);
     int& diamantes = DatosSO::Datos1Juegos().Data1().Diamantes();
     ++diamantes;
-    engine::LogEvent("diamonds", {{"value", diamantes}});
+    if (engine::EventsWanted()) engine::LogEvent("diamonds", {{"value", diamantes}});
     if (index + 1 == max) DatosSO::GuardarDatos1();
     HudCoins::hudCoins->ActualizarTextos();
     HudCoins::hudCoins->AnimacionDiamantes();

@@ -68,7 +68,7 @@ void HudColeccionables::Diamante(int n, int m) {
     // In memory only: the coin reward's save of the shared record writes it.
     int& diamantes = DatosSO::Datos1Juegos().Data1().Diamantes();
     ++diamantes;
-    engine::LogEvent("diamonds", {{"value", diamantes}});
+    if (engine::EventsWanted()) engine::LogEvent("diamonds", {{"value", diamantes}});
     if (engine::RectTransform* icono = Icono()) icono->gameObject().SetActive(true);
     auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
     tweens.AnchorPosX(*_hudColeccionables, kPanelVisible,

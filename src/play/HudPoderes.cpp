@@ -117,7 +117,7 @@ void HudPoderes::BotonAccionPoder(int index) {
     DatosSO::GuardarDatos2();
     ActivarPoderes(index);
     AudioManagerSO::AudioEfectosPoderes(index);
-    engine::LogEvent("power", {{"index", index}, {"count", *cantidad}});
+    if (engine::EventsWanted()) engine::LogEvent("power", {{"index", index}, {"count", *cantidad}});
 }
 
 void HudPoderes::ActivarPoderes(int index) {

@@ -130,16 +130,19 @@ void Lifecycle::RunFixedUpdate() {
 }
 
 void Lifecycle::RunStart() {
+    // A pooled object's first activation in play queues its starts: the two queues trade
+    // buffers instead of dropping one, and creation indices are unique, so a plain sort gives
+    // the stable order without the temporary buffer a stable sort takes.
     while (!startQueue_.empty()) {
-        std::vector<Behaviour*> queue;
-        queue.swap(startQueue_);
-        std::stable_sort(queue.begin(), queue.end(), ByOrder);
-        for (Behaviour* b : queue) {
+        starting_.swap(startQueue_);
+        std::sort(starting_.begin(), starting_.end(), ByOrder);
+        for (Behaviour* b : starting_) {
             b->startQueued_ = false;
             if (b->started_ || !b->IsActiveAndEnabled() || b->gameObject().IsDestroyRequested()) continue;
             b->started_ = true;
             Hook(*b, "Start", [&] { b->Start(); });
         }
+        starting_.clear();
     }
 }
 

@@ -63,6 +63,7 @@ private:
     std::vector<Behaviour*> behaviours_;         // sorted by (execution order, creation)
     std::vector<Behaviour*> pendingBehaviours_;  // created since the last merge
     std::vector<Behaviour*> startQueue_;
+    std::vector<Behaviour*> starting_;  // the queue being started; both keep their capacity
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Component*> scratch_;
 };
