@@ -68,6 +68,8 @@ void TutorialJuego::SacarTutorial() {
     auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
     engine::GameObject* objeto = &fondo;
     _pulsoMano.Pause();  // the hand fades still
-    tweens.Fade(*_fondoTutorial, 0.0f, {.duration = kFundido, .onComplete = [objeto] { objeto->SetActive(false); }});
-    tweens.Fade(*_manoTutorial->GetComponent<engine::SpriteRenderer>(), 0.0f, {.duration = kFundido});
+    tweens.Fade(*_fondoTutorial, 0.0f,
+                {.duration = kFundido, .id = kTweenFundido, .onComplete = [objeto] { objeto->SetActive(false); }});
+    tweens.Fade(*_manoTutorial->GetComponent<engine::SpriteRenderer>(), 0.0f,
+                {.duration = kFundido, .id = kTweenFundido});
 }

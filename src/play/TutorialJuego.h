@@ -16,11 +16,13 @@ class LevelManagerSO;
 // The hand is a child of the picture, so hiding the picture hides it; both places are read
 // from the level in the level's coordinates. While shown, the hand taps: a lasting tween with
 // its own id, which the level's tween group spares, so a restart before the first launch leaves
-// the hand tapping.
+// the hand tapping. The fade after the first launch is lasting too: a restart in its second
+// must not leave the picture half faded over the level.
 class TutorialJuego : public engine::Behaviour, public IListenerNext {
 public:
     static constexpr float kFundido = 1.0f;
-    static constexpr int kTweenMano = 16;  // the hand's tapping
+    static constexpr int kTweenMano = 16;     // the hand's tapping
+    static constexpr int kTweenFundido = 17;  // the picture's and the hand's fade
 
     engine::SpriteRenderer* _fondoTutorial = nullptr;
     engine::GameObject* _manoTutorial = nullptr;  // carries its own sprite renderer

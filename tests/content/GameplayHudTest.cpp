@@ -151,46 +151,52 @@ const nlohmann::json* Objeto(const nlohmann::json& snapshot, const std::string& 
 }
 
 // The first level teaches the pull: its picture and the hand show until the first launch fades
-// them, and a restart does not bring them back.
+// them, and a restart does not bring them back, not even one made while they fade.
 TEST_F(GameplayHudTest, TheFirstLevelsTutorialShowsUntilTheFirstLaunchAndNotAfterARestart) {
-    std::ifstream in(std::string(PLUMAZO_SOURCE_ASSETS) + "/data/juego1/levels/level_000.json");
-    const nlohmann::json nivel = nlohmann::json::parse(in);
-    ASSERT_TRUE(nivel["spriteTutorial"].is_string());
-    const float x = nivel["posicionHonda"][0], y = nivel["posicionHonda"][1].get<float>() + 2.0f;
-    const nlohmann::json tiro = {
-        {"drag", {{"from", {x, y}}, {"to", {x - 2.0f, y - 1.0f}}, {"seconds", 0.5}, {"world", true}}}};
-    const ScenarioRun run = Jugar({
-        R"({"until": "slingshot_ready", "timeout": 6})",
-        R"({"snapshot": true})",
-        R"({"wait": 0.5})",  // the pull waits for physics to step
-        tiro.dump(),
-        R"({"until": "launch", "timeout": 2})",
-        R"({"wait": 1.2})",
-        R"({"snapshot": true})",
-        R"({"click": "BotonPausa"})",
-        R"({"click": "BotonReiniciarPausa"})",
-        R"({"until": "slingshot_ready", "timeout": 6})",
-        R"({"wait": 1.0})",
-        R"({"snapshot": true})",
-    });
-    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    const auto fotos = run.Named("snapshot");
-    ASSERT_EQ(fotos.size(), 3u);
-    const nlohmann::json* picture = Objeto(fotos[0], "Tutorial");
-    const nlohmann::json* mano = Objeto(fotos[0], "ManoTutorial");
-    ASSERT_TRUE(picture && mano);
-    EXPECT_TRUE((*picture)["active"].get<bool>());
-    EXPECT_NEAR((*picture)["position"][0].get<float>(), nivel["posicionTutorial"][0].get<float>(), 1e-4);
-    // The hand is where the level puts it, in the level's coordinates.
-    EXPECT_NEAR((*mano)["position"][0].get<float>(), nivel["posicionTutorialMano"][0].get<float>(), 1e-4);
-    EXPECT_NEAR((*mano)["position"][1].get<float>(), nivel["posicionTutorialMano"][1].get<float>(), 1e-4);
-    for (size_t k : {1u, 2u}) {
-        SCOPED_TRACE(k);
-        const nlohmann::json* despues = Objeto(fotos[k], "Tutorial");
-        ASSERT_TRUE(despues);
-        EXPECT_FALSE((*despues)["active"].get<bool>());
+    for (const char* espera : {R"({"wait": 1.2})", R"({"wait": 0.3})"}) {
+        SCOPED_TRACE(espera);
+        std::ifstream in(std::string(PLUMAZO_SOURCE_ASSETS) + "/data/juego1/levels/level_000.json");
+        const nlohmann::json nivel = nlohmann::json::parse(in);
+        ASSERT_TRUE(nivel["spriteTutorial"].is_string());
+        const float x = nivel["posicionHonda"][0], y = nivel["posicionHonda"][1].get<float>() + 2.0f;
+        const nlohmann::json tiro = {
+            {"drag", {{"from", {x, y}}, {"to", {x - 2.0f, y - 1.0f}}, {"seconds", 0.5}, {"world", true}}}};
+        const ScenarioRun run = Jugar({
+            R"({"until": "slingshot_ready", "timeout": 6})",
+            R"({"snapshot": true})",
+            R"({"wait": 0.5})",  // the pull waits for physics to step
+            tiro.dump(),
+            R"({"until": "launch", "timeout": 2})",
+            espera,
+            R"({"snapshot": true})",
+            R"({"click": "BotonPausa"})",
+            R"({"click": "BotonReiniciarPausa"})",
+            R"({"until": "slingshot_ready", "timeout": 6})",
+            R"({"wait": 1.0})",
+            R"({"snapshot": true})",
+        });
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+        const auto fotos = run.Named("snapshot");
+        ASSERT_EQ(fotos.size(), 3u);
+        const nlohmann::json* picture = Objeto(fotos[0], "Tutorial");
+        const nlohmann::json* mano = Objeto(fotos[0], "ManoTutorial");
+        ASSERT_TRUE(picture && mano);
+        EXPECT_TRUE((*picture)["active"].get<bool>());
+        EXPECT_NEAR((*picture)["position"][0].get<float>(), nivel["posicionTutorial"][0].get<float>(), 1e-4);
+        // The hand is where the level puts it, in the level's coordinates.
+        EXPECT_NEAR((*mano)["position"][0].get<float>(), nivel["posicionTutorialMano"][0].get<float>(), 1e-4);
+        EXPECT_NEAR((*mano)["position"][1].get<float>(), nivel["posicionTutorialMano"][1].get<float>(), 1e-4);
+        // Gone after the fade; after a restart made in its middle too, once the fade's second is up.
+        for (size_t k : {1u, 2u}) {
+            SCOPED_TRACE(k);
+            const nlohmann::json* despues = Objeto(fotos[k], "Tutorial");
+            ASSERT_TRUE(despues);
+            if (k == 2 || std::string(espera).find("1.2") != std::string::npos) {
+                EXPECT_FALSE((*despues)["active"].get<bool>());
+            }
+        }
+        EXPECT_EQ(run.Named("restart").size(), 1u);
     }
-    EXPECT_EQ(run.Named("restart").size(), 1u);
 }
 
 }  // namespace
