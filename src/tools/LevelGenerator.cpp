@@ -63,6 +63,7 @@ constexpr int kMaxPersonajes = 6;
 constexpr float kInicio = 4.0f;  // where the first piece may start: a little right of the first view's middle
 // The open field between the slingshot and the first piece, where grass grows and low sweets hang.
 constexpr float kCampoDesde = LevelSketch::kHondaX + 2.5f;
+constexpr float kCampoHasta = -0.5f;
 
 std::string Relleno(int n) {
     char texto[8];
@@ -85,14 +86,14 @@ void Dulces(LevelSketch& s, LevelRng& rng, float derecha) {
     for (int i = 0; i < n; ++i) {
         // Either low in the open ground before the first piece, or high over the structures.
         const bool alto = rng.Chance(0.5f);
-        const float x = alto ? rng.Uniform(1.0f, derecha) : rng.Uniform(kCampoDesde + 3.0f, -0.5f);
+        const float x = alto ? rng.Uniform(1.0f, derecha) : rng.Uniform(kCampoDesde + 3.0f, kCampoHasta);
         s.Dulce(rng.Range(0, kDulces - 1), x, alto ? rng.Uniform(4.0f, 5.5f) : rng.Uniform(-1.0f, 2.5f));
     }
 }
 
 void Hierbas(LevelSketch& s, LevelRng& rng, const Estilo& e) {
     const int n = rng.Range(2, 4);
-    for (int i = 0; i < n; ++i) s.Hierba(rng.Range(0, kHierbas - 1), rng.Uniform(kCampoDesde, -0.5f), e.colorHierba);
+    for (int i = 0; i < n; ++i) s.Hierba(rng.Range(0, kHierbas - 1), rng.Uniform(kCampoDesde, kCampoHasta), e.colorHierba);
 }
 
 void Personajes(LevelSketch& s, LevelRng& rng, float d) {
@@ -102,7 +103,7 @@ void Personajes(LevelSketch& s, LevelRng& rng, float d) {
 }
 
 // Where a piece stands, for what is added around it afterwards.
-struct Hueco {
+struct Puesto {
     float x0, x1;     // the piece's left and right ends
     bool terraza;     // it stands on raised ground, whose slopes reach past its ends
     bool tanqueDetras;  // a tank stands on the ground just right of it
@@ -111,15 +112,15 @@ struct Hueco {
 // A pond in front of the first piece (whatever topples forward falls in), or in a wide gap
 // between two pieces on the flat ground. Ponds come from a stream of their own, drawn after
 // everything else, so that adding them left every level without one exactly as it was.
-void Estanque(LevelSketch& s, LevelRng& rng, const Estilo& e, const std::vector<Hueco>& piezas) {
+void Estanque(LevelSketch& s, LevelRng& rng, const Estilo& e, const std::vector<Puesto>& piezas) {
     constexpr float kAnchoMinimo = 2.4f, kMargen = 0.3f;
-    constexpr float kFrente = -0.5f + 0.8f;  // right of the open field, where grass grows
+    constexpr float kFrente = kCampoHasta + 0.8f;  // clear of the grass at the field's end
     if (piezas.empty() || !rng.Chance(e.agua)) return;
     std::vector<std::pair<float, float>> sitios;
     if (piezas.front().x0 - kMargen - kFrente >= kAnchoMinimo) sitios.push_back({kFrente, piezas.front().x0 - kMargen});
     for (size_t i = 0; i + 1 < piezas.size(); ++i) {
-        const Hueco& a = piezas[i];
-        const Hueco& b = piezas[i + 1];
+        const Puesto& a = piezas[i];
+        const Puesto& b = piezas[i + 1];
         const float x0 = a.x1 + kMargen, x1 = b.x0 - kMargen;
         if (!a.terraza && !b.terraza && !a.tanqueDetras && x1 - x0 >= kAnchoMinimo) sitios.push_back({x0, x1});
     }
@@ -149,11 +150,18 @@ int TiradaDe(const LevelGeneratorDef& def, int slot) {
     return 0;
 }
 
+// The seed of a slot's stream: each slot, each roll of it and each use (the level, its pond)
+// has its own, so regenerating from a later slot, rolling one level again or adding ponds keeps
+// the other levels as they were.
+std::uint64_t Semilla(std::uint64_t seed, int slot, int tirada, std::uint64_t uso = 0) {
+    return seed * 0x100000001B3ull + static_cast<std::uint64_t>(slot) * 0x9E3779B97F4A7C15ull +
+           static_cast<std::uint64_t>(tirada) * 0xD1B54A32D192ED03ull + uso;
+}
+
+constexpr std::uint64_t kUsoAgua = 0xA0761D6478BD642Full;
+
 nlohmann::ordered_json Nivel(const Estilo& e, std::uint64_t seed, int slot, int tirada) {
-    // Each slot (and each roll of it) has its own stream, so regenerating with a new first slot,
-    // or rolling one level again, keeps the others.
-    LevelRng rng(seed * 0x100000001B3ull + static_cast<std::uint64_t>(slot) * 0x9E3779B97F4A7C15ull +
-                 static_cast<std::uint64_t>(tirada) * 0xD1B54A32D192ED03ull);
+    LevelRng rng(Semilla(seed, slot, tirada));
     const float d = std::min(1.0f, e.dificultadInicial + (1.0f - e.dificultadInicial) * static_cast<float>(slot) /
                                                              (LevelGenerator::kNiveles - 1));
     LevelSketch s;
@@ -161,7 +169,7 @@ nlohmann::ordered_json Nivel(const Estilo& e, std::uint64_t seed, int slot, int 
     const int piezas = std::min(3, 2 + static_cast<int>(std::floor(d * 1.3f + rng.Uniform(0.0f, 0.8f))));
     float x = kInicio + rng.Uniform(0.0f, 2.0f);
     int previa = -1;
-    std::vector<Hueco> huecos;
+    std::vector<Puesto> puestos;
     for (int i = 0; i < piezas; ++i) {
         const LevelGrammar::Tipo tipo = TipoPara(rng, e, previa);
         previa = static_cast<int>(tipo);
@@ -176,7 +184,7 @@ nlohmann::ordered_json Nivel(const Estilo& e, std::uint64_t seed, int slot, int 
         if (terraza) s.Terraza(x - 0.3f, x + ancho + 0.3f, alto);
         const bool tanque = !terraza && rng.Chance(0.2f + 0.5f * d);
         if (tanque) s.Tanque(x + ancho + 0.6f, base);
-        huecos.push_back({x, x + ancho, terraza, tanque});
+        puestos.push_back({x, x + ancho, terraza, tanque});
         // Balloons float in the gap after a piece, above any tank there, where a shot passes.
         if (rng.Chance(0.35f)) s.Globo(rng.Range(0, kGlobos - 1), x + ancho + 0.75f, base + rng.Uniform(3.0f, 4.5f));
         x += ancho + (terraza ? 2.5f : 1.5f) + rng.Uniform(0.0f, 1.5f);
@@ -184,9 +192,8 @@ nlohmann::ordered_json Nivel(const Estilo& e, std::uint64_t seed, int slot, int 
     Dulces(s, rng, s.Derecha());
     Hierbas(s, rng, e);
     Personajes(s, rng, d);
-    LevelRng agua(seed * 0x100000001B3ull + static_cast<std::uint64_t>(slot) * 0x9E3779B97F4A7C15ull +
-                  static_cast<std::uint64_t>(tirada) * 0xD1B54A32D192ED03ull + 0xA0761D6478BD642Full);
-    Estanque(s, agua, e, huecos);
+    LevelRng agua(Semilla(seed, slot, tirada, kUsoAgua));
+    Estanque(s, agua, e, puestos);
     return s.ToJson({std::to_string(1) + "-" + std::to_string(slot + 1), e.perfil, ""});
 }
 
