@@ -28,6 +28,13 @@ int RunLevelsGenerate(int variant, std::uint64_t seed, const std::string& out, i
                          r.c_str());
             return 2;
         }
+        for (const LevelReroll& antes : def.tiradas) {
+            if (antes.slot == t->slot) {
+                std::fprintf(stderr, "plumazo levels generate: --reroll %s: slot %d is rolled twice\n", r.c_str(),
+                             t->slot);
+                return 2;
+            }
+        }
         if (t->tirada > 0) def.tiradas.push_back(*t);
     }
     if (const std::string falta = LevelGenerator::Escribir(def, out); !falta.empty()) {

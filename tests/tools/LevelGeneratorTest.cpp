@@ -153,6 +153,24 @@ TEST(LevelGenerator, AFolderThatCannotBeWrittenIsNamedAndExitsTwo) {
     EXPECT_NE(gen.stderrText.find("ocupado"), std::string::npos) << gen.stderrText;
 }
 
+// A reroll that is not SLOT:N, or a slot rolled twice, is named and writes nothing.
+TEST(LevelGenerator, ABadRerollIsNamedAndWritesNothing) {
+    for (const std::vector<std::string>& tiradas :
+         {std::vector<std::string>{"14"}, {"42:1"}, {"14:-1"}, {"14:1x"}, {"14:1", "14:2"}}) {
+        TempFolder folder;
+        const auto out = folder.Path() / "juego1";
+        std::vector<std::string> args{"levels", "generate", "--variant", "0", "--seed", "1", "--out", out.string()};
+        for (const std::string& t : tiradas) {
+            args.push_back("--reroll");
+            args.push_back(t);
+        }
+        const ScenarioRun gen = RunPlumazo(folder, args);
+        EXPECT_EQ(gen.exitCode, 2) << tiradas.back();
+        EXPECT_NE(gen.stderrText.find("--reroll " + tiradas.back()), std::string::npos) << gen.stderrText;
+        EXPECT_FALSE(std::filesystem::exists(out));
+    }
+}
+
 }  // namespace
 
 namespace {
