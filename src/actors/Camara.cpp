@@ -70,10 +70,10 @@ float Camara::Altura() const {
     const Vector3 esquina =
         mainCamera->ScreenToWorldPoint({0.0f, static_cast<float>(mainCamera->ScreenHeight()), kDistanciaSuelo});
     const float suelo = _transformY->Position().y;
-    const float borde =
-        _fraccionBajoSuelo > 0.0f ? EncuadreCamara::BordeInferior(suelo, _lineaSuelo, _fraccionBajoSuelo,
-                                                                  mainCamera->VisibleHeightAt(kDistanciaSuelo))
-                                  : suelo;
+    const float borde = _fraccionBajoSuelo > 0.0f
+                            ? EncuadreCamara::BordeInferior(suelo, _lineaSuelo, _fraccionBajoSuelo,
+                                                            mainCamera->VisibleHeightAt(kDistanciaSuelo))
+                            : suelo;
     return borde + mainCamera->transform().Position().y - esquina.y;
 }
 

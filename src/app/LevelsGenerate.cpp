@@ -24,7 +24,8 @@ int RunLevelsGenerate(int variant, std::uint64_t seed, const std::string& out, i
     for (const std::string& r : rerolls) {
         const std::optional<LevelReroll> t = Tirada(r);
         if (!t) {
-            std::fprintf(stderr, "plumazo levels generate: --reroll %s: expected SLOT:N, a slot 0..41 and a roll >= 0\n",
+            std::fprintf(stderr,
+                         "plumazo levels generate: --reroll %s: expected SLOT:N, a slot 0..41 and a roll >= 0\n",
                          r.c_str());
             return 2;
         }

@@ -28,8 +28,8 @@ struct Estilo {
     // How often each piece of the grammar is chosen (Torre, Piramide, Puente, Bunker, Estante):
     // the meadow grows towers and bridges, the desert pyramids, bunkers and stone shelves.
     float pesos[LevelGrammar::kTipos];
-    float vidrio;   // share of glass at the start of the map; the desert builds with less of it
-    float agua;     // chance of a pond in a level: meadow ponds are common, desert oases rare
+    float vidrio;  // share of glass at the start of the map; the desert builds with less of it
+    float agua;    // chance of a pond in a level: meadow ponds are common, desert oases rare
 };
 
 const Estilo& EstiloDe(int variant) {
@@ -93,7 +93,8 @@ void Dulces(LevelSketch& s, LevelRng& rng, float derecha) {
 
 void Hierbas(LevelSketch& s, LevelRng& rng, const Estilo& e) {
     const int n = rng.Range(2, 4);
-    for (int i = 0; i < n; ++i) s.Hierba(rng.Range(0, kHierbas - 1), rng.Uniform(kCampoDesde, kCampoHasta), e.colorHierba);
+    for (int i = 0; i < n; ++i)
+        s.Hierba(rng.Range(0, kHierbas - 1), rng.Uniform(kCampoDesde, kCampoHasta), e.colorHierba);
 }
 
 void Personajes(LevelSketch& s, LevelRng& rng, float d) {
@@ -104,8 +105,8 @@ void Personajes(LevelSketch& s, LevelRng& rng, float d) {
 
 // Where a piece stands, for what is added around it afterwards.
 struct Puesto {
-    float x0, x1;     // the piece's left and right ends
-    bool terraza;     // it stands on raised ground, whose slopes reach past its ends
+    float x0, x1;       // the piece's left and right ends
+    bool terraza;       // it stands on raised ground, whose slopes reach past its ends
     bool tanqueDetras;  // a tank stands on the ground just right of it
 };
 
@@ -226,8 +227,8 @@ nlohmann::ordered_json LevelGenerator::Registro(const LevelGeneratorDef& def) {
     j["variant"] = def.variant;
     j["seed"] = def.seed;
     j["primero"] = def.primero >= 0 ? def.primero : HechosAMano(def.variant);
-    std::string command = "plumazo levels generate --variant " + std::to_string(def.variant) + " --seed " +
-                          std::to_string(def.seed);
+    std::string command =
+        "plumazo levels generate --variant " + std::to_string(def.variant) + " --seed " + std::to_string(def.seed);
     if (!def.tiradas.empty()) {
         nlohmann::ordered_json tiradas = nlohmann::ordered_json::array();
         for (const LevelReroll& t : def.tiradas) {

@@ -15,9 +15,9 @@ public:
         void Load(engine::AssetReader& r);
     };
 
-    int variant = 0;      // 0 or 1
-    long long seed = 1;   // the generator's seed, 0 .. 2^63 − 1
-    int primero = 0;      // first generated slot, 0..41
+    int variant = 0;              // 0 or 1
+    long long seed = 1;           // the generator's seed, 0 .. 2^63 − 1
+    int primero = 0;              // first generated slot, 0..41
     std::vector<Tirada> tiradas;  // slots rolled again (left out: none)
     std::string command;          // the command line that writes the files
 

@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr size_t kRefine = 3;  // candidates refined after the coarse pass of the last character
-constexpr float kFull = 3.0f;  // past the slingshot's 2.7 reach: full stretch
-constexpr float kShort = 2.3f; // about two thirds of the full force, for near targets
+constexpr size_t kRefine = 3;   // candidates refined after the coarse pass of the last character
+constexpr float kFull = 3.0f;   // past the slingshot's 2.7 reach: full stretch
+constexpr float kShort = 2.3f;  // about two thirds of the full force, for near targets
 
 // A launch angle fan from just below flat to steep lobs.
 constexpr float kAngles[] = {-10.0f, -2.5f, 5.0f, 12.5f, 20.0f, 27.5f, 35.0f, 42.5f, 50.0f, 57.5f, 65.0f, 72.5f};
@@ -157,7 +157,8 @@ std::vector<LevelSolver::Candidate> LevelSolver::Extend(const Candidate& from, i
         return sequences;
     };
     std::vector<Candidate> all = Evaluate(sequencesOf(CoarseGrid(characterType)));
-    std::sort(all.begin(), all.end(), [](const Candidate& a, const Candidate& b) { return Ahead(a.outcome, b.outcome); });
+    std::sort(all.begin(), all.end(),
+              [](const Candidate& a, const Candidate& b) { return Ahead(a.outcome, b.outcome); });
     if (all.empty() || ThreeStars()) return all;
     // While characters remain, the next launch is a better use of the time than polishing this
     // one: only the best candidate is refined then.
@@ -166,7 +167,8 @@ std::vector<LevelSolver::Candidate> LevelSolver::Extend(const Candidate& from, i
     for (size_t i = 0; i < std::min(refined, all.size()); ++i)
         for (const Shot& s : Around(all[i].shots.back(), characterType)) refine.push_back(s);
     for (Candidate& c : Evaluate(sequencesOf(refine))) all.push_back(std::move(c));
-    std::sort(all.begin(), all.end(), [](const Candidate& a, const Candidate& b) { return Ahead(a.outcome, b.outcome); });
+    std::sort(all.begin(), all.end(),
+              [](const Candidate& a, const Candidate& b) { return Ahead(a.outcome, b.outcome); });
     return all;
 }
 
@@ -180,7 +182,8 @@ void LevelSolver::Search(int beamWidth) {
             if (ThreeStars()) break;
         }
         if (ThreeStars()) break;
-        std::sort(next.begin(), next.end(), [](const Candidate& a, const Candidate& b) { return Ahead(a.outcome, b.outcome); });
+        std::sort(next.begin(), next.end(),
+                  [](const Candidate& a, const Candidate& b) { return Ahead(a.outcome, b.outcome); });
         // Carry on the best unfinished sequences that differ in what they achieved.
         beam.clear();
         std::set<std::pair<int, int>> seen;

@@ -12,13 +12,13 @@
 #include "tools/Shot.h"
 
 struct SolveDef {
-    double budgetSeconds = 120.0;  // wall-clock time for the search of one level
-    int jobs = 1;                  // game processes at once
-    int beam = 2;                  // sequences carried from one launch to the next (1: greedy); doubled,
-                                   // up to kMaxBeam, for another pass while time is left
-    std::uint64_t seed = 0x5EED;   // of every run; the replay records it
-    std::filesystem::path workDir; // scratch folder for scripts, event logs and saves (must exist)
-    std::function<double()> clock; // wall-clock seconds, given by the caller (the budget is real time)
+    double budgetSeconds = 120.0;   // wall-clock time for the search of one level
+    int jobs = 1;                   // game processes at once
+    int beam = 2;                   // sequences carried from one launch to the next (1: greedy); doubled,
+                                    // up to kMaxBeam, for another pass while time is left
+    std::uint64_t seed = 0x5EED;    // of every run; the replay records it
+    std::filesystem::path workDir;  // scratch folder for scripts, event logs and saves (must exist)
+    std::function<double()> clock;  // wall-clock seconds, given by the caller (the budget is real time)
 };
 
 struct SolveResult {
@@ -26,9 +26,9 @@ struct SolveResult {
     int stars = 0;
     int score = 0;
     int launches = 0;
-    double seconds = 0.0;    // search time
-    int runs = 0;            // game processes started
-    std::vector<Shot> shots; // the best sequence found; its replay is ReplayScript::Text of these
+    double seconds = 0.0;     // search time
+    int runs = 0;             // game processes started
+    std::vector<Shot> shots;  // the best sequence found; its replay is ReplayScript::Text of these
 };
 
 // What the progress bar shows while a level is searched.

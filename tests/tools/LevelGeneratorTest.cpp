@@ -183,8 +183,8 @@ TEST(LevelGenerator, TheShippedGeneratedLevelsAreWhatTheirRecordedSeedMakes) {
         std::ifstream in(carpeta / "generator.json");
         const nlohmann::json registro = nlohmann::json::parse(in, nullptr, false);
         ASSERT_TRUE(registro.is_object()) << juego;
-        LevelGeneratorDef def{registro.value("variant", -1), registro.value("seed", std::uint64_t{0}),
-                              registro.value("primero", -1), {}};
+        LevelGeneratorDef def{
+            registro.value("variant", -1), registro.value("seed", std::uint64_t{0}), registro.value("primero", -1), {}};
         for (const nlohmann::json& t : registro.value("tiradas", nlohmann::json::array()))
             def.tiradas.push_back({t.value("slot", -1), t.value("tirada", 0)});
         for (const NivelGenerado& n : LevelGenerator::Generar(def))
