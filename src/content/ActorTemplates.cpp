@@ -89,8 +89,7 @@ engine::LineRenderer* Laser(engine::Scene& scene, engine::Transform* parent) {
     def.tileLength = 1.0f;
     def.sortingOrder = kOrdenLaser;
     // The shared "Laser" material carries the scroll the scenery's clock drives while the player pulls.
-    if (auto* render = scene.GetEngine().GetService<engine::RenderSystem>())
-        def.material = &render->GetMaterial("Laser");
+    if (auto* render = scene.GetEngine().GetService<engine::RenderSystem>()) def.material = &render->GetMaterial("Laser");
     auto* linea = scene.CreateObject("Laser", parent)->AddComponent<engine::LineRenderer>(def);
     linea->SetEnabled(false);
     return linea;
