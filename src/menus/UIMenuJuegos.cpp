@@ -34,7 +34,7 @@ EstrellasMenu EstrellasDe(const MenuUIMapasNivelesSO* mapas) {
 }  // namespace
 
 void UIMenuJuegos::Start() {
-    if (auto* tweens = gameObject().GetScene().GetEngine().GetService<engine::TweenService>())
+    if (auto* tweens = engine::TweenService::Of(gameObject()))
         AnimacionPersonajeMenu::SaltoYGiro(*tweens, *_personajeImage, *_personajeImageOjos, _personajes);
     ActualizarEstrellas();
 }

@@ -19,7 +19,7 @@ void UIMenuPrincipalAnimaciones::CambiarSpritePersonajeOjos(engine::Image& image
 }
 
 void UIMenuPrincipalAnimaciones::Start() {
-    engine::Engine& engine = gameObject().GetScene().GetEngine();
+    engine::Engine& engine = GetEngine();
     auto* tweens = engine.GetService<engine::TweenService>();
     if (!tweens) return;
     tweens->ScaleX(_personajeImageJuego1->transform(), 0.97f,
