@@ -7,6 +7,7 @@
 #include "content/GameplayScene.h"
 #include "content/LevelAssets.h"
 #include "content/LevelTemplates.h"
+#include "content/MapasPanel.h"
 #include "content/PlaceholderScene.h"
 #include "content/PlayAssets.h"
 #include "content/PowersPanel.h"
@@ -59,6 +60,7 @@ void RegisterAssetTypes(engine::AssetDatabase& assets) {
     RegisterPlayAssets(assets);
     RegisterActorAssets(assets);
     RegisterPowersAssets(assets);
+    RegisterMapasAssets(assets);
 }
 
 void Register(engine::Engine& engine, engine::Window& window) {
@@ -84,6 +86,7 @@ void Register(engine::Engine& engine, engine::Window& window) {
     RegisterActorTemplates(engine);
     RegisterGameplayHudTemplates(engine);
     RegisterPowersTemplates(engine);
+    RegisterMapasTemplates(engine);
     engine.GetScenes().Register(kEscenaJuego, "Juego", BuildGameplayScene);
     // The engine's own test scene of sprites, text, a button and particles, out of the game's way.
     engine.GetScenes().Register(kEscenaPlaceholder, "Placeholder", BuildPlaceholderScene);
