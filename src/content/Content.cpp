@@ -8,6 +8,8 @@
 #include "content/LevelAssets.h"
 #include "content/LevelTemplates.h"
 #include "content/MapasPanel.h"
+#include "content/MenuAssets.h"
+#include "content/MenuScene.h"
 #include "content/PlaceholderScene.h"
 #include "content/PlayAssets.h"
 #include "content/PowersPanel.h"
@@ -61,6 +63,7 @@ void RegisterAssetTypes(engine::AssetDatabase& assets) {
     RegisterActorAssets(assets);
     RegisterPowersAssets(assets);
     RegisterMapasAssets(assets);
+    RegisterMenuAssets(assets);
 }
 
 void Register(engine::Engine& engine, engine::Window& window) {
@@ -87,10 +90,13 @@ void Register(engine::Engine& engine, engine::Window& window) {
     RegisterGameplayHudTemplates(engine);
     RegisterPowersTemplates(engine);
     RegisterMapasTemplates(engine);
+    engine.GetScenes().Register(kEscenaMenu, "Menu", BuildMenuScene);
     engine.GetScenes().Register(kEscenaJuego, "Juego", BuildGameplayScene);
     // The engine's own test scene of sprites, text, a button and particles, out of the game's way.
     engine.GetScenes().Register(kEscenaPlaceholder, "Placeholder", BuildPlaceholderScene);
 }
+
+std::vector<engine::AssetError> CheckContent(const engine::AssetDatabase& assets) { return CheckMenuAssets(assets); }
 
 void ApplyStartChoice(engine::Engine& engine, int variant, int level) {
     // As a game button does: the variant first, then its records.
