@@ -54,11 +54,11 @@ constexpr float kEnemigoY = 70.0f;
 constexpr float kRamo = 96.0f;
 constexpr float kGrassY = -58.0f;
 
-// A level cell: the face (180) with its number, the stars overlapping its foot and the
-// collectibles under them; seven to a row, two rows.
+// A level cell: the face with its number, the stars under it and the collectibles under them;
+// seven to a row, two rows.
 constexpr float kCeldaAncho = 196.0f;
-constexpr float kCeldaAlto = 262.0f;
-constexpr float kCara = 180.0f;
+constexpr float kCeldaAlto = 280.0f;
+constexpr float kCara = 172.0f;
 constexpr int kColumnasNiveles = 7;
 
 const engine::Color kTintaMapas{0.17f, 0.11f, 0.09f};
@@ -232,10 +232,10 @@ engine::GameObject* BotonNivelPlantilla(engine::Scene& scene, engine::Transform*
     engine::Transform& cara = b->spriteBoton->transform();
     b->textoNivel = p.Texto(cara, "Numero", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 14}, {0, 0}}, "", 84, kTintaMapas);
     b->block = &p.Imagen(cara, "Block", CentroMapas({0, 8}, {104, 104}), "ui/icon_lock")->gameObject();
-    const float estrellasY = caraY - kCara / 2 + 4;
-    b->fondoEstrellas = &p.Pastilla(celda, "FondoEstrellas", CentroMapas({0, estrellasY}, {170, 62}))->gameObject();
-    b->spriteEstrellas = p.Imagen(celda, "Estrellas", CentroMapas({0, estrellasY + 4}, {168, 73}), "ui/level_stars_0");
-    engine::Image* pill = p.Pastilla(celda, "Coleccionables", CentroMapas({0, -kCeldaAlto / 2 + 26}, {150, 50}));
+    const float estrellasY = caraY - kCara / 2 - 36;
+    b->fondoEstrellas = &p.Pastilla(celda, "FondoEstrellas", CentroMapas({0, estrellasY}, {164, 60}))->gameObject();
+    b->spriteEstrellas = p.Imagen(celda, "Estrellas", CentroMapas({0, estrellasY + 2}, {150, 65}), "ui/level_stars_0");
+    engine::Image* pill = p.Pastilla(celda, "Coleccionables", CentroMapas({0, -kCeldaAlto / 2 + 22}, {150, 44}));
     p.Imagen(pill->transform(), "Icono", FijoMapas({0, 0.5f}, {26, 0}, {46, 46}), "ui/icon_sweet");
     b->textoColeccionables = p.Texto(pill->transform(), "Texto", FijoMapas({1, 0.5f}, {-10, 0}, {92, 46}, {1, 0.5f}),
                                      "0/0", 34, engine::Color::White(), engine::TextAlign::Right);
@@ -244,9 +244,9 @@ engine::GameObject* BotonNivelPlantilla(engine::Scene& scene, engine::Transform*
 
 engine::GameObject* RejillaNivelesPlantilla(engine::Scene& scene, engine::Transform* parent) {
     engine::GameObject* rejilla = scene.CreateObject(kPlantillaRejillaNiveles, parent);
-    rejilla->AddComponent<engine::RectTransform>(CentroMapas({0, kPaginasY}, {1500, 560}));
+    rejilla->AddComponent<engine::RectTransform>(CentroMapas({0, kPaginasY}, {1500, 2 * kCeldaAlto + 24}));
     rejilla->AddComponent<engine::LayoutGrid>(engine::LayoutGridDef{
-        .cellSize = {kCeldaAncho, kCeldaAlto}, .spacing = {16, 24}, .columns = kColumnasNiveles});
+        .cellSize = {kCeldaAncho, kCeldaAlto}, .spacing = {16, 20}, .columns = kColumnasNiveles});
     return rejilla;
 }
 

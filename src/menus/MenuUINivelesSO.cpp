@@ -8,10 +8,7 @@
 #include "core/TweenIDSo.h"
 #include "level/LevelManagerSO.h"
 #include "menus/BotonNiveles.h"
-#if __has_include("menus/ContenedorDatos.h")
 #include "menus/ContenedorDatos.h"
-#define PLUMAZO_CONTENEDOR 1
-#endif
 #include "menus/MenuUIMapasSO.h"
 #include "persistence/Data3.h"
 #include "persistence/DatosSO.h"
@@ -67,9 +64,7 @@ void MenuUINivelesSO::Load(engine::AssetReader& r) {
     r.Optional("_numeroDeInstancias", _numeroDeInstancias);
     r.Optional("_numeroTotalDeNivelesPorMapa", _numeroTotalDeNivelesPorMapa);
     r.Field("_menuUIMapasSO", _menuUIMapasSO);
-#ifdef PLUMAZO_CONTENEDOR
     r.Field("_contenedorDatos", _contenedorDatos);
-#endif
     r.Field("_sceneIndex", _sceneIndex);
     r.Field("_tweenIDSoGeneric", _tweenIDSoGeneric);
 }
@@ -213,15 +208,11 @@ const engine::Sprite* MenuUINivelesSO::Cara(int index) const {
 }
 
 std::string MenuUINivelesSO::TextoNumero(int numero) const {
-#ifdef PLUMAZO_CONTENEDOR
     if (_contenedorDatos) return _contenedorDatos->Numero(numero);
-#endif
     return std::to_string(numero);
 }
 
 std::string MenuUINivelesSO::TextoColeccionables(int total, int comidos) const {
-#ifdef PLUMAZO_CONTENEDOR
     if (_contenedorDatos) return _contenedorDatos->Coleccionables(total, comidos);
-#endif
     return std::to_string(comidos) + "/" + std::to_string(total);
 }
