@@ -57,7 +57,7 @@ constexpr float kGrassY = -58.0f;
 // A level cell: the face with its number, the stars under it and the collectibles under them;
 // seven to a row, two rows.
 constexpr float kCeldaAncho = 196.0f;
-constexpr float kCeldaAlto = 280.0f;
+constexpr float kCeldaAlto = 290.0f;
 constexpr float kCara = 172.0f;
 constexpr int kColumnasNiveles = 7;
 
