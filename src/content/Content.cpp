@@ -22,13 +22,13 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/Engine.h"
-#include "platform/tween/TweenService.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/render/SplineProfile.h"
-#include "platform/render/SpriteAnimation.h"
 #include "platform/physics/Physics2DSettings.h"
 #include "platform/physics/PhysicsMaterial2D.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SplineProfile.h"
+#include "platform/render/SpriteAnimation.h"
+#include "platform/tween/TweenService.h"
 
 namespace content {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "level/LevelManagerSO.h"
 #include "level/NivelesSo.h"
+#include "menus/AjustesPrivacidad.h"
 #include "menus/ContenedorDatos.h"
 #include "persistence/IBattlePassLength.h"
 #include "platform/assets/AssetDatabase.h"
@@ -35,7 +36,10 @@ int LargoPaseCatalogos(const engine::AssetDatabase& assets) {
 
 }  // namespace
 
-void RegisterMenuAssets(engine::AssetDatabase& assets) { assets.RegisterType<ContenedorDatos>("ContenedorDatos"); }
+void RegisterMenuAssets(engine::AssetDatabase& assets) {
+    assets.RegisterType<ContenedorDatos>("ContenedorDatos");
+    assets.RegisterType<AjustesPrivacidad>("AjustesPrivacidad");
+}
 
 std::vector<engine::AssetError> CheckMenuAssets(const engine::AssetDatabase& assets) {
     const auto* contenedor = assets.Get<ContenedorDatos>("ContenedorDatos");
@@ -49,6 +53,11 @@ std::vector<engine::AssetError> CheckMenuAssets(const engine::AssetDatabase& ass
     contenedor->Validate(problems);
     contenedor->Validar(requisitos, problems);
     std::vector<engine::AssetError> errors;
+    if (const auto* ajustes = assets.Get<AjustesPrivacidad>("AjustesPrivacidad")) {
+        std::vector<std::string> enlaces;
+        ajustes->Validate(enlaces);
+        for (auto& p : enlaces) errors.push_back({ajustes->File(), "", std::move(p)});
+    }
     for (auto& p : problems) errors.push_back({contenedor->File(), "", std::move(p)});
     return errors;
 }

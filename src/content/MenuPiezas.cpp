@@ -67,6 +67,7 @@ engine::Button* MenuPiezas::BotonTexto(engine::Transform& padre, const std::stri
                                        float size) {
     engine::Image* fondo = Imagen(padre, nombre, rect, sprite, true);
     fondo->SetPreserveAspect(false);
+    fondo->SetType(engine::ImageType::Sliced);  // round ends at any width
     // The label sits a little above the middle: the button's lip takes the bottom.
     Texto(fondo->transform(), "Texto", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 4}, {-24, 0}}, std::move(texto), size,
           engine::Color::White());
@@ -109,13 +110,13 @@ engine::Slider* MenuPiezas::Barra(engine::Transform& padre, const std::string& n
     def.maxValue = maximo;
     def.value = valor;
     def.interactable = conAsa;
-    def.fillRect = relleno->Rect();
+    def.fillRect = relleno->gameObject().GetComponent<engine::RectTransform>();
     if (conAsa) {
         engine::GameObject* carril = Elemento(o.transform(), "Carril", MenuEstirado(borde));
         engine::Image* asa =
             Imagen(carril->transform(), "Handle",
                    {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {alto * 1.3f, alto * 1.3f}}, "ui/slider_handle");
-        def.handleRect = asa->Rect();
+        def.handleRect = asa->gameObject().GetComponent<engine::RectTransform>();
     }
     return o.AddComponent<engine::Slider>(def);
 }

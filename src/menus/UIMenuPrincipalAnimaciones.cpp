@@ -1,0 +1,33 @@
+#include "menus/UIMenuPrincipalAnimaciones.h"
+
+#include "menus/AnimacionPersonajeMenu.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/tween/TweenService.h"
+#include "platform/ui/Image.h"
+
+void UIMenuPrincipalAnimaciones::CambiarSpritePersonajeOjos(engine::Image& image, int index) {
+    AnimacionPersonajeMenu::Ojos(image, _personajes, index);
+}
+
+void UIMenuPrincipalAnimaciones::Start() {
+    engine::Engine& engine = gameObject().GetScene().GetEngine();
+    auto* tweens = engine.GetService<engine::TweenService>();
+    if (!tweens) return;
+    tweens->ScaleX(_personajeImageJuego1->transform(), 0.97f,
+                   {.duration = 0.5f,
+                    .ease = engine::Ease::Linear,
+                    .loops = engine::kEndlessLoops,
+                    .loopType = engine::LoopType::Yoyo});
+    // The blink's two moments are drawn once: every loop blinks at the same times.
+    const float cierra = engine.GetRandom().Range(1.0f, 1.5f);
+    const float abre = engine.GetRandom().Range(2.0f, 2.5f);
+    engine::Image* ojos1 = _personajeImageOjosJuego1;
+    engine::Sequence parpadeo = tweens->CreateSequence({.loops = engine::kEndlessLoopsMax});
+    parpadeo.InsertCallback(
+        cierra, [this, ojos1] { CambiarSpritePersonajeOjos(*ojos1, AnimacionPersonajeMenu::kOjosParpadeo); });
+    parpadeo.InsertCallback(
+        abre, [this, ojos1] { CambiarSpritePersonajeOjos(*ojos1, AnimacionPersonajeMenu::kOjosAbiertos); });
+    AnimacionPersonajeMenu::SaltoYGiro(*tweens, *_personajeImageJuego2, *_personajeImageOjosJuego2, _personajes);
+}
