@@ -57,20 +57,27 @@ GRASS_LOOKS = [
 ]
 
 
+def blades(w, base, n, tall, short, phase):
+    """A fringe of pointed blades along y = base, from x 10 to w - 10, leaning a little right."""
+    pts = [(10, base)]
+    step = (w - 20) / float(n)
+    for i in range(n):
+        x = 10 + i * step
+        h = short + (tall - short) * (0.5 + 0.5 * math.sin(i * 2.3 + phase))
+        pts += [(x + step * 0.62, base - h), (x + step, base - 2)]
+    pts.append((w - 10, base))
+    return pts
+
+
 def grass_strip(blade, shade, soil, w=460, h=80):
-    """A band of earth with a fringe of blades along its top, rounded at both ends."""
-    base = h * 0.5
-    top = []
-    n = 23
-    for i in range(n + 1):
-        x = 8 + (w - 16) * i / n
-        tip = 6 + 10 * (0.5 + 0.5 * math.sin(i * 1.7))
-        top.append((x, base - (tip if i % 2 else 2)))
-    fringe = "M8,%s " % fmt(base + 6) + " ".join("L%s,%s" % (fmt(x), fmt(y)) for x, y in top)
-    fringe += " L%s,%s Z" % (fmt(w - 8), fmt(base + 6))
-    return [rect(6, base - 2, w - 12, h - base - 4, soil, stroke=OUT, sw=ui.UI_SW - 2, rx=(h - base - 4) / 2),
-            path(fringe, blade, stroke=OUT, sw=5),
-            rect(16, base + 6, w - 32, 6, shade, stroke=None, rx=3, opacity=0.8)]
+    """A band of earth under two rows of pointed blades, rounded at both ends."""
+    base = h * 0.52
+    back = "M" + " L".join("%s,%s" % (fmt(x), fmt(y)) for x, y in blades(w, base + 4, 26, 30, 14, 1.3)) + " Z"
+    front = "M" + " L".join("%s,%s" % (fmt(x), fmt(y)) for x, y in blades(w, base + 8, 21, 24, 10, 0.0)) + " Z"
+    return [rect(6, base, w - 12, h - base - 4, soil, stroke=OUT, sw=ui.UI_SW - 2, rx=(h - base - 4) / 2),
+            path(back, shade, stroke=OUT, sw=4),
+            path(front, blade, stroke=OUT, sw=4),
+            rect(18, base + 12, w - 36, 5, "#FFFFFF", stroke=None, rx=2.5, opacity=0.18)]
 
 
 def main():
