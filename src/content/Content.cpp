@@ -90,6 +90,7 @@ void Register(engine::Engine& engine, engine::Window& window) {
     RegisterGameplayHudTemplates(engine);
     RegisterPowersTemplates(engine);
     RegisterMapasTemplates(engine);
+    RegisterMenuTemplates(engine);
     engine.GetScenes().Register(kEscenaMenu, "Menu", BuildMenuScene);
     engine.GetScenes().Register(kEscenaJuego, "Juego", BuildGameplayScene);
     // The engine's own test scene of sprites, text, a button and particles, out of the game's way.

@@ -1,8 +1,9 @@
 #pragma once
 
 namespace engine {
+class Engine;
 class Scene;
-}
+}  // namespace engine
 
 namespace content {
 
@@ -11,5 +12,8 @@ namespace content {
 // balances at the top), and the screens the main menu opens: the maps and their levels, the
 // powers shop and the options. Its back button returns to the choice of game.
 void BuildMenuScene(engine::Scene& scene);
+
+// The menu scene's templates ("ContenedorTiendaPoderes": the veiled layer of the powers shop).
+void RegisterMenuTemplates(engine::Engine& engine);
 
 }  // namespace content
