@@ -47,6 +47,10 @@ constexpr float kFlechaX = 830.0f;
 constexpr float kFlecha = 140.0f;
 constexpr float kBotonAtras = 150.0f;
 constexpr float kMargenMapas = 24.0f;
+// The title: its band below the balances bar (which takes the top 130 of the screen) and above the
+// page (the cards' tops are 303 under the top edge, the level grid's 280).
+constexpr engine::Vector2 kTitulo{520.0f, 117.0f};
+constexpr float kTituloY = -200.0f;
 
 // The map's enemy at 150 canvas units a world unit: the widest (1.64) is 246 across on the card.
 constexpr float kEnemigo = 230.0f;
@@ -130,10 +134,11 @@ public:
         def.fillRect = relleno->gameObject().GetComponent<engine::RectTransform>();
         return marco->gameObject().AddComponent<engine::Slider>(def);
     }
-    // The title band at the top of a screen.
+    // The title band of a screen, under the balances that stay at the top of the menu.
     void Titulo(engine::Transform& panel, const std::string& nombre, const char* texto) {
-        engine::Image* cinta = Imagen(panel, nombre, FijoMapas({0.5f, 1}, {0, -80}, {640, 144}), "ui/ribbon");
-        Texto(cinta->transform(), "Texto", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 12}, {0, 0}}, texto, 60);
+        engine::Image* cinta =
+            Imagen(panel, nombre, FijoMapas({0.5f, 1}, {0, kTituloY}, {kTitulo.x, kTitulo.y}), "ui/ribbon");
+        Texto(cinta->transform(), "Texto", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 10}, {0, 0}}, texto, 52);
     }
     engine::GameObject* Pantalla(engine::Transform& canvas, const char* nombre) {
         engine::GameObject* panel = Elemento(canvas, nombre, EstiradoMapas());
@@ -228,7 +233,10 @@ engine::GameObject* BotonNivelPlantilla(engine::Scene& scene, engine::Transform*
     engine::Transform& celda = raiz->transform();
     const float caraY = kCeldaAlto / 2 - kCara / 2;
     b->spriteBoton = p.Imagen(celda, "Cara", CentroMapas({0, caraY}, {kCara, kCara}), "ui/level_button", true);
-    b->boton = b->spriteBoton->gameObject().AddComponent<engine::Button>();
+    // A locked level's face says so itself; the dimmed look of a button that takes no press
+    // would show the scenery through it.
+    b->boton = b->spriteBoton->gameObject().AddComponent<engine::Button>(
+        engine::ButtonDef{.disabledTint = engine::Color::White()});
     engine::Transform& cara = b->spriteBoton->transform();
     b->textoNivel = p.Texto(cara, "Numero", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 14}, {0, 0}}, "", 84, kTintaMapas);
     b->block = &p.Imagen(cara, "Block", CentroMapas({0, 8}, {104, 104}), "ui/icon_lock")->gameObject();
