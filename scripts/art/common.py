@@ -164,7 +164,8 @@ def write(rel, w, h, body, defs="", pivot=None, note="", border=None):
             os.remove(side)
     else:
         os.makedirs(os.path.dirname(full), exist_ok=True)
-        sidecar = {} if centre else {"pivot": [round(pivot[0] / w, 4), round(1 - pivot[1] / h, 4)]}
+        fx, fy = (0.5, 0.5) if centre else (round(pivot[0] / w, 4), round(1 - pivot[1] / h, 4))
+        sidecar = {"pivot": [fx, fy]}
         if border:
             sidecar["border"] = list(border)
         with open(side, "w") as f:

@@ -15,7 +15,8 @@ engine::Sequence SaltoYGiro(engine::TweenService& tweens, engine::Image& persona
                             const PoolPersonajeSO* personajes) {
     engine::Transform& t = personaje.transform();
     engine::Image* o = &ojos;
-    engine::Sequence s = tweens.CreateSequence({.loops = engine::kEndlessLoopsMax});
+    // The eyes are the callbacks' target: the sequence ends with them.
+    engine::Sequence s = tweens.CreateSequence({.loops = engine::kEndlessLoopsMax, .target = &ojos.gameObject()});
     // Up from where it stands and back down: two yo-yo loops of 0.5 s.
     s.Insert(0.5f, tweens.LocalMoveY(t, t.LocalPosition().y + kAltoSalto,
                                      {.duration = 0.5f, .loops = 2, .loopType = engine::LoopType::Yoyo}));

@@ -1,11 +1,18 @@
 #include "menus/UIMenuPrincipalAnimaciones.h"
 
+#include <cstdint>
+
 #include "menus/AnimacionPersonajeMenu.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/Image.h"
+
+namespace {
+constexpr std::uint64_t kSemillaMenu = 0x6D656E7573ull;  // mixed into the run's seed
+}
 
 void UIMenuPrincipalAnimaciones::CambiarSpritePersonajeOjos(engine::Image& image, int index) {
     AnimacionPersonajeMenu::Ojos(image, _personajes, index);
@@ -20,11 +27,15 @@ void UIMenuPrincipalAnimaciones::Start() {
                     .ease = engine::Ease::Linear,
                     .loops = engine::kEndlessLoops,
                     .loopType = engine::LoopType::Yoyo});
-    // The blink's two moments are drawn once: every loop blinks at the same times.
-    const float cierra = engine.GetRandom().Range(1.0f, 1.5f);
-    const float abre = engine.GetRandom().Range(2.0f, 2.5f);
+    // The blink's two moments are drawn once: every loop blinks at the same times. They come
+    // from a stream of their own, so that passing through the menus leaves the draws of the
+    // levels (and their replays) as they are.
+    engine::Random azar(engine.Def().seed ^ kSemillaMenu);
+    const float cierra = azar.Range(1.0f, 1.5f);
+    const float abre = azar.Range(2.0f, 2.5f);
     engine::Image* ojos1 = _personajeImageOjosJuego1;
-    engine::Sequence parpadeo = tweens->CreateSequence({.loops = engine::kEndlessLoopsMax});
+    // Its only children are callbacks: the target ends it with this behaviour's object.
+    engine::Sequence parpadeo = tweens->CreateSequence({.loops = engine::kEndlessLoopsMax, .target = &gameObject()});
     parpadeo.InsertCallback(
         cierra, [this, ojos1] { CambiarSpritePersonajeOjos(*ojos1, AnimacionPersonajeMenu::kOjosParpadeo); });
     parpadeo.InsertCallback(
