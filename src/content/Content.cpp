@@ -7,6 +7,7 @@
 #include "content/GameplayScene.h"
 #include "content/LevelAssets.h"
 #include "content/LevelTemplates.h"
+#include "content/MapasPanel.h"
 #include "content/MenuAssets.h"
 #include "content/MenuScene.h"
 #include "content/PlaceholderScene.h"
@@ -61,6 +62,7 @@ void RegisterAssetTypes(engine::AssetDatabase& assets) {
     RegisterPlayAssets(assets);
     RegisterActorAssets(assets);
     RegisterPowersAssets(assets);
+    RegisterMapasAssets(assets);
     RegisterMenuAssets(assets);
 }
 
@@ -87,6 +89,7 @@ void Register(engine::Engine& engine, engine::Window& window) {
     RegisterActorTemplates(engine);
     RegisterGameplayHudTemplates(engine);
     RegisterPowersTemplates(engine);
+    RegisterMapasTemplates(engine);
     RegisterMenuTemplates(engine);
     engine.GetScenes().Register(kEscenaMenu, "Menu", BuildMenuScene);
     engine.GetScenes().Register(kEscenaJuego, "Juego", BuildGameplayScene);

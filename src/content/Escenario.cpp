@@ -13,6 +13,7 @@
 #include "core/TipoDeJuego.h"
 #include "level/FondosSpritesSO.h"
 #include "level/LevelManagerSO.h"
+#include "menus/MenuUIMapasSO.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -228,6 +229,7 @@ void BuildEscenario(engine::Scene& scene, ControladorEventos& eventos) {
     ambiente->_grassSprite = Grass(scene, raiz->transform(), kTilesGrass);
     ambiente->_grassPiezas = Grass(scene, raiz->transform(), kPiezasGrass);
     ambiente->_levelManagerSO = catalogo;
+    ambiente->_menuUIMapasSO = assets.Get<MenuUIMapasSO>(Variante() + "/MenuUIMapasSoJuego");
     ambiente->_particleSystems = {Hojas(scene, raiz->transform()), Lluvia(scene, raiz->transform()),
                                   Nieve(scene, raiz->transform())};
     ambiente->_shadersSo = assets.Get<ShadersMaterials>(Variante() + "/ShadersAmbiente");

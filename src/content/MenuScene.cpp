@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/Ambiente.h"
 #include "actors/PoolPersonajeSO.h"
 #include "content/Escenario.h"
 #include "content/MenuPiezas.h"
@@ -15,6 +16,7 @@
 #include "core/TweenIDSo.h"
 #include "menus/UIMenu.h"
 #include "menus/UIMenuJuegos.h"
+#include "menus/UIMenuMapas.h"
 #include "menus/UIMenuOpciones.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
