@@ -7,6 +7,7 @@
 #include "actors/Ambiente.h"
 #include "actors/PoolPersonajeSO.h"
 #include "content/Escenario.h"
+#include "content/MapasPanel.h"
 #include "content/MenuPiezas.h"
 #include "content/OpcionesPanel.h"
 #include "content/Variante.h"
@@ -29,12 +30,6 @@
 #include "play/HudCoins.h"
 #include "progression/MenuUIPoderesSO.h"
 #include "progression/UIMenuPoderes.h"
-
-// The map and level screens are built by their own file; until it exists the menu has none.
-#if __has_include("content/MapasPanel.h")
-#include "content/MapasPanel.h"
-#define PLUMAZO_MENU_MAPAS 1
-#endif
 
 namespace content {
 namespace {
@@ -200,7 +195,6 @@ void BuildMenuScene(engine::Scene& scene) {
         m.piezas.Elemento(m.ui->_panelIzquierda->gameObject().transform(), "Botones", MenuEstirado())->transform();
     PanelDerecha(m, assets.Get<PoolPersonajeSO>(Variante() + "/PoolPersonajeSO"));
 
-#ifdef PLUMAZO_MENU_MAPAS
     MapasPanelHud hud;
     hud.canvas = m.canvas;
     hud.menuPrincipal = m.menuPrincipal;
@@ -210,9 +204,6 @@ void BuildMenuScene(engine::Scene& scene) {
     if (UIMenuMapas* pantalla = mapas.uiMenuMapas)
         BotonMenu(m, botones, "BotonMapas", "ui/button_wide_green", "ui/icon_map", "Jugar")
             ->AddListener(*m.objeto, [pantalla] { pantalla->ActualizarIniciar(); });
-#else
-    (void)escenario;
-#endif
     Poderes(m, botones, assets);
     Monedas(m);
     UIMenuOpciones* opciones = BuildOpcionesPanel(m.piezas, *m.canvas, assets.Get<ConfiguracionSo>("ConfiguracionSo"));
