@@ -75,7 +75,7 @@ engine::RectTransform* PanelJuego(MenuPiezas& p, engine::Transform& menu, const 
     engine::Transform& t = tarjeta->transform();
     const auto* roster = p.GetScene().GetEngine().GetAssets().Get<PoolPersonajeSO>(juego.roster);
     personaje = p.Imagen(t, "PersonajeImageJuego" + std::to_string(n),
-                         MenuCentro({0, 115}, {kPersonajeJuego, kPersonajeJuego}), nullptr);
+                         MenuCentro({0, 125}, {kPersonajeJuego, kPersonajeJuego}), nullptr);
     if (roster) personaje->SetSprite(roster->SpritePersonajeUI(0));
     ojos = p.Imagen(personaje->transform(), "PersonajeImageOjosJuego" + std::to_string(n), MenuEstirado(), nullptr);
     engine::Image* nombre = p.Imagen(t, "Nombre", MenuCentro({0, -72}, {360, 96}), "ui/counter");

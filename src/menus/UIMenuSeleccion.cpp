@@ -17,6 +17,10 @@ void UIMenuSeleccion::Awake() {
 }
 
 void UIMenuSeleccion::Start() {
+    // Already being replaced before its first frame (the command line's jump to another scene):
+    // nobody sees an entrance, and tweens made now would only take tween slots from the scene
+    // that follows, changing the order its own tweens run in.
+    if (GetEngine().GetScenes().IsLoading()) return;
     auto* tweens = engine::TweenService::Of(gameObject());
     if (!tweens) return;
     tweens->AnchorPosX(*_musicaYsonido, 0.0f, {.duration = kTiempoEntrada});
