@@ -15,6 +15,7 @@
 #include "core/ControladorEventos.h"
 #include "core/EventosJuegosSO.h"
 #include "core/TweenIDSo.h"
+#include "menus/TeclaAtras.h"
 #include "menus/UIMenu.h"
 #include "menus/UIMenuJuegos.h"
 #include "menus/UIMenuMapas.h"
@@ -210,6 +211,12 @@ void BuildMenuScene(engine::Scene& scene) {
     BotonMenu(m, botones, "BotonOpciones", "ui/button_wide_orange", "ui/icon_options", "Opciones")
         ->AddListener(*m.objeto, [opciones] { opciones->AbrirOpciones(); });
     OrdenarBotones(m);
+    // The screen drawn on top first: the options, the shop, the levels, the maps, the main menu.
+    m.objeto->AddComponent<TeclaAtras>()->_botonesAtras = {
+        "CanvasMenu/MenuOpciones/PanelOpciones/BotonCerrarOpciones",
+        "CanvasMenu/TiendaJuegos/TiendaPoderesJuego/PanelTiendaPoderes/BotonSalirTienda",
+        "CanvasMenu/MenuNiveles/BotonAtras", "CanvasMenu/MenuNivelesMapas/BotonAtras",
+        "CanvasMenu/MenuPrincipal/PanelIzquierda/BotonAtras"};
     m.objeto->SetActive(true);
 }
 

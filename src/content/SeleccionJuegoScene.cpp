@@ -11,6 +11,7 @@
 #include "core/ConfiguracionSo.h"
 #include "core/SingletonManager.h"
 #include "menus/BotonSeleccionJuegoBase.h"
+#include "menus/TeclaAtras.h"
 #include "menus/UIMenuOpciones.h"
 #include "menus/UIMenuPrincipalAnimaciones.h"
 #include "menus/UIMenuSeleccion.h"
@@ -145,6 +146,9 @@ void BuildSeleccionJuegoScene(engine::Scene& scene) {
     UIMenuOpciones* ui = BuildOpcionesPanel(p, *canvas, assets.Get<ConfiguracionSo>("ConfiguracionSo"));
     opciones->AddListener(*objeto, [ui] { ui->AbrirOpciones(); });
     BuildPrivacidadPanel(p, *canvas, *menu);
+    objeto->AddComponent<TeclaAtras>()->_botonesAtras = {
+        "CanvasSeleccion/MenuOpciones/PanelOpciones/BotonCerrarOpciones",
+        "CanvasSeleccion/MenuPrincipal/Salir/BotonSalir"};
     objeto->SetActive(true);
 }
 
