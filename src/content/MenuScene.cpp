@@ -42,7 +42,7 @@ constexpr float kAnchoIzquierda = 560.0f;
 constexpr float kAnchoDerecha = 640.0f;
 constexpr engine::Vector2 kBotonMenu{460.0f, 150.0f};
 constexpr float kPasoBotonMenu = 180.0f;
-constexpr float kBotonAtras = 150.0f;
+constexpr float kBotonAtrasMenu = 150.0f;
 constexpr float kMargenMenu = 24.0f;
 constexpr float kPersonajeMenu = 360.0f;
 constexpr engine::Vector2 kBarraEstrellas{440.0f, 56.0f};
@@ -91,7 +91,7 @@ void PanelIzquierda(MenuConstruido& m) {
     m.ui->_panelIzquierda = panel->GetComponent<engine::RectTransform>();
     UIMenu* ui = m.ui;
     p.Boton(panel->transform(), "BotonAtras",
-            MenuRect({0, 1}, {0, 1}, {kMargenMenu, -kMargenMenu}, {kBotonAtras, kBotonAtras}), "ui/button_back",
+            MenuRect({0, 1}, {0, 1}, {kMargenMenu, -kMargenMenu}, {kBotonAtrasMenu, kBotonAtrasMenu}), "ui/button_back",
             *m.objeto, [ui] { ui->BotonAtras(); });
 }
 
@@ -118,7 +118,7 @@ void PanelDerecha(MenuConstruido& m, PoolPersonajeSO* roster) {
 }
 
 // The balances, sliding down from above the top edge.
-void Monedas(MenuConstruido& m) {
+void MonedasMenu(MenuConstruido& m) {
     MenuPiezas& p = m.piezas;
     engine::GameObject* barra =
         p.Elemento(m.canvas->transform(), "MonedasYDiamantes", MenuRect({0.5f, 1}, {0.5f, 1}, {0, 0}, kBarraMonedas));
@@ -150,7 +150,7 @@ void Monedas(MenuConstruido& m) {
 
 // The powers shop: made before the first frame in its own layer, under the balances, and
 // opened by the main menu's powers button.
-void Poderes(MenuConstruido& m, engine::Transform& botones, engine::AssetDatabase& assets) {
+void PoderesMenu(MenuConstruido& m, engine::Transform& botones, engine::AssetDatabase& assets) {
     auto* tienda = assets.Get<MenuUIPoderesSO>("MenuUIPoderesSo");
     if (!tienda) return;
     engine::GameObject* capa = m.piezas.Elemento(m.canvas->transform(), "TiendaJuegos", MenuEstirado());
@@ -205,8 +205,8 @@ void BuildMenuScene(engine::Scene& scene) {
     if (UIMenuMapas* pantalla = mapas.uiMenuMapas)
         BotonMenu(m, botones, "BotonMapas", "ui/button_wide_green", "ui/icon_map", "Jugar")
             ->AddListener(*m.objeto, [pantalla] { pantalla->ActualizarIniciar(); });
-    Poderes(m, botones, assets);
-    Monedas(m);
+    PoderesMenu(m, botones, assets);
+    MonedasMenu(m);
     UIMenuOpciones* opciones = BuildOpcionesPanel(m.piezas, *m.canvas, assets.Get<ConfiguracionSo>("ConfiguracionSo"));
     BotonMenu(m, botones, "BotonOpciones", "ui/button_wide_orange", "ui/icon_options", "Opciones")
         ->AddListener(*m.objeto, [opciones] { opciones->AbrirOpciones(); });
