@@ -8,6 +8,7 @@
 #include "actors/PoolPersonajeSO.h"
 #include "content/Escenario.h"
 #include "content/MapasPanel.h"
+#include "content/MejorasPanel.h"
 #include "content/MenuPiezas.h"
 #include "content/OpcionesPanel.h"
 #include "content/Variante.h"
@@ -15,6 +16,7 @@
 #include "core/ControladorEventos.h"
 #include "core/EventosJuegosSO.h"
 #include "core/TweenIDSo.h"
+#include "menus/ContenedorDatos.h"
 #include "menus/TeclaAtras.h"
 #include "menus/UIMenu.h"
 #include "menus/UIMenuJuegos.h"
@@ -29,6 +31,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/UIInputHandler.h"
 #include "play/HudCoins.h"
+#include "progression/MejorasUI.h"
 #include "progression/MenuUIPoderesSO.h"
 #include "progression/UIMenuPoderes.h"
 
@@ -206,6 +209,11 @@ void BuildMenuScene(engine::Scene& scene) {
         BotonMenu(m, botones, "BotonMapas", "ui/button_wide_green", "ui/icon_map", "Jugar")
             ->AddListener(*m.objeto, [pantalla] { pantalla->ActualizarIniciar(); });
     PoderesMenu(m, botones, assets);
+    MejorasUI* mejoras = BuildMejorasPanel(m.piezas, *m.canvas, *m.objeto, m.menuPrincipal,
+                                           assets.Get<PoolPersonajeSO>(Variante() + "/PoolPersonajeSO"),
+                                           assets.Get<ContenedorDatos>("ContenedorDatos"));
+    BotonMenu(m, botones, "BotonMejoras", "ui/button_wide_blue", "ui/icon_upgrades", "Mejoras")
+        ->AddListener(*m.objeto, [mejoras] { mejoras->Abrir(); });
     MonedasMenu(m);
     UIMenuOpciones* opciones = BuildOpcionesPanel(m.piezas, *m.canvas, assets.Get<ConfiguracionSo>("ConfiguracionSo"));
     BotonMenu(m, botones, "BotonOpciones", "ui/button_wide_orange", "ui/icon_options", "Opciones")
@@ -215,6 +223,7 @@ void BuildMenuScene(engine::Scene& scene) {
     m.objeto->AddComponent<TeclaAtras>()->_botonesAtras = {
         "CanvasMenu/MenuOpciones/PanelOpciones/BotonCerrarOpciones",
         "CanvasMenu/TiendaJuegos/TiendaPoderesJuego/PanelTiendaPoderes/BotonSalirTienda",
+        "CanvasMenu/MenuMejoras/PanelMejoras/BotonSalirMejoras",
         "CanvasMenu/MenuNiveles/BotonAtras", "CanvasMenu/MenuNivelesMapas/BotonAtras",
         "CanvasMenu/MenuPrincipal/PanelIzquierda/BotonAtras"};
     m.objeto->SetActive(true);
