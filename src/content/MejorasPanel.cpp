@@ -17,24 +17,24 @@ namespace {
 // the page's picture in the middle of the rest, the level and the price at the right.
 constexpr engine::Vector2 kPanelMejoras{1440.0f, 840.0f};
 constexpr float kPanelMejorasY = -80.0f;
-constexpr float kPestanaX = -590.0f;
-constexpr float kPestana = 170.0f;
-constexpr float kPestanaPersonajesY = 110.0f;
-constexpr float kPestanaHondaY = -110.0f;
-constexpr float kFiguraX = -170.0f;
-constexpr float kFiguraY = -45.0f;
-constexpr float kBrillo = 500.0f;
-constexpr float kFiguraPersonaje = 360.0f;
-constexpr engine::Vector2 kFiguraHonda{210.0f, 420.0f};
-constexpr float kEscalaInicial = 0.92f;  // the pictures pulse from here to their full size
-constexpr float kFlechaX = 250.0f;       // the paging arrows, either side of the character
-constexpr float kFlecha = 130.0f;
-constexpr float kDatosX = 420.0f;
-constexpr float kNivelY = 60.0f;
-constexpr float kEscudo = 140.0f;
-constexpr engine::Vector2 kBarraNivel{300.0f, 60.0f};
-constexpr float kCompraY = -165.0f;
-constexpr engine::Vector2 kBotonCompra{360.0f, 140.0f};
+constexpr float kPestanaXMejoras = -590.0f;
+constexpr float kPestanaMejoras = 170.0f;
+constexpr float kPestanaPersonajesYMejoras = 110.0f;
+constexpr float kPestanaHondaYMejoras = -110.0f;
+constexpr float kFiguraXMejoras = -170.0f;
+constexpr float kFiguraYMejoras = -45.0f;
+constexpr float kBrilloMejoras = 500.0f;
+constexpr float kFiguraPersonajeMejoras = 360.0f;
+constexpr engine::Vector2 kFiguraHondaMejoras{210.0f, 420.0f};
+constexpr float kEscalaInicialMejoras = 0.92f;  // the pictures pulse from here to their full size
+constexpr float kFlechaXMejoras = 250.0f;       // the paging arrows, either side of the character
+constexpr float kFlechaMejoras = 130.0f;
+constexpr float kDatosXMejoras = 420.0f;
+constexpr float kNivelYMejoras = 60.0f;
+constexpr float kEscudoMejoras = 140.0f;
+constexpr engine::Vector2 kBarraNivelMejoras{300.0f, 60.0f};
+constexpr float kCompraYMejoras = -165.0f;
+constexpr engine::Vector2 kBotonCompraMejoras{360.0f, 140.0f};
 
 struct PaginaMejoras {
     engine::Image* brillo = nullptr;
@@ -51,20 +51,20 @@ struct PaginaMejoras {
 // them the buy button, a coin and the price.
 void DatosNivelMejoras(MenuPiezas& p, engine::Transform& pagina, const char* sufijo, PaginaMejoras& out) {
     const std::string s = sufijo;
-    p.Texto(pagina, "TituloNivel" + s, MenuCentro({kDatosX, kNivelY + 100.0f}, {420, 70}), "Nivel", 56);
-    const float escudoX = kDatosX - kBarraNivel.x / 2.0f - 10.0f;
-    out.barra = p.Barra(pagina, "SliderNivel" + s, MenuCentro({kDatosX + 50.0f, kNivelY}, kBarraNivel),
+    p.Texto(pagina, "TituloNivel" + s, MenuCentro({kDatosXMejoras, kNivelYMejoras + 100.0f}, {420, 70}), "Nivel", 56);
+    const float escudoX = kDatosXMejoras - kBarraNivelMejoras.x / 2.0f - 10.0f;
+    out.barra = p.Barra(pagina, "SliderNivel" + s, MenuCentro({kDatosXMejoras + 50.0f, kNivelYMejoras}, kBarraNivelMejoras),
                         MejorasUI::kNivelMinimo, MejorasUI::kNivelMaximo, MejorasUI::kNivelMinimo, false);
     if (auto* fill = out.barra->transform().Find("Relleno/Fill")) {
         fill->gameObject().SetName("ImageFill" + s);
         out.relleno = fill->gameObject().GetComponent<engine::Image>();
     }
     out.escudo =
-        p.Imagen(pagina, "ImageEscudoNivel" + s, MenuCentro({escudoX, kNivelY}, {kEscudo, kEscudo}), "ui/shield_on");
+        p.Imagen(pagina, "ImageEscudoNivel" + s, MenuCentro({escudoX, kNivelYMejoras}, {kEscudoMejoras, kEscudoMejoras}), "ui/shield_on");
     out.nivel = p.Texto(out.escudo->transform(), "TextoNivel" + s, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 6}, {0, 0}},
                         "1", 42, engine::Color::White());  // "MAX" fits inside the shield
 
-    engine::Image* boton = p.Imagen(pagina, "BotonMejora" + s, MenuCentro({kDatosX, kCompraY}, kBotonCompra),
+    engine::Image* boton = p.Imagen(pagina, "BotonMejora" + s, MenuCentro({kDatosXMejoras, kCompraYMejoras}, kBotonCompraMejoras),
                                     "ui/button_wide_green", true);
     boton->SetPreserveAspect(false);
     boton->SetType(engine::ImageType::Sliced);
@@ -78,9 +78,9 @@ void DatosNivelMejoras(MenuPiezas& p, engine::Transform& pagina, const char* suf
 engine::Image* FiguraMejoras(MenuPiezas& p, engine::Transform& pagina, const std::string& brillo,
                              const std::string& nombre, engine::Vector2 size, const char* sprite,
                              PaginaMejoras& out) {
-    out.brillo = p.Imagen(pagina, brillo, MenuCentro({kFiguraX, kFiguraY}, {kBrillo, kBrillo}), "ui/upgrade_glow");
-    out.figura = p.Imagen(pagina, nombre, MenuCentro({kFiguraX, kFiguraY}, size), sprite);
-    out.figura->transform().SetLocalScale({kEscalaInicial, kEscalaInicial, 1.0f});
+    out.brillo = p.Imagen(pagina, brillo, MenuCentro({kFiguraXMejoras, kFiguraYMejoras}, {kBrilloMejoras, kBrilloMejoras}), "ui/upgrade_glow");
+    out.figura = p.Imagen(pagina, nombre, MenuCentro({kFiguraXMejoras, kFiguraYMejoras}, size), sprite);
+    out.figura->transform().SetLocalScale({kEscalaInicialMejoras, kEscalaInicialMejoras, 1.0f});
     return out.figura;
 }
 
@@ -88,12 +88,12 @@ void PaginaPersonajeMejoras(MenuPiezas& p, engine::Transform& panel, MejorasUI& 
     engine::GameObject* pagina = p.Elemento(panel, "PanelPersonaje", MenuEstirado());
     engine::Transform& t = pagina->transform();
     PaginaMejoras pg;
-    FiguraMejoras(p, t, "ImagePersonajeMejora", "ImagePersonaje", {kFiguraPersonaje, kFiguraPersonaje}, nullptr, pg);
+    FiguraMejoras(p, t, "ImagePersonajeMejora", "ImagePersonaje", {kFiguraPersonajeMejoras, kFiguraPersonajeMejoras}, nullptr, pg);
     ui._imagePersonajeOjos = p.Imagen(pg.figura->transform(), "ImagePersonajeOjos", MenuEstirado(), nullptr);
     MejorasUI* u = &ui;
-    ui._botonAtras = p.Boton(t, "BotonAtras", MenuCentro({kFiguraX - kFlechaX, kFiguraY}, {kFlecha, kFlecha}),
+    ui._botonAtras = p.Boton(t, "BotonAtras", MenuCentro({kFiguraXMejoras - kFlechaXMejoras, kFiguraYMejoras}, {kFlechaMejoras, kFlechaMejoras}),
                              "ui/button_page_prev", *pagina, [u] { u->BotonAtras(); });
-    ui._botonAdelante = p.Boton(t, "BotonAdelante", MenuCentro({kFiguraX + kFlechaX, kFiguraY}, {kFlecha, kFlecha}),
+    ui._botonAdelante = p.Boton(t, "BotonAdelante", MenuCentro({kFiguraXMejoras + kFlechaXMejoras, kFiguraYMejoras}, {kFlechaMejoras, kFlechaMejoras}),
                                 "ui/button_page_next", *pagina, [u] { u->BotonAdelante(); });
     DatosNivelMejoras(p, t, "Personaje", pg);
     pg.comprar->AddListener(*pagina, [u] { u->BotonMejoraPersonaje(); });
@@ -112,7 +112,7 @@ void PaginaHondaMejoras(MenuPiezas& p, engine::Transform& panel, MejorasUI& ui, 
     engine::GameObject* pagina = p.Elemento(panel, "PanelHonda", MenuEstirado());
     engine::Transform& t = pagina->transform();
     PaginaMejoras pg;
-    FiguraMejoras(p, t, "HondaUI", "ImageHonda", kFiguraHonda, "ui/slingshot_menu", pg);
+    FiguraMejoras(p, t, "HondaUI", "ImageHonda", kFiguraHondaMejoras, "ui/slingshot_menu", pg);
     DatosNivelMejoras(p, t, "Honda", pg);
     MejorasUI* u = &ui;
     pg.comprar->AddListener(*pagina, [u] { u->BotonMejoraHonda(); });
@@ -132,8 +132,8 @@ engine::Button* PestanaMejoras(MenuPiezas& p, engine::Transform& panel, const ch
                                const char* sprite, float y, engine::Image*& imagen) {
     const engine::ButtonDef pulsada{.disabledTint = {1.0f, 1.0f, 1.0f, 1.0f}};
     engine::Button* b =
-        p.Boton(panel, nombre, MenuCentro({kPestanaX, y}, {kPestana, kPestana}), "ui/button_round", pulsada);
-    imagen = p.Imagen(b->transform(), icono, MenuCentro({0, 4}, {kPestana * 0.62f, kPestana * 0.62f}), sprite);
+        p.Boton(panel, nombre, MenuCentro({kPestanaXMejoras, y}, {kPestanaMejoras, kPestanaMejoras}), "ui/button_round", pulsada);
+    imagen = p.Imagen(b->transform(), icono, MenuCentro({0, 4}, {kPestanaMejoras * 0.62f, kPestanaMejoras * 0.62f}), sprite);
     return b;
 }
 
@@ -157,9 +157,9 @@ MejorasUI* BuildMejorasPanel(MenuPiezas& p, engine::GameObject& canvas, engine::
     PaginaPersonajeMejoras(p, t, *ui, *sistema);
     PaginaHondaMejoras(p, t, *ui, *sistema);
     ui->_botonSeleccionPersonajes = PestanaMejoras(p, t, "BotonSeleccionPersonajes", "IconoBotonPersonajes",
-                                                   "ui/tab_characters", kPestanaPersonajesY, ui->_iconoBotonPersonajes);
+                                                   "ui/tab_characters", kPestanaPersonajesYMejoras, ui->_iconoBotonPersonajes);
     ui->_botonSeleccionHonda = PestanaMejoras(p, t, "BotonSeleccionHonda", "IconoBotonHonda", "ui/tab_slingshot",
-                                              kPestanaHondaY, ui->_iconoBotonHonda);
+                                              kPestanaHondaYMejoras, ui->_iconoBotonHonda);
     ui->_botonSeleccionPersonajes->AddListener(dueno, [ui] { ui->BotonSeleccion(); });
     ui->_botonSeleccionHonda->AddListener(dueno, [ui] { ui->BotonSeleccion(); });
     p.Boton(t, "BotonSalirMejoras", MenuRect({1, 1}, {0.5f, 0.5f}, {-40, -40}, {140, 140}), "ui/button_close", dueno,

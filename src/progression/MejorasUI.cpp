@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr int kOjosAbiertos = 0;
-constexpr int kOjosVuelo = 1;  // the wide-open look of the blink's second half
+constexpr int kMejorasOjosAbiertos = 0;
+constexpr int kMejorasOjosVuelo = 1;  // the wide-open look of the blink's second half
 
 std::int32_t& MejorasCoins() { return DatosSO::Datos1Juegos().Data1().Coins(); }
 
@@ -96,8 +96,8 @@ void MejorasUI::Animaciones() {
     const float abrir = azar.Range(kAbrirOjosMin, kAbrirOjosMax);
     const float cerrar = azar.Range(kCerrarOjosMin, kCerrarOjosMax);
     _secuenciaPersonaje = tweens->CreateSequence({.loops = engine::kEndlessLoops, .target = this});
-    _secuenciaPersonaje.InsertCallback(abrir, [this] { CambioSprite(kOjosAbiertos); });
-    _secuenciaPersonaje.InsertCallback(cerrar, [this] { CambioSprite(kOjosVuelo); });
+    _secuenciaPersonaje.InsertCallback(abrir, [this] { CambioSprite(kMejorasOjosAbiertos); });
+    _secuenciaPersonaje.InsertCallback(cerrar, [this] { CambioSprite(kMejorasOjosVuelo); });
 
     const engine::TweenDef pestana{.duration = kDuracionPestana, .target = this, .autoKill = false};
     if (_botonSeleccionHonda)
@@ -117,7 +117,7 @@ void MejorasUI::CambioSprite(int index) {
 
 void MejorasUI::CambiarAnimacionPersonaje() {
     _secuenciaPersonaje.Pause();
-    CambioSprite(kOjosAbiertos);
+    CambioSprite(kMejorasOjosAbiertos);
     _secuenciaPersonaje.Restart();
 }
 
@@ -128,7 +128,7 @@ int MejorasUI::Tipos() const { return _personaje ? _personaje->PersonajeLength()
 void MejorasUI::Actualizar() {
     if (_personaje && _indexPagina < Tipos()) {
         if (_imagePersonaje) _imagePersonaje->SetSprite(_personaje->SpritePersonajeUI(_indexPagina));
-        CambioSprite(kOjosAbiertos);
+        CambioSprite(kMejorasOjosAbiertos);
     }
     ActualizarDatosPersonaje();
 }
