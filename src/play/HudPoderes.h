@@ -52,6 +52,7 @@ public:
 
     // The scene's panel, from its creation until it goes.
     static inline HudPoderes* hudPoderes = nullptr;
+    static void ResetStatics() { hudPoderes = nullptr; }
 
     // Whether power `index` acts on the current character; false with no panel in the scene
     // (menus, tools) or for an index out of range.

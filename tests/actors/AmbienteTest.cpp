@@ -7,6 +7,7 @@
 
 #include "actors/Ambiente.h"
 #include "actors/ShadersMaterials.h"
+#include "content/ResetGameStatics.h"
 #include "level/FondosSpritesSO.h"
 #include "level/LevelManagerSO.h"
 #include "level/NivelesSo.h"
@@ -64,7 +65,7 @@ class Escenario : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::ResetReportedErrors();
-        LevelManagerSO::ResetStatics();
+        content::ResetGameStatics();
         Mapa(sol, &fondoSol, &grassSol, TipoDeParticulas::ParticulaHoja, 0.1f, 0.3f, 3.0f);
         sol._spriteParticula = &hoja;
         sol.minMaxCurve = {0.2f, 0.4f};
@@ -84,7 +85,7 @@ protected:
         shaders._shaders = {tiempo, alturaFondo, alturaGrass, velocidadGrass};
     }
     void TearDown() override {
-        LevelManagerSO::ResetStatics();
+        content::ResetGameStatics();
         engine::ResetReportedErrors();
     }
     static void Mapa(FondosSpritesSO& f, const engine::Sprite* fondoSprite, const engine::Sprite* grass,

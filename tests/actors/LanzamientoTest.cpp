@@ -15,6 +15,7 @@
 #include "actors/PoolHondaSO.h"
 #include "actors/PoolPersonajeSO.h"
 #include "actors/PrediccionTrayectoria.h"
+#include "content/ResetGameStatics.h"
 #include "core/EstadoJuegos.h"
 #include "core/TipoDeJuego.h"
 #include "core/TransicionEscenas.h"
@@ -59,7 +60,7 @@ constexpr float kFrame = 1.0f / 50.0f;  // one fixed step per frame
 class PresionarHonda : public engine::Behaviour {
 protected:
     void Update() override {
-        if (engine::Engine::Current()->GetInput().PointerPressed() && Honda::honda) Honda::honda->MouseButtonDown();
+        if (GetEngine().GetInput().PointerPressed() && Honda::honda) Honda::honda->MouseButtonDown();
     }
 };
 
@@ -76,13 +77,7 @@ std::filesystem::path CarpetaTemporal() {
 class LanzamientoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Camara::ResetStatics();
-        Honda::ResetStatics();
-        PoolPersonajeSO::ResetStatics();
-        EstadoJuegos::ResetStatics();
-        LevelManagerSO::ResetStatics();
-        TipoDeJuego::ResetStatics();
-        DatosSO::ResetStatics();
+        content::ResetGameStatics();
         e.AddService<engine::PhysicsWorld>(e);
         e.AddService<engine::TweenService>(e.GetTime());
         e.GetEvents().AddListener([this](std::string_view, const nlohmann::json& line) { eventos.push_back(line); });
@@ -96,12 +91,7 @@ protected:
         Frames(100);  // the camera's intro
     }
     void TearDown() override {
-        Camara::ResetStatics();
-        Honda::ResetStatics();
-        PoolPersonajeSO::ResetStatics();
-        DatosSO::ResetStatics();
-        UIManagerJuego::ResetStatics();
-        ScoreSO::ResetStatics();
+        content::ResetGameStatics();
         std::filesystem::remove_all(carpeta);
     }
 

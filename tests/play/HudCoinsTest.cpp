@@ -14,7 +14,6 @@ class HudCoinsTest : public ActorFixture {
 protected:
     void SetUp() override {
         ActorFixture::SetUp();
-        HudCoins::ResetStatics();
         Nivel(0).posicionesObjectosExtras.resize(3);
         ActorFixture::Empezar();
         const engine::Template& icono =
@@ -39,10 +38,7 @@ protected:
         hud->_hudCoinsSo = so;
         Step();
     }
-    void TearDown() override {
-        HudCoins::ResetStatics();
-        ActorFixture::TearDown();
-    }
+    void TearDown() override { ActorFixture::TearDown(); }
     int Saves() const {
         int n = 0;
         for (const auto& e : events) n += e["event"] == "save" && e["file"] == "Datos1.json";
