@@ -1,6 +1,7 @@
 #include "play/HudCoins.h"
 
 #include "actors/ActorFixture.h"
+#include "core/TweenIds.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
 #include "platform/tween/TweenService.h"
@@ -131,9 +132,9 @@ TEST_F(HudCoinsTest, ARewardCutShortByARestartOrLeavingIsGrantedWhole) {
         ASSERT_LT(aterrizadas, 6);
         if (salir) {
             so->Clear();  // leaving: the fan-out's Clear comes before the kill-all
-            tweens.KillAll(false, {HudCoins::kTweenCoins, HudCoins::kTweenDiamantes});
+            tweens.KillAll(false, {TweenIds::kPopCoins, TweenIds::kPopDiamantes});
         } else {
-            tweens.KillAll(false, {HudCoins::kTweenCoins, HudCoins::kTweenDiamantes});
+            tweens.KillAll(false, {TweenIds::kPopCoins, TweenIds::kPopDiamantes});
             hud->IReset();
         }
         EXPECT_EQ(DatosSO::Datos1Juegos().Data1().Coins(), 106);
