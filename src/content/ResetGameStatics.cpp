@@ -3,6 +3,7 @@
 #include "actors/Camara.h"
 #include "actors/Honda.h"
 #include "actors/PoolPersonajeSO.h"
+#include "ads/AdsSo.h"
 #include "audio/AudioManagerSO.h"
 #include "core/EstadoJuegos.h"
 #include "core/SingletonManager.h"
@@ -34,6 +35,7 @@ void ResetGameStatics() {
     HudCoins::ResetStatics();
     HudPoderes::ResetStatics();
     AudioManagerSO::ResetStatics();
+    AdsSo::ResetStatics();
 }
 
 }  // namespace content
