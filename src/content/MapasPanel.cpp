@@ -190,8 +190,8 @@ void BloqueoMapa(PiezasMapas& p, engine::Transform& carta, BotonMapas& b) {
     engine::Image* pill = p.Pastilla(bloque, "Requisito", CentroMapas({0, -172}, {396, 84}));
     p.Imagen(pill->transform(), "Icono", FijoMapas({0, 0.5f}, {36, 0}, {62, 62}), "ui/star_filled");
     b.sliderBlock = p.Barra(pill->transform(), "Barra", FijoMapas({0, 0.5f}, {72, 0}, {160, 30}, {0, 0.5f}));
-    b.textStartsBlock = p.Texto(pill->transform(), "Texto", FijoMapas({1, 0.5f}, {-12, 0}, {150, 60}, {1, 0.5f}), "0/0",
-                                42, engine::Color::White(), engine::TextAlign::Right);
+    b.textStartsBlock = p.Texto(pill->transform(), "Texto", FijoMapas({1, 0.5f}, {-12, 0}, {150, 60}, {1, 0.5f}),
+                                "0/0", 42, engine::Color::White(), engine::TextAlign::Right);
 }
 
 engine::GameObject* BotonMapaPlantilla(engine::Scene& scene, engine::Transform* parent) {
@@ -218,8 +218,7 @@ engine::GameObject* BotonMapaPlantilla(engine::Scene& scene, engine::Transform* 
 
 engine::GameObject* FilaMapasPlantilla(engine::Scene& scene, engine::Transform* parent) {
     engine::GameObject* fila = scene.CreateObject(kPlantillaFilaMapas, parent);
-    fila->AddComponent<engine::RectTransform>(
-        CentroMapas({0, kPaginasY}, {3 * kCartaAncho + 2 * kEspacioCartas, kCartaAlto}));
+    fila->AddComponent<engine::RectTransform>(CentroMapas({0, kPaginasY}, {3 * kCartaAncho + 2 * kEspacioCartas, kCartaAlto}));
     fila->AddComponent<engine::LayoutRow>(engine::LayoutRowDef{.spacing = kEspacioCartas});
     return fila;
 }
@@ -254,8 +253,8 @@ engine::GameObject* BotonNivelPlantilla(engine::Scene& scene, engine::Transform*
 engine::GameObject* RejillaNivelesPlantilla(engine::Scene& scene, engine::Transform* parent) {
     engine::GameObject* rejilla = scene.CreateObject(kPlantillaRejillaNiveles, parent);
     rejilla->AddComponent<engine::RectTransform>(CentroMapas({0, kPaginasY}, {1500, 2 * kCeldaAlto + 24}));
-    rejilla->AddComponent<engine::LayoutGrid>(
-        engine::LayoutGridDef{.cellSize = {kCeldaAncho, kCeldaAlto}, .spacing = {16, 20}, .columns = kColumnasNiveles});
+    rejilla->AddComponent<engine::LayoutGrid>(engine::LayoutGridDef{
+        .cellSize = {kCeldaAncho, kCeldaAlto}, .spacing = {16, 20}, .columns = kColumnasNiveles});
     return rejilla;
 }
 
@@ -272,13 +271,13 @@ struct BotonesPantalla {
 BotonesPantalla BotonesDePantalla(PiezasMapas& p, engine::Transform& panel, const char* atrasPagina,
                                   const char* adelantePagina) {
     BotonesPantalla b;
-    b.atrasPagina =
-        p.Boton(panel, atrasPagina, CentroMapas({-kFlechaX, kPaginasY}, {kFlecha, kFlecha}), "ui/button_page_prev");
-    b.adelantePagina =
-        p.Boton(panel, adelantePagina, CentroMapas({kFlechaX, kPaginasY}, {kFlecha, kFlecha}), "ui/button_page_next");
-    b.atras =
-        p.Boton(panel, "BotonAtras",
-                FijoMapas({0, 1}, {kMargenMapas, -kMargenMapas}, {kBotonAtras, kBotonAtras}, {0, 1}), "ui/button_back");
+    b.atrasPagina = p.Boton(panel, atrasPagina, CentroMapas({-kFlechaX, kPaginasY}, {kFlecha, kFlecha}),
+                            "ui/button_page_prev");
+    b.adelantePagina = p.Boton(panel, adelantePagina, CentroMapas({kFlechaX, kPaginasY}, {kFlecha, kFlecha}),
+                               "ui/button_page_next");
+    b.atras = p.Boton(panel, "BotonAtras",
+                      FijoMapas({0, 1}, {kMargenMapas, -kMargenMapas}, {kBotonAtras, kBotonAtras}, {0, 1}),
+                      "ui/button_back");
     return b;
 }
 
@@ -301,10 +300,11 @@ UIMenuMapas* PantallaMapas(PiezasMapas& p, engine::Scene& scene, const MapasPane
     return ui;
 }
 
-UIMenuNiveles* PantallaNiveles(PiezasMapas& p, engine::Scene& scene, const MapasPanelHud& hud, MenuUIMapasNivelesSO& so,
-                               engine::GameObject* mapas, engine::GameObject* niveles) {
+UIMenuNiveles* PantallaNiveles(PiezasMapas& p, engine::Scene& scene, const MapasPanelHud& hud,
+                               MenuUIMapasNivelesSO& so, engine::GameObject* mapas, engine::GameObject* niveles) {
     p.Titulo(niveles->transform(), "TituloNiveles", "Niveles");
-    const BotonesPantalla b = BotonesDePantalla(p, niveles->transform(), "BotonAtrasNiveles", "BotonAdelanteNiveles");
+    const BotonesPantalla b =
+        BotonesDePantalla(p, niveles->transform(), "BotonAtrasNiveles", "BotonAdelanteNiveles");
     engine::GameObject* o = scene.CreateObject("UIMenuNiveles", &hud.canvas->transform());
     o->SetActive(false);
     auto* ui = o->AddComponent<UIMenuNiveles>();

@@ -16,16 +16,16 @@ TEST(TransitionScenarioTest, ChoosingAGameGoesToItsMenuSceneAndBlocksTheLeavingS
     std::ofstream(dir / "data" / "prefs.json") << R"({"Privacidad": 1})";
     const auto shot = dir / "covered.png";
     const auto script = WriteScript(dir, {
-                                             R"({"wait": 0.1})",
-                                             R"({"click": "BotonSeleccionJuego2"})",
-                                             R"({"until": "transition", "timeout": 1})",
-                                             R"({"wait": 0.1})",
-                                             R"({"click": "BotonSeleccionJuego1"})",
-                                             R"({"until": "scene_loaded", "timeout": 2})",
-                                             R"({"wait": 0.1})",
-                                             R"({"screenshot": ")" + shot.string() + R"("})",
-                                             R"({"wait": 1})",
-                                         });
+        R"({"wait": 0.1})",
+        R"({"click": "BotonSeleccionJuego2"})",
+        R"({"until": "transition", "timeout": 1})",
+        R"({"wait": 0.1})",
+        R"({"click": "BotonSeleccionJuego1"})",
+        R"({"until": "scene_loaded", "timeout": 2})",
+        R"({"wait": 0.1})",
+        R"({"screenshot": ")" + shot.string() + R"("})",
+        R"({"wait": 1})",
+    });
     auto run = RunPlumazo(dir, {"--script", script.string(), "--window", "1280x720"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 
