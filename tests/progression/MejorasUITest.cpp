@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "actors/PoolPersonajeSO.h"
-#include "core/TipoDeJuego.h"
+#include "content/ResetGameStatics.h"
 #include "persistence/DatosSO.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
@@ -22,7 +22,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "progression/SistemaMejoras.h"
 #include "support/Scenario.h"
 
 namespace {
@@ -35,9 +34,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 class MejorasUITest : public ::testing::Test {
 protected:
     MejorasUITest() {
-        TipoDeJuego::ResetStatics();
-        DatosSO::ResetStatics();
-        SistemaMejoras::ResetStatics();
+        content::ResetGameStatics();
         engine::ResetReportedErrors();
         auto& assets = engine.GetAssets();
         roster = &assets.Create<PoolPersonajeSO>("Roster");
@@ -61,11 +58,7 @@ protected:
             if (event == "upgrade" || event == "save") events.push_back(line);
         });
     }
-    ~MejorasUITest() override {
-        DatosSO::ResetStatics();
-        TipoDeJuego::ResetStatics();
-        SistemaMejoras::ResetStatics();
-    }
+    ~MejorasUITest() override { content::ResetGameStatics(); }
 
     MejorasUI& Pantalla() {
         engine::GameObject* o = engine.CreateObject("Mejoras");
