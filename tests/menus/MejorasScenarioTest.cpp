@@ -18,6 +18,18 @@ using namespace menus_test;
 
 constexpr int kAnchoMejoras = 1280;
 constexpr int kAltoMejoras = 720;
+// The box of a 1280 x 720 screen where the page's picture stands, left of the panel's middle.
+constexpr int kFiguraXMejoras = 447, kFiguraYMejoras = 363, kFiguraMejoras = 160;
+
+int AmarilloMejoras(const Picture& p) {
+    return p.Count(kFiguraXMejoras, kFiguraYMejoras, kFiguraMejoras, kFiguraMejoras,
+                   [](SDL_Color c) { return c.r > 200 && c.g > 160 && c.b < 90; });
+}
+int MaderaMejoras(const Picture& p) {
+    return p.Count(kFiguraXMejoras, kFiguraYMejoras, kFiguraMejoras, kFiguraMejoras, [](SDL_Color c) {
+        return c.r > 90 && c.r < 200 && c.g > 40 && c.g < 130 && c.b < 80 && c.r > c.g + 30;
+    });
+}
 
 // A save written beforehand, the upgrades bought in the menu, and the first level played after.
 class MejorasScenarioTest : public ::testing::Test {
@@ -110,13 +122,17 @@ TEST_F(MejorasScenarioTest, LevelsBoughtInTheMenuAreSavedAndTheRaisedSlingshotLa
     EXPECT_EQ(d2["_cantidadPoderes"][0], 2);
     EXPECT_EQ(Mostrar("Datos1.json")["_coins"], 50);
 
-    // Both pages drawn: the cream panel across the middle, the character or the slingshot on it.
-    for (const char* foto : {"personajes.png", "honda.png"}) {
-        const Picture p(folder / foto);
-        ASSERT_TRUE(p.Loaded()) << foto;
-        EXPECT_EQ(p.Width(), kAnchoMejoras);
-        EXPECT_EQ(p.Height(), kAltoMejoras);
-    }
+    // Both pages drawn: the yellow character on the first, the wooden slingshot in its place on
+    // the second.
+    const Picture personajes(folder / "personajes.png"), honda(folder / "honda.png");
+    ASSERT_TRUE(personajes.Loaded() && honda.Loaded());
+    EXPECT_EQ(personajes.Width(), kAnchoMejoras);
+    EXPECT_EQ(personajes.Height(), kAltoMejoras);
+    const int amarillo = AmarilloMejoras(personajes), madera = MaderaMejoras(honda);
+    EXPECT_GT(amarillo, kFiguraMejoras * kFiguraMejoras / 6) << amarillo;
+    EXPECT_LT(AmarilloMejoras(honda), kFiguraMejoras * kFiguraMejoras / 50);
+    EXPECT_GT(madera, kFiguraMejoras * kFiguraMejoras / 20) << madera;
+    EXPECT_LT(MaderaMejoras(personajes), kFiguraMejoras * kFiguraMejoras / 50);
 
     const ScenarioRun nivel = Correr({"--scene", "Juego", "--variant", "0", "--level", "0"},
                                      {
