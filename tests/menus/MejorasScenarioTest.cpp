@@ -149,4 +149,23 @@ TEST_F(MejorasScenarioTest, LevelsBoughtInTheMenuAreSavedAndTheRaisedSlingshotLa
     EXPECT_NEAR(nivel.Named("launch")[0]["force"].get<float>(), 32.0f, 1e-3f);
 }
 
+// The second game on a first run (no save files): seven character types to page through, the
+// last one's next arrow off, and the level bought for it saved as the last of seven.
+TEST_F(MejorasScenarioTest, TheSecondGamesSaveHoldsALevelForEachOfItsSevenTypes) {
+    Preferencias(folder, {{"Privacidad", 1}});
+    ASSERT_NO_FATAL_FAILURE(Guardar("Data1", R"({"_coins":100,"_diamantes":0})", "Datos1.json"));
+    std::vector<std::string> pasos = {R"({"wait": 1.2})", R"({"click": "BotonMejoras"})"};
+    for (int i = 0; i < 6; ++i) pasos.emplace_back(R"({"click": "BotonAdelante"})");
+    pasos.emplace_back(R"({"click": "BotonMejoraPersonaje"})");
+    pasos.emplace_back(R"({"snapshot": true})");
+    const ScenarioRun menu = Correr({"--scene", "Menu", "--variant", "1"}, pasos);
+    ASSERT_EQ(menu.exitCode, 0) << menu.stderrText;
+    ASSERT_EQ(menu.Named("upgrade").size(), 1u);
+    EXPECT_EQ(menu.Named("upgrade")[0]["type"], 6);
+    EXPECT_EQ((*Objeto(menu, "BotonAdelante"))["interactable"], false);
+    EXPECT_EQ((*Objeto(menu, "PanelPersonaje/BotonAtras"))["interactable"], true);
+    EXPECT_EQ(Mostrar("ProgresoJuego2.dat")["_nivelesPersonajes"], (std::vector<int>{1, 1, 1, 1, 1, 1, 2}));
+    EXPECT_EQ(Mostrar("Datos1.json")["_coins"], 0);
+}
+
 }  // namespace
