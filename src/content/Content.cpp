@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
+#include "ads/AjustesAnuncios.h"
 #include "audio/AudioManagerSO.h"
+#include "content/AdsTemplate.h"
 #include "content/ActorTemplates.h"
 #include "content/CoreAssets.h"
 #include "content/GameplayHud.h"
@@ -64,6 +66,7 @@ void RegisterAssetTypes(engine::AssetDatabase& assets) {
     RegisterPowersAssets(assets);
     RegisterMapasAssets(assets);
     RegisterMenuAssets(assets);
+    assets.RegisterType<AjustesAnuncios>("AjustesAnuncios");
 }
 
 void Register(engine::Engine& engine, engine::Window& window) {
@@ -84,6 +87,7 @@ void Register(engine::Engine& engine, engine::Window& window) {
     RegisterAudio(engine);
     RegisterCoreAssets(engine.GetAssets());
     RegisterTransicionTemplate(engine);
+    RegisterAdsTemplate(engine);
     engine.GetScenes().Register(kEscenaSeleccionJuego, "SeleccionJuego", BuildSeleccionJuegoScene);
     RegisterLevelTemplates(engine);
     RegisterActorTemplates(engine);
