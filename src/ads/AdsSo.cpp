@@ -2,7 +2,7 @@
 
 #include "ads/AjustesAnuncios.h"
 #include "audio/AudioManagerSO.h"
-#include "menus/UIMenuPrivacidad.h"
+#include "platform/storage/Preferences.h"
 #include "persistence/DatosSO.h"
 #include "persistence/SumaSaldo.h"
 #include "platform/ads/AdsService.h"
@@ -25,7 +25,7 @@ void AdsSo::Awake() {
     }
     adsSo = this;
     GetEngine().GetScenes().DontDestroyOnLoad(gameObject());
-    if (UIMenuPrivacidad::Aceptada(gameObject())) Initialize();
+    if (GetEngine().GetPrefs().GetInt(kPrivacidad, 0) == 1) Initialize();
 }
 
 void AdsSo::OnDestroy() {

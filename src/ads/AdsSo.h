@@ -21,6 +21,8 @@ class AdsSo : public engine::Behaviour {
 public:
     static inline AdsSo* adsSo = nullptr;
     static constexpr std::int32_t kRecompensaCoins = 50;
+    // The preference the privacy screen sets to 1 once the terms are accepted.
+    static constexpr const char* kPrivacidad = "Privacidad";
 
     // Authored.
     const AjustesAnuncios* _ajustes = nullptr;  // the rewarded ad-unit id

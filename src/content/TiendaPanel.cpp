@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <string>
 
-#include "ads/AdsSo.h"
 #include "content/MenuPiezas.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"

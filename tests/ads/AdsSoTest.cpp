@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ads/AdsSo.h"
+#include "content/ResetGameStatics.h"
 #include "ads/AjustesAnuncios.h"
 #include "menus/UIMenuPrivacidad.h"
 #include "persistence/DatosSO.h"
@@ -53,9 +54,7 @@ public:
 class AdsSoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AdsSo::ResetStatics();
-        HudCoins::ResetStatics();
-        DatosSO::ResetStatics();
+        content::ResetGameStatics();
         auto owned = std::make_unique<RedPrueba>();
         red = owned.get();
         engine.AddService<engine::AdsService>().SetProvider(std::move(owned));
@@ -64,10 +63,7 @@ protected:
         engine.GetAssets().Create<DatosSO>("DatosSO").CargarDatos();
         engine.GetEvents().AddListener([this](std::string_view, const nlohmann::json& e) { events.push_back(e); });
     }
-    void TearDown() override {
-        AdsSo::ResetStatics();
-        DatosSO::ResetStatics();
-    }
+    void TearDown() override { content::ResetGameStatics(); }
 
     // The advertising object, as the start-up clones it, in a scene of its own.
     void Crear(bool consentimiento) {

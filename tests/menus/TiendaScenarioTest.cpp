@@ -11,6 +11,27 @@ namespace {
 
 using namespace menus_test;
 
+// A copy of the game's assets in `dir` whose advertising settings are `ajustes`: the data folder
+// copied, everything else linked.
+std::filesystem::path AssetsConAnuncios(const TempFolder& dir, const nlohmann::json& ajustes) {
+    namespace fs = std::filesystem;
+    const fs::path real = fs::path(FixturePath("")).parent_path().parent_path().parent_path() / "assets";
+    const fs::path copia = dir / "assets";
+    fs::create_directories(copia);
+    for (const auto& entry : fs::directory_iterator(real)) {
+        if (entry.path().filename() == "data")
+            fs::copy(entry.path(), copia / "data", fs::copy_options::recursive);
+        else
+            fs::create_directory_symlink(entry.path(), copia / entry.path().filename());
+    }
+    std::ifstream in(copia / "data" / "AjustesAnuncios.json");
+    nlohmann::json json = nlohmann::json::parse(in);
+    in.close();
+    json.update(ajustes);
+    std::ofstream(copia / "data" / "AjustesAnuncios.json") << json.dump(2);
+    return copia;
+}
+
 std::size_t Primero(const ScenarioRun& run, const std::string& name) {
     for (std::size_t i = 0; i < run.events.size(); ++i)
         if (run.events[i]["event"] == name) return i;
@@ -84,6 +105,32 @@ TEST(TiendaScenarioTest, ConsentAnAdvertisementWatchedToTheEndAndAnExchangeAreAl
     const auto datos = nlohmann::json::parse(guardado.stdoutText);
     EXPECT_EQ(datos["_coins"], 150);
     EXPECT_EQ(datos["_diamantes"], 10);
+}
+
+// With loads set to fail, a press only asks for another load: nothing is shown, nothing granted.
+TEST(TiendaScenarioTest, WhenLoadsFailThePressOnlyLoadsAgain) {
+    TempFolder dir;
+    Preferencias(dir, {{"Privacidad", 1}});
+    const auto assets = AssetsConAnuncios(dir, {{"_cargasFallan", true}});
+    auto run = RunPlumazo(dir, {"--assets", assets.string(), "--script",
+                                WriteScript(dir,
+                                            {
+                                                R"({"wait": 0.3})",
+                                                R"({"click": "BotonSeleccionJuego1"})",
+                                                R"({"until": "scene_loaded", "timeout": 2})",
+                                                R"({"wait": 1.5})",
+                                                R"({"click": "BotonComprarDiamantes"})",
+                                                R"({"click": "BotonRecompensa"})",
+                                                R"({"wait": 1})",
+                                                R"({"snapshot": true})",
+                                            })
+                                    .string()});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    std::vector<std::string> estados;
+    for (const auto& e : run.Named("ad")) estados.push_back(e["state"]);
+    EXPECT_EQ(estados, (std::vector<std::string>{"initialized", "load_failed", "load_failed"}));
+    EXPECT_FALSE(Activo(run, "AnuncioLocal"));
+    EXPECT_TRUE(Activo(run, "TiendaDinero"));
 }
 
 }  // namespace

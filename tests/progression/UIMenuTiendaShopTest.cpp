@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ads/AdsSo.h"
+#include "content/ResetGameStatics.h"
 #include "persistence/DatosSO.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
@@ -22,9 +23,7 @@ namespace {
 class UIMenuTiendaShopTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AdsSo::ResetStatics();
-        HudCoins::ResetStatics();
-        DatosSO::ResetStatics();
+        content::ResetGameStatics();
         engine.GetAssets().Create<DatosSO>("DatosSO").CargarDatos();
         engine.GetEvents().AddListener([this](std::string_view, const nlohmann::json& e) { events.push_back(e); });
         engine.GetScenes().Register(0, "Menu", [this](engine::Scene& s) { Construir(s); });
@@ -32,7 +31,7 @@ protected:
         engine.Frame(1.0f / 60);  // loads the scene
         engine.Frame(1.0f / 60);  // its first frame: the shop wires its buttons
     }
-    void TearDown() override { DatosSO::ResetStatics(); }
+    void TearDown() override { content::ResetGameStatics(); }
 
     void Construir(engine::Scene& s) {
         auto boton = [&s](const char* n) {
