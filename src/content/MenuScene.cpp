@@ -220,8 +220,10 @@ void BuildMenuScene(engine::Scene& scene) {
     BotonMenu(m, botones, "BotonOpciones", "ui/button_wide_orange", "ui/icon_options", "Opciones")
         ->AddListener(*m.objeto, [opciones] { opciones->AbrirOpciones(); });
     OrdenarBotones(m);
-    // The screen drawn on top first: the options, the shop, the levels, the maps, the main menu.
+    // The screen drawn on top first: the local advertisement, the options, the shops, the levels,
+    // the maps, the main menu.
     m.objeto->AddComponent<TeclaAtras>()->_botonesAtras = {
+        "AnuncioLocal/BotonCerrarAnuncio", "AnuncioLocal/BotonSaltarAnuncio",
         "CanvasMenu/MenuOpciones/PanelOpciones/BotonCerrarOpciones",
         "CanvasMenu/TiendaJuegos/TiendaPoderesJuego/PanelTiendaPoderes/BotonSalirTienda",
         "CanvasMenu/TiendaMonedas/PanelTienda/BotonAtras",

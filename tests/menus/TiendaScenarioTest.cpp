@@ -133,4 +133,32 @@ TEST(TiendaScenarioTest, WhenLoadsFailThePressOnlyLoadsAgain) {
     EXPECT_TRUE(Activo(run, "TiendaDinero"));
 }
 
+// The back key over an advertisement skips it (no reward) and leaves the shop open under it.
+TEST(TiendaScenarioTest, TheBackKeyOverAnAdvertisementSkipsItAndLeavesTheShopOpen) {
+    TempFolder dir;
+    Preferencias(dir, {{"Privacidad", 1}});
+    auto run = RunPlumazo(dir, {"--script", WriteScript(dir,
+                                                        {
+                                                            R"({"wait": 0.3})",
+                                                            R"({"click": "BotonSeleccionJuego1"})",
+                                                            R"({"until": "scene_loaded", "timeout": 2})",
+                                                            R"({"wait": 1.5})",
+                                                            R"({"click": "BotonComprarCoins"})",
+                                                            R"({"click": "BotonDiamantes"})",
+                                                            R"({"click": "BotonRecompensa"})",
+                                                            R"({"wait": 1})",
+                                                            R"({"key": "Escape"})",
+                                                            R"({"wait": 6})",
+                                                            R"({"snapshot": true})",
+                                                        })
+                                                .string()});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    std::vector<std::string> estados;
+    for (const auto& e : run.Named("ad")) estados.push_back(e["state"]);
+    EXPECT_EQ(estados, (std::vector<std::string>{"initialized", "loaded", "shown", "closed"}));
+    EXPECT_FALSE(Activo(run, "AnuncioLocal"));
+    EXPECT_TRUE(Activo(run, "TiendaMonedas"));
+    EXPECT_EQ((*Objeto(run, "Coins/Texto"))["text"], "0");
+}
+
 }  // namespace
