@@ -89,11 +89,9 @@ void RenderSystem::OnRender(const Time& time) {
     std::sort(overlays_.begin(), overlays_.end(),
               [](const Overlay* a, const Overlay* b) { return a->OverlayOrder() < b->OverlayOrder(); });
     if (rasteriseOnLoad_) sprites_.RasterisePending();
-    if (drawing_) {
-        DrawFrame();
-        return;
-    }
-    for (Overlay* o : overlays_) o->LayoutOverlay(w, h);  // game code reads element positions
+    // A frame nobody sees lays nothing out: what reads an element's place lays its canvas out
+    // first (the interface's hit test, a script's click, ScreenPointOf).
+    if (drawing_) DrawFrame();
 }
 
 void RenderSystem::DrawFrame() {

@@ -95,6 +95,11 @@ Vector2 Canvas::ScreenToCanvas(Vector2 pixel) const {
 
 Vector2 Canvas::CanvasToScreen(Vector2 p) const { return {p.x * scale_, static_cast<float>(screenHeight_) - p.y * scale_}; }
 
+UIHit Canvas::HitTest(Vector2 pixel, int screenWidth, int screenHeight) {
+    if (rect_) Resize(screenWidth, screenHeight);
+    return HitTest(pixel);
+}
+
 UIHit Canvas::HitTest(Vector2 pixel) {
     UIHit hit;
     if (!rect_) return hit;
