@@ -67,7 +67,6 @@ AudioMixer::AudioMixer(const MixerDef& def)
     buses_.assign(curveSize * kOutputChannels, 0.0f);
     soundingCount_.assign(sourceCapacity_, 0);
     groupPitch_.assign(groups_.size(), 1.0f);
-    dropped_.assign(static_cast<std::size_t>(kChunkFrames) * kOutputChannels, 0.0f);
 }
 
 AudioMixer::~AudioMixer() = default;
@@ -187,13 +186,15 @@ void AudioMixer::Advance(int frames) {
 
 void AudioMixer::AdvanceChunk(int frames) {
     FollowParameters();
-    // While a fader or a pitch ramps, the curves change from frame to frame: that chunk is mixed
-    // for real (and dropped), so every position stays exactly where a heard mix would put it.
+    // While a fader or a pitch ramps, the curves change from frame to frame: voices walk them
+    // frame by frame, exactly as a heard mix moves them.
     if (!GroupsSettled()) {
         BuildGroupCurves(frames);
-        std::fill(buses_.begin(), buses_.end(), 0.0f);
-        MixVoices(frames);
-        SumGroups(dropped_.data(), frames);
+        for (Voice& voice : voices_) {
+            if (!voice.Active()) continue;
+            FollowSource(voice);
+            voice.Skip(&pitchCurves_[static_cast<std::size_t>(voice.group) * kChunkFrames], frames, stopFadeStep_);
+        }
         return;
     }
     // Settled: each group's pitch is one number, as BuildGroupCurves would fill its curve with.

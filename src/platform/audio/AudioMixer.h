@@ -155,7 +155,6 @@ private:
     std::vector<float> buses_;        // groups × kChunkFrames × 2
     std::vector<int> soundingCount_;  // per source slot
     std::vector<float> groupPitch_;   // per group, parents' pitch included, while all are settled
-    std::vector<float> dropped_;      // kChunkFrames × 2: where Advance renders a ramp's chunk
     std::uint64_t lastApplied_ = 0;
     std::uint64_t voiceOrder_ = 0;
 

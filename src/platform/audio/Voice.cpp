@@ -87,34 +87,49 @@ bool ExactRun(double position, double step, int frames) {
 
 }  // namespace
 
+namespace {
+
+// Frame by frame, as MixFrames moves (pitch(i) is the rate of frame i), reading nothing.
+template <class Pitch>
+void Walk(Voice& voice, Pitch pitch, int frames, float fadeStep) {
+    const double length = voice.clip->Frames();
+    for (int i = 0; i < frames; ++i) {
+        if (voice.position >= length) {
+            if (!voice.loop) {
+                voice.clip = nullptr;
+                return;
+            }
+            voice.position -= length * static_cast<int>(voice.position / length);
+        }
+        (void)voice.gain.Next();
+        voice.position += pitch(i);
+        if (voice.stopping) {
+            voice.fade -= fadeStep;
+            if (voice.fade <= 0.0f) {
+                voice.clip = nullptr;
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace
+
 void Voice::Skip(float groupPitch, int frames, float fadeStep) {
-    const double length = clip->Frames();
     const double step = static_cast<double>(pitch) * groupPitch;  // as Mix multiplies them
     // A voice that neither ends, loops round nor fades in these frames only moves on: with an
     // exact run that is one multiplication instead of a frame-by-frame walk.
-    if (!stopping && ExactRun(position, step, frames) && position + step * (frames - 1) < length) {
+    if (!stopping && ExactRun(position, step, frames) && position + step * (frames - 1) < clip->Frames()) {
         gain.Skip(frames);
         position += step * frames;
         return;
     }
-    for (int i = 0; i < frames; ++i) {
-        if (position >= length) {
-            if (!loop) {
-                clip = nullptr;
-                return;
-            }
-            position -= length * static_cast<int>(position / length);
-        }
-        (void)gain.Next();
-        position += step;
-        if (stopping) {
-            fade -= fadeStep;
-            if (fade <= 0.0f) {
-                clip = nullptr;
-                return;
-            }
-        }
-    }
+    Walk(*this, [step](int) { return step; }, frames, fadeStep);
+}
+
+void Voice::Skip(const float* groupPitch, int frames, float fadeStep) {
+    const double rate = pitch;
+    Walk(*this, [rate, groupPitch](int i) { return rate * groupPitch[i]; }, frames, fadeStep);
 }
 
 void Voice::Mix(float* bus, const float* groupPitch, int frames, float fadeStep) {

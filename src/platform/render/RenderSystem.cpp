@@ -116,6 +116,7 @@ void RenderSystem::DrawFrame() {
     for (Overlay* o : overlays_) o->DrawOverlay(context, w, h);
     batch_.Flush();
     lastDrawCalls_ = batch_.DrawCalls();
+    lastCopies_ = batch_.Copies();
 }
 
 std::optional<Vector2> RenderSystem::WorldToScreen(Vector3 world) const {

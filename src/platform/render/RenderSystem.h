@@ -76,6 +76,11 @@ public:
     void OnRender(const Time& time) override;
     bool Drawing() const { return drawing_; }
     void SetDrawing(bool on) { drawing_ = on; }
+    // Whether a software renderer may copy upright quads as rectangles (on by default); off
+    // draws everything as triangles, the slower path, for benchmarks that compare the two.
+    void SetCopies(bool on) { batch_.SetCopies(on); }
+    // Quads copied as rectangles in the last frame.
+    int LastCopies() const { return lastCopies_; }
 
     std::optional<Vector2> WorldToScreen(Vector3 world) const override;
     std::optional<Vector3> ScreenToWorld(Vector2 screen, float depth = 0.0f) const override;
@@ -102,6 +107,7 @@ private:
     std::vector<Entry> order_;
     std::vector<Overlay*> overlays_;
     int lastDrawCalls_ = 0;
+    int lastCopies_ = 0;
     bool drawing_ = true;
     bool rasteriseOnLoad_ = true;  // drawEveryFrame: pictures are ready before they are needed
 };
