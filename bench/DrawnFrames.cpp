@@ -4,7 +4,7 @@
 // between the two drawing paths, in the same run: upright sprites copied as rectangles (the
 // game's path) and everything as triangles (the earlier path). The figures per path are the mean
 // frame, its 99th percentile and the frames per second the mean allows, with the heap
-// allocations per drawn frame.
+// allocations the drawing makes per frame.
 //
 //   cd build-rel/bench && SDL_AUDIODRIVER=dummy taskset -c 5 ./bench_DrawnFrames
 //
@@ -12,10 +12,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <SDL.h>
+
+#include <execinfo.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -55,6 +59,43 @@
 
 namespace {
 
+bool trazandoDibujo = false;
+
+// PLUMAZO_BENCH_WHERE=1 prints the call stack of every allocation made in a drawn frame of play
+// (resolve the addresses with addr2line -f -C -e bench_DrawnFrames).
+void TrazarDibujo() {
+    if (!trazandoDibujo) return;
+    void* marcos[32];
+    static const char kCorte[] = "---- allocation\n";
+    (void)!write(2, kCorte, sizeof(kCorte) - 1);
+    backtrace_symbols_fd(marcos, backtrace(marcos, 32), 2);
+}
+
+// SDL's own heap calls, counted through its memory hooks (the operator new counter does not see
+// them): the software renderer's allocations show here.
+std::atomic<long long> sdlAllocations{0};
+SDL_malloc_func sdlMalloc = nullptr;
+SDL_calloc_func sdlCalloc = nullptr;
+SDL_realloc_func sdlRealloc = nullptr;
+SDL_free_func sdlFree = nullptr;
+void* ContarMalloc(size_t n) {
+    sdlAllocations.fetch_add(1, std::memory_order_relaxed);
+    return sdlMalloc(n);
+}
+void* ContarCalloc(size_t n, size_t size) {
+    sdlAllocations.fetch_add(1, std::memory_order_relaxed);
+    return sdlCalloc(n, size);
+}
+void* ContarRealloc(void* p, size_t n) {
+    sdlAllocations.fetch_add(1, std::memory_order_relaxed);
+    return sdlRealloc(p, n);
+}
+void ContarSdl() {
+    if (sdlMalloc) return;
+    SDL_GetMemoryFunctions(&sdlMalloc, &sdlCalloc, &sdlRealloc, &sdlFree);
+    SDL_SetMemoryFunctions(ContarMalloc, ContarCalloc, ContarRealloc, sdlFree);
+}
+
 using RelojDibujo = std::chrono::steady_clock;
 
 constexpr float kDrawnFrame = 1.0f / 60.0f;
@@ -71,7 +112,7 @@ constexpr std::array kNivelesDibujados{NivelDibujado{"juego2/level_037", 1, 37},
 // Per path: the frames' times and allocations.
 struct Camino {
     std::vector<double> segundos;
-    long long allocations = 0;
+    long long allocations = 0, sdl = 0;
     long long llamadas = 0, copias = 0;  // draw calls of triangles, quads copied
 };
 
@@ -88,12 +129,18 @@ public:
             render->Sprites().RasterisePending();
         }
         inicio = RelojDibujo::now();
+    }
+    // Before the render service draws: the allocations of the drawing are counted from here.
+    void OnRender(const engine::Time&) override {
         allocations = bench::allocations.load();
+        sdl = sdlAllocations.load();
+        trazandoDibujo = jugando && std::getenv("PLUMAZO_BENCH_WHERE") != nullptr;
     }
     engine::Engine& engine_;
     bool copias = true;
+    bool jugando = false;  // the level plays: the frames that count
     RelojDibujo::time_point inicio;
-    long long allocations = 0;
+    long long allocations = 0, sdl = 0;
 };
 
 // The last service: books the frame to its path, once the level plays (physics stepping).
@@ -103,15 +150,24 @@ public:
         : turno_(turno), physics_(physics), screen_(screen) {
         for (Camino* c : {&copias, &triangulos}) c->segundos.reserve(1 << 13);
     }
+    // After the drawing, before the frame's end: what the drawing allocated (the game's events,
+    // which the runner listens to, may allocate in their frames; the drawing may not).
+    void OnRender(const engine::Time&) override {
+        trazandoDibujo = false;
+        dibujo_ = bench::allocations.load() - turno_.allocations;
+        dibujoSdl_ = sdlAllocations.load() - turno_.sdl;
+    }
     void OnFrameEnd(const engine::Time&) override {
         const double s = std::chrono::duration<double>(RelojDibujo::now() - turno_.inicio).count();
-        const long long a = bench::allocations.load() - turno_.allocations;
+        const long long a = dibujo_;
         const bool jugando = physics_.StepCount() != pasos_;
         pasos_ = physics_.StepCount();
+        turno_.jugando = jugando;
         if (!jugando) return;
         Camino& c = turno_.copias ? copias : triangulos;
         c.segundos.push_back(s);
         c.allocations += a;
+        c.sdl += dibujoSdl_;
         if (auto* render = turno_.engine_.GetService<engine::RenderSystem>()) {
             c.llamadas += render->LastDrawCalls();
             c.copias += render->LastCopies();
@@ -132,6 +188,7 @@ private:
     engine::Window& screen_;
     int pasos_ = 0;
     int jugados_ = 0;
+    long long dibujo_ = 0, dibujoSdl_ = 0;
 };
 
 void OlvidarEstaticosDibujados() {
@@ -216,11 +273,14 @@ void Informar(benchmark::State& state, const char* camino, Camino& c) {
     state.counters[k + "_fps"] = 1.0 / media;
     const auto n = static_cast<double>(c.segundos.size());
     state.counters[k + "_allocs"] = static_cast<double>(c.allocations) / n;
+    state.counters[k + "_sdl_allocs"] = static_cast<double>(c.sdl) / n;
     state.counters[k + "_calls"] = static_cast<double>(c.llamadas) / n;
     state.counters[k + "_copied"] = static_cast<double>(c.copias) / n;
 }
 
 void BM_DrawnFrames(benchmark::State& state) {
+    bench::onAllocation = TrazarDibujo;
+    ContarSdl();
     const NivelDibujado& nivel = kNivelesDibujados[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(nivel.replay);
     for (auto _ : state) {
