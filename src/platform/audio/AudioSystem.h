@@ -41,10 +41,14 @@ public:
 
     // At load: renders every patch and track of folder and reads its WAV files. A Headless
     // system's mix is dropped, so its patches and tracks are silence of their exact lengths:
-    // sounds still start and end as they would, and start-up spends nothing on synthesis.
+    // sounds still start and end as they would, and start-up spends nothing on synthesis. A
+    // device's patches and tracks are synthesised in the background, so the first frame does
+    // not wait for the music (docs/audio.md).
     ClipLoadReport LoadSounds(const std::filesystem::path& folder) {
-        return clips_.LoadFolder(folder,
-                                 output_ == AudioOutput::Headless ? ClipSamples::Silent : ClipSamples::Rendered);
+        const ClipSamples samples = output_ == AudioOutput::Headless ? ClipSamples::Silent
+                                    : output_ == AudioOutput::Device ? ClipSamples::Background
+                                                                     : ClipSamples::Rendered;
+        return clips_.LoadFolder(folder, samples);
     }
     const AudioClip* FindClip(std::string_view name) const { return clips_.Find(name); }
     ClipLibrary& Clips() { return clips_; }

@@ -32,6 +32,9 @@ struct RenderSystemDef {
     // rasterises every sprite loaded since the last frame before the frame is drawn, so no
     // picture's first appearance in play stalls a frame; false leaves each to its first draw.
     bool drawEveryFrame = true;
+    // With drawEveryFrame: the pictures are rasterised on a worker thread, so the first frame
+    // waits only for what it shows and the rest arrive while the player looks at it (a window).
+    bool rasteriseInBackground = false;
 };
 
 // Draws the frame: every drawable through the main camera, in drawing order (sorting order,
