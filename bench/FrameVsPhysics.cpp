@@ -6,8 +6,8 @@
 // so it follows the level as blocks break and characters fly; each new copy steps once before it
 // is timed, which builds its contacts as the game's world already has them.
 //
-// The figure is the ratio of the two: a frame with one physics step against the bare world's step
-// beside it, the median over the replay's frames (a frame the machine's other work interrupted
+// Both are timed in the thread's processor time. The figure is the ratio of the two: a frame
+// with one physics step against the bare world's step beside it, the median over the replay's frames (a frame the machine's other work interrupted
 // moves a median little and a sum a lot); `ratio_of_sums` is the same over the sums. Everything the game does that is not Box2D's step (behaviours,
 // contacts handed to them, transforms, tweens, routines, audio, the interface, particles) is the
 // part over 1. The replay itself is untouched: the copy lives in its own world.
@@ -23,7 +23,7 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -65,7 +65,13 @@
 
 namespace {
 
-using Reloj = std::chrono::steady_clock;
+// The thread's own processor time: on a machine shared with other work, a frame interrupted
+// by another process is not charged for the time it stood still.
+double CpuAhora() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
 
 constexpr float kFrameVsPhysicsFrame = 1.0f / 60.0f;
 constexpr int kFramesPerCopy = 30;
@@ -196,8 +202,8 @@ struct Comparacion {
 // The first service: notes when a frame's services begin.
 class InicioComparado : public engine::Service {
 public:
-    void OnFrameStart(const engine::Time&) override { inicio = Reloj::now(); }
-    Reloj::time_point inicio;
+    void OnFrameStart(const engine::Time&) override { inicio = CpuAhora(); }
+    double inicio = 0;
 };
 
 // The last service: times the frame, then steps the bare copy beside it.
@@ -211,15 +217,15 @@ public:
     }
 
     void OnFrameEnd(const engine::Time& time) override {
-        const auto fin = Reloj::now();
+        const double fin = CpuAhora();
         const int steps = physics_.StepCount() - pasos_;
         pasos_ = physics_.StepCount();
         if (steps != 1) return;  // paused physics (the level's start, the result) or a double step
         if (!copia_ || framesDeCopia_ == kFramesPerCopy) Copiar();
-        const auto antes = Reloj::now();
+        const double antes = CpuAhora();
         copia_->Step(time.fixedDeltaTime);
-        const double fisica = std::chrono::duration<double>(Reloj::now() - antes).count();
-        const double juego = std::chrono::duration<double>(fin - inicio_.inicio).count();
+        const double fisica = CpuAhora() - antes;
+        const double juego = fin - inicio_.inicio;
         resultado.frames += 1;
         resultado.juego += juego;
         resultado.fisica += fisica;

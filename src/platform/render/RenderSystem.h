@@ -107,6 +107,7 @@ private:
     std::map<std::string, std::unique_ptr<Material>, std::less<>> materials_;
     std::vector<Camera*> cameras_;
     std::vector<Drawable*> drawables_;
+    std::vector<Drawable*> moving_;  // the drawables that move by themselves, in the same order
     std::vector<Entry> order_;
     std::vector<Overlay*> overlays_;
     int lastDrawCalls_ = 0;
