@@ -74,16 +74,16 @@ namespace {
 constexpr float kUprightPixels = 0.01f;
 constexpr float kUprightTexture = 1e-5f;
 
-bool Same(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
+bool NearlyEqualForCopy(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
 
 }  // namespace
 
 bool GeometryBatch::Copy(SDL_Texture* texture, const Vector2 c[4], const Vector2 uv[4], Color color) {
     // Corners run bottom left, bottom right, top right, top left; on the screen y grows down.
-    const bool upright = Same(c[0].y, c[1].y, kUprightPixels) && Same(c[2].y, c[3].y, kUprightPixels) &&
-                         Same(c[0].x, c[3].x, kUprightPixels) && Same(c[1].x, c[2].x, kUprightPixels) &&
-                         Same(uv[0].y, uv[1].y, kUprightTexture) && Same(uv[2].y, uv[3].y, kUprightTexture) &&
-                         Same(uv[0].x, uv[3].x, kUprightTexture) && Same(uv[1].x, uv[2].x, kUprightTexture);
+    const bool upright = NearlyEqualForCopy(c[0].y, c[1].y, kUprightPixels) && NearlyEqualForCopy(c[2].y, c[3].y, kUprightPixels) &&
+                         NearlyEqualForCopy(c[0].x, c[3].x, kUprightPixels) && NearlyEqualForCopy(c[1].x, c[2].x, kUprightPixels) &&
+                         NearlyEqualForCopy(uv[0].y, uv[1].y, kUprightTexture) && NearlyEqualForCopy(uv[2].y, uv[3].y, kUprightTexture) &&
+                         NearlyEqualForCopy(uv[0].x, uv[3].x, kUprightTexture) && NearlyEqualForCopy(uv[1].x, uv[2].x, kUprightTexture);
     // The right way round: left on the left, the picture's top (v = 0 side) at the top. A
     // mirrored copy would go through SDL's turning path, which makes a surface per call.
     if (!upright || !(c[1].x > c[0].x) || !(c[0].y > c[3].y) || !(uv[1].x > uv[0].x) || !(uv[0].y > uv[3].y))
