@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -96,7 +96,13 @@ void ContarSdl() {
     SDL_SetMemoryFunctions(ContarMalloc, ContarCalloc, ContarRealloc, sdlFree);
 }
 
-using RelojDibujo = std::chrono::steady_clock;
+// The thread's own processor time: the software renderer draws on the frame thread, and a frame
+// another process interrupts on this shared machine is not charged for the wait.
+double CpuDibujo() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
 
 constexpr float kDrawnFrame = 1.0f / 60.0f;
 
@@ -128,7 +134,7 @@ public:
             // As a window does: pictures are ready before the frame that first shows them.
             render->Sprites().RasterisePending();
         }
-        inicio = RelojDibujo::now();
+        inicio = CpuDibujo();
     }
     // Before the render service draws: the allocations of the drawing are counted from here.
     void OnRender(const engine::Time&) override {
@@ -139,7 +145,7 @@ public:
     engine::Engine& engine_;
     bool copias = true;
     bool jugando = false;  // the level plays: the frames that count
-    RelojDibujo::time_point inicio;
+    double inicio = 0;
     long long allocations = 0, sdl = 0;
 };
 
@@ -158,7 +164,7 @@ public:
         dibujoSdl_ = sdlAllocations.load() - turno_.sdl;
     }
     void OnFrameEnd(const engine::Time&) override {
-        const double s = std::chrono::duration<double>(RelojDibujo::now() - turno_.inicio).count();
+        const double s = CpuDibujo() - turno_.inicio;
         const long long a = dibujo_;
         const bool jugando = physics_.StepCount() != pasos_;
         pasos_ = physics_.StepCount();
