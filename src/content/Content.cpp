@@ -50,6 +50,8 @@ engine::RenderSystemDef RenderDef(const engine::Engine& engine) {
     def.spritesFolder = assets / "sprites";
     // Headless, only the frames before a screenshot are drawn (the script runner says which).
     def.drawEveryFrame = !engine.Def().headless;
+    // A window shows its first frame as soon as that frame's pictures are ready.
+    def.rasteriseInBackground = !engine.Def().headless;
     def.fontFolders = {assets / "fonts", PLUMAZO_FONT_DIR};
     // Problems in the file are reported when the data folder loads it as an asset.
     std::vector<engine::AssetError> ignored;
