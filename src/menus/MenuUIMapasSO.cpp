@@ -18,12 +18,12 @@
 #include "platform/core/Template.h"
 #include "platform/render/Sprite.h"
 #include "platform/tween/TweenService.h"
-#include "play/Estrellas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "play/Estrellas.h"
 
 namespace {
 
@@ -35,10 +35,10 @@ constexpr int kSpriteParpadeoMapa = 2;
 // The blink: eyes open for 0.5..1 s, then the blink pose for 1.5..2 s, the first loop after
 // 0.5..1.5 s so the buttons of a page never blink together. The pulse squeezes the body to 95 %
 // of its width and back every second.
-constexpr float kAbiertosMin = 0.5f, kAbiertosMax = 1.0f;
-constexpr float kParpadeoMin = 1.5f, kParpadeoMax = 2.0f;
-constexpr float kInicioMin = 0.5f, kInicioMax = 1.5f;
-constexpr float kPulsoEscala = 0.95f, kPulsoDuracion = 0.5f;
+constexpr float kAbiertosMinMapa = 0.5f, kAbiertosMaxMapa = 1.0f;
+constexpr float kParpadeoMinMapa = 1.5f, kParpadeoMaxMapa = 2.0f;
+constexpr float kInicioMinMapa = 0.5f, kInicioMaxMapa = 1.5f;
+constexpr float kPulsoEscalaMapa = 0.95f, kPulsoDuracionMapa = 0.5f;
 
 template <class T>
 std::size_t MapaIdx(T i) {
@@ -208,9 +208,9 @@ void MenuUIMapasSO::AnimacionesMapas() {
         BotonMapas* slot = _botonesMapas[s];
         if (!slot) continue;
         const int i = static_cast<int>(s);
-        const float abiertos = azar.Range(kAbiertosMin, kAbiertosMax);
-        const float parpadeo = azar.Range(kParpadeoMin, kParpadeoMax);
-        const float inicio = azar.Range(kInicioMin, kInicioMax);
+        const float abiertos = azar.Range(kAbiertosMinMapa, kAbiertosMaxMapa);
+        const float parpadeo = azar.Range(kParpadeoMinMapa, kParpadeoMaxMapa);
+        const float inicio = azar.Range(kInicioMinMapa, kInicioMaxMapa);
         engine::Sequence blink = tweens->CreateSequence({.delay = inicio,
                                                          .ease = engine::Ease::Linear,
                                                          .loops = engine::kEndlessLoopsMax,
@@ -223,8 +223,8 @@ void MenuUIMapasSO::AnimacionesMapas() {
             .AppendInterval(parpadeo)
             .AppendCallback([this, i] { CambiarSpriteEnemigos(i, kSpriteOjosMapa); });
         _secuenciasMapas[s] = blink;
-        _tweensMapas[s] = tweens->ScaleX(slot->imageUIEnemigo->transform(), kPulsoEscala,
-                                         {.duration = kPulsoDuracion,
+        _tweensMapas[s] = tweens->ScaleX(slot->imageUIEnemigo->transform(), kPulsoEscalaMapa,
+                                         {.duration = kPulsoDuracionMapa,
                                           .ease = engine::Ease::Linear,
                                           .loops = engine::kEndlessLoopsMax,
                                           .loopType = engine::LoopType::Yoyo,
@@ -273,15 +273,16 @@ void MenuUIMapasSO::MostrarMapa(BotonMapas& slot, int s, int mapa) {
     slot.textoColeccionables->SetText(std::to_string(comidos) + "/" + std::to_string(total));
     slot.sliderColeccionables->SetMaxValue(static_cast<float>(total));
     slot.sliderColeccionables->SetValue(static_cast<float>(comidos));
-    if (_estrellasTotalesActual < datos.requisitoStarts) Bloqueado(slot, mapa);
-    else Abierto(slot, s, mapa);
+    if (_estrellasTotalesActual < datos.requisitoStarts)
+        Bloqueado(slot, mapa);
+    else
+        Abierto(slot, s, mapa);
 }
 
 void MenuUIMapasSO::Bloqueado(BotonMapas& slot, int mapa) {
     const int requisito = _botonesMenuMapas[MapaIdx(mapa)].requisitoStarts;
-    MostrarObjetoMapa(slot.textStarts->transform().Parent() ? &slot.textStarts->transform().Parent()->gameObject()
-                                                            : nullptr,
-                      false);
+    MostrarObjetoMapa(
+        slot.textStarts->transform().Parent() ? &slot.textStarts->transform().Parent()->gameObject() : nullptr, false);
     MostrarObjetoMapa(slot.block, true);
     slot.boton->SetInteractable(false);
     MostrarObjetoMapa(slot.estrellasYColeccionable, false);
@@ -296,9 +297,8 @@ void MenuUIMapasSO::Abierto(BotonMapas& slot, int s, int mapa) {
     const int estrellas = _estrellasPorMapa[MapaIdx(mapa)];
     slot.textStarts->SetText(std::to_string(estrellas) + "/" + std::to_string(kEstrellasMaximasMapa));
     slot.sliderEstrellas->SetValue(static_cast<float>(estrellas));
-    MostrarObjetoMapa(slot.textStarts->transform().Parent() ? &slot.textStarts->transform().Parent()->gameObject()
-                                                            : nullptr,
-                      true);
+    MostrarObjetoMapa(
+        slot.textStarts->transform().Parent() ? &slot.textStarts->transform().Parent()->gameObject() : nullptr, true);
     MostrarObjetoMapa(slot.block, false);
     slot.boton->SetInteractable(true);
     MostrarObjetoMapa(slot.estrellasYColeccionable, true);
@@ -313,8 +313,9 @@ void MenuUIMapasSO::AccionBotonesMapas(int index, engine::GameObject* menuNivele
                                        engine::GameObject* menuNiveles) {
     const int mapa = index + _numeroDeInstancias * _indexMapaPagina - 1;
     if (index < 1 || index > _numeroDeInstancias || mapa >= LengthBotonesMenuMapas()) {
-        engine::ReportError("map screen", Name(), "slot " + std::to_string(index) + " of page " +
-                                                      std::to_string(_indexMapaPagina) + " shows no map");
+        engine::ReportError(
+            "map screen", Name(),
+            "slot " + std::to_string(index) + " of page " + std::to_string(_indexMapaPagina) + " shows no map");
         return;
     }
     _indexBoton = index;

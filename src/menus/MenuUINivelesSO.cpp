@@ -21,11 +21,11 @@
 #include "platform/core/Template.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Sprite.h"
-#include "play/Estrellas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIInputHandler.h"
+#include "play/Estrellas.h"
 
 namespace {
 
@@ -139,8 +139,10 @@ void MenuUINivelesSO::ActualizarBotonesNiveles() {
         if (!slot) continue;
         const int posicion = _numeroDeInstancias * _indexNivelPagina + static_cast<int>(s);
         const int nivel = mapa * _numeroTotalDeNivelesPorMapa + posicion;
-        if (Bloqueado(datos, nivel, posicion)) Cerrado(*slot, nivel);
-        else Abierto(*slot, datos, nivel, posicion);
+        if (Bloqueado(datos, nivel, posicion))
+            Cerrado(*slot, nivel);
+        else
+            Abierto(*slot, datos, nivel, posicion);
     }
 }
 
@@ -181,6 +183,11 @@ std::string MenuUINivelesSO::ContarColeccionablesNiveles(int index) const {
 void MenuUINivelesSO::AccionBotonesMapas(int index) {
     engine::GameObject* rejilla = parentBotonesNiveles.Get();
     if (!rejilla || index < 1 || index > _numeroDeInstancias) return;
+    // Without the curtain the level cannot load: the screen stays as it is, clicks and all.
+    if (!TransicionEscenas::transicionEscenas) {
+        engine::ReportError("level screen", Name(), "no scene transition to leave for the level with");
+        return;
+    }
     engine::Scene& scene = rejilla->GetScene();
     engine::Engine& engine = scene.GetEngine();
     // No second click while the curtain comes in.
@@ -188,8 +195,7 @@ void MenuUINivelesSO::AccionBotonesMapas(int index) {
     if (_tweenIDSoGeneric) _tweenIDSoGeneric->TweenKillAll(false);
     LevelManagerSO::nivel = NivelDeSlot(index);
     engine::LogEvent("level_chosen", {{"nivel", LevelManagerSO::nivel}});
-    if (TransicionEscenas::transicionEscenas) TransicionEscenas::transicionEscenas->TransicionEntrada(_sceneIndex);
-    else engine::ReportError("level screen", Name(), "no scene transition to leave for the level with");
+    TransicionEscenas::transicionEscenas->TransicionEntrada(_sceneIndex);
     // Nothing falls while the level loads; building the level sets the world going again.
     if (auto* world = engine::PhysicsWorld::Of(engine)) world->SetMode(engine::SimulationMode2D::Script);
     AudioManagerSO::AudiosUI(0);
