@@ -15,7 +15,7 @@ void AmbientMenuPrincipal::Awake() {
 }
 
 void AmbientMenuPrincipal::Update() {
-    const float dt = gameObject().GetScene().GetEngine().GetTime().unscaledDeltaTime;
+    const float dt = GetEngine().GetTime().unscaledDeltaTime;
     _time = Ambiente::TiempoEnBucle(_time, dt, tiempo, longitud);
     if (_shadersSo) _shadersSo->SetFloatIndex(kEntradaTiempoMenu, _time);
 }

@@ -51,8 +51,9 @@ engine::InputEvent Event(engine::InputEvent::Type type, engine::Vector2 at, int 
 ScriptRunner::ScriptRunner(engine::Engine& engine, engine::Window* window, std::vector<ScriptStep> steps,
                            float frameSeconds, double maxSeconds)
     : engine_(engine), window_(window), steps_(std::move(steps)), frameSeconds_(frameSeconds), maxSeconds_(maxSeconds) {
-    listener_ =
-        engine_.GetEvents().AddListener([this](std::string_view event, const auto&) { recent_.emplace_back(event); });
+    listener_ = engine_.GetEvents().AddListener([this](std::string_view event, const auto&) {
+        recent_.emplace_back(event);
+    });
 }
 
 ScriptRunner::~ScriptRunner() { engine_.GetEvents().RemoveListener(listener_); }
@@ -60,8 +61,7 @@ ScriptRunner::~ScriptRunner() { engine_.GetEvents().RemoveListener(listener_); }
 int ScriptRunner::Run() {
     if (steps_.empty()) {
         // No script: play until the time limit or a quit.
-        while (Frame()) {
-        }
+        while (Frame()) {}
         return code_;
     }
     for (size_t i = 0; i < steps_.size(); ++i) {
@@ -118,31 +118,18 @@ ScriptRunner::Flow ScriptRunner::Execute(const ScriptStep& step) {
     using K = ScriptStep::Kind;
     if (step.kind != K::Until) recent_.clear();
     switch (step.kind) {
-        case K::Wait:
-            Frames(step.seconds);
-            return Flow::Continue;
-        case K::Until:
-            return Until(step);
+        case K::Wait: Frames(step.seconds); return Flow::Continue;
+        case K::Until: return Until(step);
         case K::Press:
         case K::Move:
-        case K::Release:
-            return Pointer(step);
-        case K::Drag:
-            return Drag(step);
-        case K::Pinch:
-            return Pinch(step);
-        case K::Click:
-            return Click(step);
-        case K::Key:
-            return Key(step);
-        case K::Screenshot:
-            return Screenshot(step);
-        case K::Snapshot:
-            Snapshot();
-            return Flow::Continue;
-        case K::Quit:
-            ended_ = true;
-            return Flow::Stop;
+        case K::Release: return Pointer(step);
+        case K::Drag: return Drag(step);
+        case K::Pinch: return Pinch(step);
+        case K::Click: return Click(step);
+        case K::Key: return Key(step);
+        case K::Screenshot: return Screenshot(step);
+        case K::Snapshot: Snapshot(); return Flow::Continue;
+        case K::Quit: ended_ = true; return Flow::Stop;
     }
     return Flow::Continue;
 }
@@ -150,8 +137,7 @@ ScriptRunner::Flow ScriptRunner::Execute(const ScriptStep& step) {
 ScriptRunner::Flow ScriptRunner::Until(const ScriptStep& step) {
     auto seen = [&] { return std::find(recent_.begin(), recent_.end(), step.text) != recent_.end(); };
     const double start = engine_.GetTime().unscaledTime;
-    while (!seen() && engine_.GetTime().unscaledTime - start + 1e-9 < step.seconds && Frame()) {
-    }
+    while (!seen() && engine_.GetTime().unscaledTime - start + 1e-9 < step.seconds && Frame()) {}
     if (seen() || ended_) return Flow::Continue;
     return Fail(step, kTimedOut, fmt::format("no \"{}\" event within {:g} s", step.text, step.seconds));
 }
@@ -178,7 +164,7 @@ ScriptRunner::Flow ScriptRunner::Pointer(const ScriptStep& step) {
     using T = engine::InputEvent::Type;
     engine::Vector2 at;
     if (!ToScreen(step, step.from, at)) return Flow::Stop;
-    const T type = step.kind == ScriptStep::Kind::Press  ? T::PointerDown
+    const T type = step.kind == ScriptStep::Kind::Press ? T::PointerDown
                    : step.kind == ScriptStep::Kind::Move ? T::PointerMove
                                                          : T::PointerUp;
     engine_.GetInput().Push(Event(type, at));
@@ -226,7 +212,8 @@ ScriptRunner::Flow ScriptRunner::Click(const ScriptStep& step) {
     auto consider = [&](engine::GameObject& o) {
         if (!o.ActiveInHierarchy()) return;
         const std::string path = o.Path();
-        const bool byPath = path == step.text || (path.size() > step.text.size() && path.ends_with(step.text) &&
+        const bool byPath = path == step.text || (path.size() > step.text.size() &&
+                                                  path.ends_with(step.text) &&
                                                   path[path.size() - step.text.size() - 1] == '/');
         if (o.Name() == step.text || byPath) matches.push_back(&o);
     };
@@ -236,9 +223,8 @@ ScriptRunner::Flow ScriptRunner::Click(const ScriptStep& step) {
     if (matches.size() > 1) {
         std::string list;
         for (auto* m : matches) list += (list.empty() ? "" : ", ") + m->Path();
-        return Fail(step, kBadScript,
-                    std::to_string(matches.size()) + " active objects match \"" + step.text + "\": " + list +
-                        "; give a longer path");
+        return Fail(step, kBadScript, std::to_string(matches.size()) + " active objects match \"" + step.text +
+                                          "\": " + list + "; give a longer path");
     }
     std::optional<engine::Vector2> point;
     engine_.ForEachService([&](engine::Service& s) {
@@ -282,11 +268,8 @@ void ScriptRunner::Snapshot() {
     auto add = [&](engine::GameObject& o) {
         const engine::Vector3 p = o.transform().Position();
         const engine::Vector3 s = o.transform().LossyScale();
-        nlohmann::json object = {{"name", o.Name()},
-                                 {"path", o.Path()},
-                                 {"position", {p.x, p.y, p.z}},
-                                 {"scale", {s.x, s.y, s.z}},
-                                 {"active", o.ActiveInHierarchy()}};
+        nlohmann::json object = {{"name", o.Name()}, {"path", o.Path()}, {"position", {p.x, p.y, p.z}},
+                                 {"scale", {s.x, s.y, s.z}}, {"active", o.ActiveInHierarchy()}};
         // An interface element's rectangle, so a layout can be checked for overlaps.
         if (const auto* rect = o.GetComponent<engine::RectTransform>()) {
             const engine::Vector2 local = rect->LocalMin(), lado = rect->Size();

@@ -7,6 +7,7 @@
 #include "actors/Ambiente.h"
 #include "actors/PoolPersonajeSO.h"
 #include "content/Escenario.h"
+#include "content/MapasPanel.h"
 #include "content/MenuPiezas.h"
 #include "content/OpcionesPanel.h"
 #include "content/Variante.h"
@@ -14,6 +15,7 @@
 #include "core/ControladorEventos.h"
 #include "core/EventosJuegosSO.h"
 #include "core/TweenIDSo.h"
+#include "menus/TeclaAtras.h"
 #include "menus/UIMenu.h"
 #include "menus/UIMenuJuegos.h"
 #include "menus/UIMenuMapas.h"
@@ -30,12 +32,6 @@
 #include "progression/MenuUIPoderesSO.h"
 #include "progression/UIMenuPoderes.h"
 
-// The map and level screens are built by their own file; until it exists the menu has none.
-#if __has_include("content/MapasPanel.h")
-#include "content/MapasPanel.h"
-#define PLUMAZO_MENU_MAPAS 1
-#endif
-
 namespace content {
 namespace {
 
@@ -46,7 +42,7 @@ constexpr float kAnchoIzquierda = 560.0f;
 constexpr float kAnchoDerecha = 640.0f;
 constexpr engine::Vector2 kBotonMenu{460.0f, 150.0f};
 constexpr float kPasoBotonMenu = 180.0f;
-constexpr float kBotonAtras = 150.0f;
+constexpr float kBotonAtrasMenu = 150.0f;
 constexpr float kMargenMenu = 24.0f;
 constexpr float kPersonajeMenu = 360.0f;
 constexpr engine::Vector2 kBarraEstrellas{440.0f, 56.0f};
@@ -95,7 +91,7 @@ void PanelIzquierda(MenuConstruido& m) {
     m.ui->_panelIzquierda = panel->GetComponent<engine::RectTransform>();
     UIMenu* ui = m.ui;
     p.Boton(panel->transform(), "BotonAtras",
-            MenuRect({0, 1}, {0, 1}, {kMargenMenu, -kMargenMenu}, {kBotonAtras, kBotonAtras}), "ui/button_back",
+            MenuRect({0, 1}, {0, 1}, {kMargenMenu, -kMargenMenu}, {kBotonAtrasMenu, kBotonAtrasMenu}), "ui/button_back",
             *m.objeto, [ui] { ui->BotonAtras(); });
 }
 
@@ -122,7 +118,7 @@ void PanelDerecha(MenuConstruido& m, PoolPersonajeSO* roster) {
 }
 
 // The balances, sliding down from above the top edge.
-void Monedas(MenuConstruido& m) {
+void MonedasMenu(MenuConstruido& m) {
     MenuPiezas& p = m.piezas;
     engine::GameObject* barra =
         p.Elemento(m.canvas->transform(), "MonedasYDiamantes", MenuRect({0.5f, 1}, {0.5f, 1}, {0, 0}, kBarraMonedas));
@@ -154,7 +150,7 @@ void Monedas(MenuConstruido& m) {
 
 // The powers shop: made before the first frame in its own layer, under the balances, and
 // opened by the main menu's powers button.
-void Poderes(MenuConstruido& m, engine::Transform& botones, engine::AssetDatabase& assets) {
+void PoderesMenu(MenuConstruido& m, engine::Transform& botones, engine::AssetDatabase& assets) {
     auto* tienda = assets.Get<MenuUIPoderesSO>("MenuUIPoderesSo");
     if (!tienda) return;
     engine::GameObject* capa = m.piezas.Elemento(m.canvas->transform(), "TiendaJuegos", MenuEstirado());
@@ -200,7 +196,6 @@ void BuildMenuScene(engine::Scene& scene) {
         m.piezas.Elemento(m.ui->_panelIzquierda->gameObject().transform(), "Botones", MenuEstirado())->transform();
     PanelDerecha(m, assets.Get<PoolPersonajeSO>(Variante() + "/PoolPersonajeSO"));
 
-#ifdef PLUMAZO_MENU_MAPAS
     MapasPanelHud hud;
     hud.canvas = m.canvas;
     hud.menuPrincipal = m.menuPrincipal;
@@ -210,15 +205,18 @@ void BuildMenuScene(engine::Scene& scene) {
     if (UIMenuMapas* pantalla = mapas.uiMenuMapas)
         BotonMenu(m, botones, "BotonMapas", "ui/button_wide_green", "ui/icon_map", "Jugar")
             ->AddListener(*m.objeto, [pantalla] { pantalla->ActualizarIniciar(); });
-#else
-    (void)escenario;
-#endif
-    Poderes(m, botones, assets);
-    Monedas(m);
+    PoderesMenu(m, botones, assets);
+    MonedasMenu(m);
     UIMenuOpciones* opciones = BuildOpcionesPanel(m.piezas, *m.canvas, assets.Get<ConfiguracionSo>("ConfiguracionSo"));
     BotonMenu(m, botones, "BotonOpciones", "ui/button_wide_orange", "ui/icon_options", "Opciones")
         ->AddListener(*m.objeto, [opciones] { opciones->AbrirOpciones(); });
     OrdenarBotones(m);
+    // The screen drawn on top first: the options, the shop, the levels, the maps, the main menu.
+    m.objeto->AddComponent<TeclaAtras>()->_botonesAtras = {
+        "CanvasMenu/MenuOpciones/PanelOpciones/BotonCerrarOpciones",
+        "CanvasMenu/TiendaJuegos/TiendaPoderesJuego/PanelTiendaPoderes/BotonSalirTienda",
+        "CanvasMenu/MenuNiveles/BotonAtras", "CanvasMenu/MenuNivelesMapas/BotonAtras",
+        "CanvasMenu/MenuPrincipal/PanelIzquierda/BotonAtras"};
     m.objeto->SetActive(true);
 }
 

@@ -11,6 +11,7 @@
 #include "core/ConfiguracionSo.h"
 #include "core/SingletonManager.h"
 #include "menus/BotonSeleccionJuegoBase.h"
+#include "menus/TeclaAtras.h"
 #include "menus/UIMenuOpciones.h"
 #include "menus/UIMenuPrincipalAnimaciones.h"
 #include "menus/UIMenuSeleccion.h"
@@ -75,7 +76,7 @@ engine::RectTransform* PanelJuego(MenuPiezas& p, engine::Transform& menu, const 
     engine::Transform& t = tarjeta->transform();
     const auto* roster = p.GetScene().GetEngine().GetAssets().Get<PoolPersonajeSO>(juego.roster);
     personaje = p.Imagen(t, "PersonajeImageJuego" + std::to_string(n),
-                         MenuCentro({0, 115}, {kPersonajeJuego, kPersonajeJuego}), nullptr);
+                         MenuCentro({0, 125}, {kPersonajeJuego, kPersonajeJuego}), nullptr);
     if (roster) personaje->SetSprite(roster->SpritePersonajeUI(0));
     ojos = p.Imagen(personaje->transform(), "PersonajeImageOjosJuego" + std::to_string(n), MenuEstirado(), nullptr);
     engine::Image* nombre = p.Imagen(t, "Nombre", MenuCentro({0, -72}, {360, 96}), "ui/counter");
@@ -145,6 +146,9 @@ void BuildSeleccionJuegoScene(engine::Scene& scene) {
     UIMenuOpciones* ui = BuildOpcionesPanel(p, *canvas, assets.Get<ConfiguracionSo>("ConfiguracionSo"));
     opciones->AddListener(*objeto, [ui] { ui->AbrirOpciones(); });
     BuildPrivacidadPanel(p, *canvas, *menu);
+    objeto->AddComponent<TeclaAtras>()->_botonesAtras = {
+        "CanvasSeleccion/MenuOpciones/PanelOpciones/BotonCerrarOpciones",
+        "CanvasSeleccion/MenuPrincipal/Salir/BotonSalir"};
     objeto->SetActive(true);
 }
 

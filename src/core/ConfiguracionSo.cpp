@@ -19,7 +19,7 @@ void ConfiguracionSo::Validate(std::vector<std::string>& problems) const {
     if (_cantidadSecuenciasInicial < 0) problems.push_back("_cantidadSecuenciasInicial: must not be negative");
 }
 
-void ConfiguracionSo::TargetFrame(int index) const { TargetFrame(*engine::Engine::Current(), index); }
+void ConfiguracionSo::TargetFrame(int index) const { TargetFrame(*GetEngine(), index); }
 
 void ConfiguracionSo::TargetFrame(engine::Engine& engine, int index) const {
     const int fps = _targetFrameRate.at(static_cast<std::size_t>(index));
@@ -37,10 +37,10 @@ void ConfiguracionSo::AplicarFrameRateGuardado(engine::Engine& engine) const {
 }
 
 void ConfiguracionSo::IniciarAwake() {
-    engine::Engine& engine = *engine::Engine::Current();
+    engine::Engine& engine = *GetEngine();
     // The tween service starts with the engine's own defaults (out-quad easing, scaled time,
     // auto-kill); only the capacities are ours, so a scene's lasting tweens fit without growth.
-    if (auto* tweens = engine.GetService<engine::TweenService>())
+    if (auto* tweens = engine::TweenService::Of(engine))
         tweens->Reserve(_cantidadTweenInicial, _cantidadSecuenciasInicial);
     if (auto* physics = engine::PhysicsWorld::Of(engine)) physics->SetMode(_simulationMode2D);
 }

@@ -18,7 +18,7 @@ void SingletonManager::Awake() {
     if (_cargado) return;
     TipoDeJuego::TipoDeJuegoSet(TipoDeJuegoEnum::Juego1);
     if (IAudioManagerSo* audio = Audio(_audioManagerSO)) audio->PublicarAudioManager();
-    engine::Engine& engine = gameObject().GetScene().GetEngine();
+    engine::Engine& engine = GetEngine();
     if (_configuracionSo) {
         _configuracionSo->IniciarAwake();
         _configuracionSo->AplicarFrameRateGuardado(engine);

@@ -21,7 +21,7 @@ void UIMenu::Awake() {
 }
 
 void UIMenu::Start() {
-    auto* tweens = gameObject().GetScene().GetEngine().GetService<engine::TweenService>();
+    auto* tweens = engine::TweenService::Of(gameObject());
     if (!tweens) return;
     tweens->AnchorPosX(*_panelDerecha, 0.0f, {.duration = kTiempoEntrada});
     tweens->AnchorPosX(*_panelIzquierda, 0.0f, {.duration = kTiempoEntrada});

@@ -13,21 +13,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 
-namespace {
-
-engine::Preferences& PreferenciasDe(const engine::Behaviour& b) {
-    return b.gameObject().GetScene().GetEngine().GetPrefs();
-}
-
-}  // namespace
-
 void UIMenuOpciones::Start() {
     IniciarAudio();
     IniciarFrameRate();
 }
 
 void UIMenuOpciones::IniciarAudio() {
-    const engine::Preferences& prefs = PreferenciasDe(*this);
+    const engine::Preferences& prefs = GetEngine().GetPrefs();
     for (engine::Slider* slider : {_sliderMusica, _sliderSonidos}) {
         slider->SetMinValue(kVolumenMinimo);
         slider->SetMaxValue(kVolumenMaximo);
@@ -46,7 +38,7 @@ void UIMenuOpciones::IniciarAudio() {
 }
 
 void UIMenuOpciones::IniciarFrameRate() {
-    DesactivarBotonesToggles(ConfiguracionSo::FrameRateGuardado(PreferenciasDe(*this)));
+    DesactivarBotonesToggles(ConfiguracionSo::FrameRateGuardado(GetEngine().GetPrefs()));
     for (std::size_t i = 0; i < _togglesBotones.size(); ++i)
         _togglesBotones[i]->AddListener(gameObject(), [this, i] { FramesRate(static_cast<int>(i)); });
 }
@@ -54,14 +46,14 @@ void UIMenuOpciones::IniciarFrameRate() {
 void UIMenuOpciones::AudioMusicaSlider(float value) {
     AudioManagerSO* audio = AudioManagerSO::audioManagerSO;
     if (audio) audio->AudioMixerMusica(_sliderMusica->Value());
-    GuardarOpcion(PreferenciasDe(*this), AudioManagerSO::MUSICA_PREFAPS, value);
+    GuardarOpcion(GetEngine().GetPrefs(), AudioManagerSO::MUSICA_PREFAPS, value);
     if (audio) audio->ActualizarImageMusica(*_imageMusica, *_sliderMusica);
 }
 
 void UIMenuOpciones::AudioSonidosEfectosSlider(float value) {
     AudioManagerSO* audio = AudioManagerSO::audioManagerSO;
     if (audio) audio->AudioMixerSonido(_sliderSonidos->Value());
-    GuardarOpcion(PreferenciasDe(*this), AudioManagerSO::SONDIOS_PREFPS, value);
+    GuardarOpcion(GetEngine().GetPrefs(), AudioManagerSO::SONDIOS_PREFPS, value);
     if (audio) audio->ActualizarImageSonido(*_imageSonido, *_sliderSonidos);
 }
 
@@ -69,12 +61,12 @@ void UIMenuOpciones::DesactivarBotonesToggles(int index) {
     for (engine::GameObject* check : _checkToggles) check->SetActive(false);
     if (index >= 0 && index < static_cast<int>(_checkToggles.size()))
         _checkToggles[static_cast<std::size_t>(index)]->SetActive(true);
-    if (_configuracionSo) _configuracionSo->TargetFrame(gameObject().GetScene().GetEngine(), index);
+    if (_configuracionSo) _configuracionSo->TargetFrame(GetEngine(), index);
 }
 
 void UIMenuOpciones::FramesRate(int index) {
     DesactivarBotonesToggles(index);
-    GuardarOpcion(PreferenciasDe(*this), ConfiguracionSo::kPreferenciaFrameRate, index);
+    GuardarOpcion(GetEngine().GetPrefs(), ConfiguracionSo::kPreferenciaFrameRate, index);
     AudioManagerSO::AudiosUI(0);
 }
 

@@ -19,7 +19,11 @@ void UIMenuPrincipalAnimaciones::CambiarSpritePersonajeOjos(engine::Image& image
 }
 
 void UIMenuPrincipalAnimaciones::Start() {
-    engine::Engine& engine = gameObject().GetScene().GetEngine();
+    // Already being replaced before its first frame (the command line's jump to another scene):
+    // nobody sees an entrance, and tweens made now would only take tween slots from the scene
+    // that follows, changing the order its own tweens run in.
+    if (GetEngine().GetScenes().IsLoading()) return;
+    engine::Engine& engine = GetEngine();
     auto* tweens = engine.GetService<engine::TweenService>();
     if (!tweens) return;
     tweens->ScaleX(_personajeImageJuego1->transform(), 0.97f,

@@ -15,7 +15,7 @@
 #include "platform/system/System.h"
 
 bool UIMenuPrivacidad::Aceptada(const engine::GameObject& any) {
-    return any.GetScene().GetEngine().GetPrefs().GetInt(privacidad, 0) == 1;
+    return any.GetEngine().GetPrefs().GetInt(privacidad, 0) == 1;
 }
 
 void UIMenuPrivacidad::VentanaPrivacidad() {
@@ -26,7 +26,7 @@ void UIMenuPrivacidad::VentanaPrivacidad() {
 }
 
 void UIMenuPrivacidad::BotonAceptarPrivacidad() {
-    GuardarOpcion(gameObject().GetScene().GetEngine().GetPrefs(), privacidad, 1);
+    GuardarOpcion(GetEngine().GetPrefs(), privacidad, 1);
     MostrarPanel(_panelPrivacidad, false);
     MostrarPanel(_menuPrinciapl, true);
     const bool anuncios = AdsSo::adsSo != nullptr;

@@ -9,7 +9,7 @@ class RectTransform;
 }
 
 // The choice of game: the quit control slides in from the left edge and the music-and-sound
-// controls from the right edge, while the game panels pulse. Entering this scene also takes the
+// controls from the right edge, while the game panels pulse. Creating this scene also takes the
 // run back to level 0.
 //
 // `_salir` sits against the left edge with its pivot on its left side, `_musicaYsonido` against

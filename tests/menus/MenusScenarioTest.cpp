@@ -159,3 +159,37 @@ TEST(MenusScenarioTest, ChoosingAGameOpensItsMenuAndTheBackButtonReturnsToTheCho
 }
 
 }  // namespace
+
+namespace {
+
+using namespace menus_test;
+
+// The back key presses the back control of the screen on top: the options close (the main menu
+// under them stays), the powers shop closes, and then the main menu goes back to the choice of game.
+TEST(MenusScenarioTest, TheBackKeyClosesTheScreenOnTopFirst) {
+    TempFolder dir;
+    Preferencias(dir, {{"Privacidad", 1}});
+    auto run = RunPlumazo(dir, {"--scene", "Menu", "--variant", "0", "--script",
+                                WriteScript(dir,
+                                            {
+                                                R"({"wait": 1.2})",
+                                                R"({"click": "BotonOpciones"})",
+                                                R"({"key": "Escape"})",
+                                                R"({"click": "BotonPoderes"})",
+                                                R"({"key": "Escape"})",
+                                                R"({"key": "Escape"})",
+                                                R"({"until": "scene_loaded", "timeout": 2})",
+                                            })
+                                    .string()});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    std::vector<std::string> orden;
+    for (const auto& e : run.events) {
+        if (e["event"] == "panel" && e["name"] == "MenuOpciones")
+            orden.push_back(e["open"] ? "options" : "options closed");
+        if (e["event"] == "shop") orden.push_back(e["open"] ? "shop" : "shop closed");
+        if (e["event"] == "transition") orden.push_back("to " + std::to_string(e["to"].get<int>()));
+    }
+    EXPECT_EQ(orden, (std::vector<std::string>{"options", "options closed", "shop", "shop closed", "to 0"}));
+}
+
+}  // namespace
