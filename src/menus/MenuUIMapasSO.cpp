@@ -167,7 +167,7 @@ void MenuUIMapasSO::ContarColeccionables(const Data3& datos) {
 
 void MenuUIMapasSO::IniciarBotones(engine::GameObject* menuNivelesMapas, engine::GameObject* menuNiveles) {
     _botonesMapas.assign(MapaIdx(std::max(0, _numeroDeInstancias)), nullptr);
-    engine::Engine& engine = menuNivelesMapas->GetScene().GetEngine();
+    engine::Engine& engine = menuNivelesMapas->GetEngine();
     engine::GameObject* fila = engine.Instantiate(*_prefapsParentBotones, &menuNivelesMapas->transform());
     parentBotonesMapas = fila;
     fila->transform().SetSiblingIndex(1);
@@ -200,7 +200,7 @@ void MenuUIMapasSO::AnimacionesMapas() {
     _indexEnemigo.assign(n, 0);
     engine::GameObject* fila = parentBotonesMapas.Get();
     if (!fila) return;
-    engine::Engine& engine = fila->GetScene().GetEngine();
+    engine::Engine& engine = fila->GetEngine();
     auto* tweens = engine.GetService<engine::TweenService>();
     if (!tweens) return;
     engine::Random& azar = engine.GetRandom();

@@ -113,7 +113,7 @@ void MenuUINivelesSO::Iniciar(engine::GameObject* menuNiveles) {
 
 void MenuUINivelesSO::IniciarBotones(engine::GameObject* menuNiveles) {
     _botonesNiveles.assign(NivelIdx(std::max(0, _numeroDeInstancias)), nullptr);
-    engine::Engine& engine = menuNiveles->GetScene().GetEngine();
+    engine::Engine& engine = menuNiveles->GetEngine();
     engine::GameObject* rejilla = engine.Instantiate(*_prefapsParentBotones, &menuNiveles->transform());
     parentBotonesNiveles = rejilla;
     rejilla->transform().SetSiblingIndex(1);
