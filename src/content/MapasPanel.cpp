@@ -190,8 +190,8 @@ void BloqueoMapa(PiezasMapas& p, engine::Transform& carta, BotonMapas& b) {
     engine::Image* pill = p.Pastilla(bloque, "Requisito", CentroMapas({0, -172}, {396, 84}));
     p.Imagen(pill->transform(), "Icono", FijoMapas({0, 0.5f}, {36, 0}, {62, 62}), "ui/star_filled");
     b.sliderBlock = p.Barra(pill->transform(), "Barra", FijoMapas({0, 0.5f}, {72, 0}, {160, 30}, {0, 0.5f}));
-    b.textStartsBlock = p.Texto(pill->transform(), "Texto", FijoMapas({1, 0.5f}, {-12, 0}, {150, 60}, {1, 0.5f}), "0/0",
-                                42, engine::Color::White(), engine::TextAlign::Right);
+    b.textStartsBlock = p.Texto(pill->transform(), "Texto", FijoMapas({1, 0.5f}, {-12, 0}, {150, 60}, {1, 0.5f}),
+                                "0/0", 42, engine::Color::White(), engine::TextAlign::Right);
 }
 
 engine::GameObject* BotonMapaPlantilla(engine::Scene& scene, engine::Transform* parent) {
@@ -306,8 +306,8 @@ UIMenuMapas* PantallaMapas(PiezasMapas& p, engine::Scene& scene, const MapasPane
     return ui;
 }
 
-UIMenuNiveles* PantallaNiveles(PiezasMapas& p, engine::Scene& scene, const MapasPanelHud& hud, MenuUIMapasNivelesSO& so,
-                               engine::GameObject* mapas, engine::GameObject* niveles) {
+UIMenuNiveles* PantallaNiveles(PiezasMapas& p, engine::Scene& scene, const MapasPanelHud& hud,
+                               MenuUIMapasNivelesSO& so, engine::GameObject* mapas, engine::GameObject* niveles) {
     p.Titulo(niveles->transform(), "TituloNiveles", "Niveles");
     const BotonesPantallaMapas b =
         BotonesDePantallaMapas(p, niveles->transform(), "BotonAtrasNiveles", "BotonAdelanteNiveles");

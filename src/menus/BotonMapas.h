@@ -14,17 +14,17 @@ class Text;
 // map screen's asset fills it for whatever map its slot shows.
 class BotonMapas : public engine::Behaviour {
 public:
-    engine::Image* imageUIEnemigo = nullptr;                // the map's enemy body (pulses)
-    engine::Image* imageUIEnemigoOjos = nullptr;            // its eyes (blink)
-    engine::Image* imageUIEnemigoRamo = nullptr;            // its branch
-    engine::Image* grassUI = nullptr;                       // the map's grass strip
-    engine::Slider* sliderEstrellas = nullptr;              // stars earned on the map, of 126
-    engine::Slider* sliderColeccionables = nullptr;         // collectibles eaten on the map, of its total
-    engine::Slider* sliderBlock = nullptr;                  // the game's stars against the unlock requirement
-    engine::GameObject* block = nullptr;                    // the lock overlay
+    engine::Image* imageUIEnemigo = nullptr;      // the map's enemy body (pulses)
+    engine::Image* imageUIEnemigoOjos = nullptr;  // its eyes (blink)
+    engine::Image* imageUIEnemigoRamo = nullptr;  // its branch
+    engine::Image* grassUI = nullptr;             // the map's grass strip
+    engine::Slider* sliderEstrellas = nullptr;    // stars earned on the map, of 126
+    engine::Slider* sliderColeccionables = nullptr;  // collectibles eaten on the map, of its total
+    engine::Slider* sliderBlock = nullptr;           // the game's stars against the unlock requirement
+    engine::GameObject* block = nullptr;             // the lock overlay
     engine::GameObject* estrellasYColeccionable = nullptr;  // the star and collectible read-outs
-    engine::Text* textStarts = nullptr;                     // "stars/126"; its parent shows only while open
-    engine::Text* textStartsBlock = nullptr;                // "total/requirement" on the lock
-    engine::Text* textoColeccionables = nullptr;            // "eaten/total"
-    engine::Button* boton = nullptr;                        // the clickable button
+    engine::Text* textStarts = nullptr;          // "stars/126"; its parent shows only while open
+    engine::Text* textStartsBlock = nullptr;     // "total/requirement" on the lock
+    engine::Text* textoColeccionables = nullptr;  // "eaten/total"
+    engine::Button* boton = nullptr;              // the clickable button
 };

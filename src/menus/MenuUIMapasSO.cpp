@@ -18,12 +18,12 @@
 #include "platform/core/Template.h"
 #include "platform/render/Sprite.h"
 #include "platform/tween/TweenService.h"
+#include "play/Estrellas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "play/Estrellas.h"
 
 namespace {
 
@@ -273,16 +273,15 @@ void MenuUIMapasSO::MostrarMapa(BotonMapas& slot, int s, int mapa) {
     slot.textoColeccionables->SetText(std::to_string(comidos) + "/" + std::to_string(total));
     slot.sliderColeccionables->SetMaxValue(static_cast<float>(total));
     slot.sliderColeccionables->SetValue(static_cast<float>(comidos));
-    if (_estrellasTotalesActual < datos.requisitoStarts)
-        Bloqueado(slot, mapa);
-    else
-        Abierto(slot, s, mapa);
+    if (_estrellasTotalesActual < datos.requisitoStarts) Bloqueado(slot, mapa);
+    else Abierto(slot, s, mapa);
 }
 
 void MenuUIMapasSO::Bloqueado(BotonMapas& slot, int mapa) {
     const int requisito = _botonesMenuMapas[MapaIdx(mapa)].requisitoStarts;
-    MostrarObjetoMapa(
-        slot.textStarts->transform().Parent() ? &slot.textStarts->transform().Parent()->gameObject() : nullptr, false);
+    MostrarObjetoMapa(slot.textStarts->transform().Parent() ? &slot.textStarts->transform().Parent()->gameObject()
+                                                            : nullptr,
+                      false);
     MostrarObjetoMapa(slot.block, true);
     slot.boton->SetInteractable(false);
     MostrarObjetoMapa(slot.estrellasYColeccionable, false);
@@ -297,8 +296,9 @@ void MenuUIMapasSO::Abierto(BotonMapas& slot, int s, int mapa) {
     const int estrellas = _estrellasPorMapa[MapaIdx(mapa)];
     slot.textStarts->SetText(std::to_string(estrellas) + "/" + std::to_string(kEstrellasMaximasMapa));
     slot.sliderEstrellas->SetValue(static_cast<float>(estrellas));
-    MostrarObjetoMapa(
-        slot.textStarts->transform().Parent() ? &slot.textStarts->transform().Parent()->gameObject() : nullptr, true);
+    MostrarObjetoMapa(slot.textStarts->transform().Parent() ? &slot.textStarts->transform().Parent()->gameObject()
+                                                            : nullptr,
+                      true);
     MostrarObjetoMapa(slot.block, false);
     slot.boton->SetInteractable(true);
     MostrarObjetoMapa(slot.estrellasYColeccionable, true);
@@ -313,9 +313,8 @@ void MenuUIMapasSO::AccionBotonesMapas(int index, engine::GameObject* menuNivele
                                        engine::GameObject* menuNiveles) {
     const int mapa = index + _numeroDeInstancias * _indexMapaPagina - 1;
     if (index < 1 || index > _numeroDeInstancias || mapa >= LengthBotonesMenuMapas()) {
-        engine::ReportError(
-            "map screen", Name(),
-            "slot " + std::to_string(index) + " of page " + std::to_string(_indexMapaPagina) + " shows no map");
+        engine::ReportError("map screen", Name(), "slot " + std::to_string(index) + " of page " +
+                                                      std::to_string(_indexMapaPagina) + " shows no map");
         return;
     }
     _indexBoton = index;

@@ -36,7 +36,7 @@ public:
     static constexpr int kEstrellasMaximasMapa = 126;
 
     // Authored.
-    std::vector<BotonesMenuMapas> _botonesMenuMapas;          // one per map, in order
+    std::vector<BotonesMenuMapas> _botonesMenuMapas;         // one per map, in order
     const engine::Template* _prefapsBotonMapa = nullptr;      // a map button; carries a BotonMapas
     const engine::Template* _prefapsParentBotones = nullptr;  // the row the buttons go in
     int _numeroDeInstancias = 3;                              // buttons per page, 0..5

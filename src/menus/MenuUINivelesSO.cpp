@@ -21,11 +21,11 @@
 #include "platform/core/Template.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Sprite.h"
+#include "play/Estrellas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIInputHandler.h"
-#include "play/Estrellas.h"
 
 namespace {
 
@@ -139,10 +139,8 @@ void MenuUINivelesSO::ActualizarBotonesNiveles() {
         if (!slot) continue;
         const int posicion = _numeroDeInstancias * _indexNivelPagina + static_cast<int>(s);
         const int nivel = mapa * _numeroTotalDeNivelesPorMapa + posicion;
-        if (Bloqueado(datos, nivel, posicion))
-            Cerrado(*slot, nivel);
-        else
-            Abierto(*slot, datos, nivel, posicion);
+        if (Bloqueado(datos, nivel, posicion)) Cerrado(*slot, nivel);
+        else Abierto(*slot, datos, nivel, posicion);
     }
 }
 

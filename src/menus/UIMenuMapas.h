@@ -23,7 +23,7 @@ public:
     engine::Button* _botonAdelanteMapas = nullptr;  // next page of maps
     engine::Button* _botonAtras = nullptr;          // back to the main menu
     engine::GameObject* _menuPrincipal = nullptr;
-    engine::GameObject* _tiendaShop = nullptr;        // the currency shop's controls; may be absent
+    engine::GameObject* _tiendaShop = nullptr;  // the currency shop's controls; may be absent
     engine::GameObject* _menuNivelesMapas = nullptr;  // the map screen
     engine::GameObject* _menuNiveles = nullptr;       // the level screen
     MenuUIMapasNivelesSO* _menuUIMapasNivelesSO = nullptr;

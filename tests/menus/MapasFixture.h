@@ -148,7 +148,5 @@ protected:
     std::vector<nlohmann::json> events;
 
 private:
-    static engine::Sprite Dibujo(const char* name) {
-        return engine::Sprite(name, nullptr, 0, 0, 8, 8, {0.5f, 0.5f}, 100);
-    }
+    static engine::Sprite Dibujo(const char* name) { return engine::Sprite(name, nullptr, 0, 0, 8, 8, {0.5f, 0.5f}, 100); }
 };

@@ -102,8 +102,8 @@ TEST_P(MapasPantallas, NothingOverlapsOrIsClipped) {
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const auto snapshots = run.Named("snapshot");
     ASSERT_EQ(snapshots.size(), 2u);
-    const double ancho =
-        1080.0 * std::stod(ventana.substr(0, ventana.find('x'))) / std::stod(ventana.substr(ventana.find('x') + 1));
+    const double ancho = 1080.0 * std::stod(ventana.substr(0, ventana.find('x'))) /
+                         std::stod(ventana.substr(ventana.find('x') + 1));
     const std::vector<std::vector<Rect>> pantallas{Piezas(snapshots[0], "MenuNivelesMapas", "ParentBotonesMapas"),
                                                    Piezas(snapshots[1], "MenuNiveles", "ParentBotonesNiveles")};
     for (const auto& piezas : pantallas) {

@@ -84,8 +84,8 @@ TEST_F(MapasTest, AStarTotalEqualToTheRequirementUnlocksTheMap) {
     EXPECT_EQ(cerrado.sliderBlock->MaxValue(), 5.0f);
     EXPECT_EQ(cerrado.sliderBlock->Value(), 4.0f);
     const engine::Color gris = mapas->_colorGris;
-    for (engine::Image* i :
-         {cerrado.imageUIEnemigo, cerrado.imageUIEnemigoOjos, cerrado.grassUI, cerrado.imageUIEnemigoRamo})
+    for (engine::Image* i : {cerrado.imageUIEnemigo, cerrado.imageUIEnemigoOjos, cerrado.grassUI,
+                             cerrado.imageUIEnemigoRamo})
         EXPECT_EQ(i->GetColor(), gris);
     // The open maps blink and pulse; the locked one stands still.
     EXPECT_TRUE(mapas->_secuenciasMapas[0].IsActive());

@@ -11,8 +11,8 @@ TEST_F(NivelesTest, TheLevelIndexFollowsTheMapAndLevelPagesAndSlots) {
     struct Caso {
         int paginaMapa, slotMapa, paginaNivel, slotNivel, nivel;
     };
-    for (const Caso c :
-         {Caso{0, 1, 0, 1, 0}, {0, 1, 2, 14, 41}, {0, 2, 0, 1, 42}, {1, 1, 0, 1, 126}, {2, 1, 1, 3, 6 * 42 + 16}}) {
+    for (const Caso c : {Caso{0, 1, 0, 1, 0}, {0, 1, 2, 14, 41}, {0, 2, 0, 1, 42}, {1, 1, 0, 1, 126},
+                         {2, 1, 1, 3, 6 * 42 + 16}}) {
         mapas->_indexMapaPagina = c.paginaMapa;
         mapas->_indexBoton = c.slotMapa;
         niveles->_indexNivelPagina = c.paginaNivel;
