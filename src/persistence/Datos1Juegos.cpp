@@ -5,7 +5,7 @@
 #include "persistence/SavePaths.h"
 
 namespace {
-constexpr char kRecord[] = "Data1";
+constexpr char kData1Record[] = "Data1";
 }
 
 void Datos1Juegos::CargarDatos() {
@@ -15,14 +15,14 @@ void Datos1Juegos::CargarDatos() {
 }
 
 void Datos1Juegos::CargarArchivo() {
-    if (auto stored = SaveFile::Load<::Data1>(kRecord, _pathBinary, &RecordBinary::DecodeData1)) {
+    if (auto stored = SaveFile::Load<::Data1>(kData1Record, _pathBinary, &RecordBinary::DecodeData1)) {
         _data1._coins = stored->_coins;
         _data1._diamantes = stored->_diamantes;
     }
 }
 
 void Datos1Juegos::GuardarDatos() const {
-    SaveFile::Save(kRecord, _pathBinary, RecordBinary::EncodeData1(_data1));
+    SaveFile::Save(kData1Record, _pathBinary, RecordBinary::EncodeData1(_data1));
 }
 
 void Datos1Juegos::ResetearValores() { _data1 = {}; }

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr char kRecord[] = "Data2";
+constexpr char kData2Record[] = "Data2";
 
 template <class T>
 std::vector<T> Filled(int length, T value) {
@@ -69,7 +69,7 @@ void Datos2Juegos::ResetearValores() {
 }
 
 void Datos2Juegos::CargarArchivo() {
-    if (auto stored = SaveFile::Load<::Data2>(kRecord, _pathBinary, &RecordBinary::DecodeData2)) CopyFrom(*stored);
+    if (auto stored = SaveFile::Load<::Data2>(kData2Record, _pathBinary, &RecordBinary::DecodeData2)) CopyFrom(*stored);
 }
 
 void Datos2Juegos::CopyFrom(const ::Data2& stored) {
@@ -93,5 +93,5 @@ void Datos2Juegos::CopyFrom(const ::Data2& stored) {
 }
 
 void Datos2Juegos::GuardarDatos() const {
-    SaveFile::Save(kRecord, _pathBinary, RecordBinary::EncodeData2(_data2));
+    SaveFile::Save(kData2Record, _pathBinary, RecordBinary::EncodeData2(_data2));
 }

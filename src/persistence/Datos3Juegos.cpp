@@ -11,7 +11,7 @@
 #include "platform/assets/AssetReader.h"
 
 namespace {
-constexpr char kRecord[] = "Data3";
+constexpr char kData3Record[] = "Data3";
 }
 
 void Datos3Juegos::Load(engine::AssetReader& reader) {
@@ -41,7 +41,7 @@ int Datos3Juegos::ExtraObjectCount(int nivel) const {
 void Datos3Juegos::CargarDatos() {
     ResetearValores();
     _path = SavePath(_nombreArchivo);
-    if (auto stored = SaveFile::Load<::Data3>(kRecord, _path, &RecordJson::DecodeData3)) CopyFrom(*stored);
+    if (auto stored = SaveFile::Load<::Data3>(kData3Record, _path, &RecordJson::DecodeData3)) CopyFrom(*stored);
 }
 
 void Datos3Juegos::ResetearValores() {
@@ -102,5 +102,5 @@ void Datos3Juegos::GuardaNivelesDatos(const std::vector<bool>& coleccionables) {
 
 void Datos3Juegos::Guardar() const {
     const std::string text = RecordJson::EncodeData3(_data3);
-    SaveFile::Save(kRecord, _path, std::string_view(text));
+    SaveFile::Save(kData3Record, _path, std::string_view(text));
 }
