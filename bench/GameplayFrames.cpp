@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "AllocationCounter.h"
 #include "actors/Camara.h"
 #include "actors/Honda.h"

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/ControladorEventos.h"
 #include "core/EventosGeneric.h"
 #include "core/EventosListInterfaces.h"
