@@ -79,7 +79,7 @@ def ninja_targets(path):
 
 
 def minutes(s):
-    return "%d:%02d" % (s // 60, s % 60)
+    return "%d:%04.1f" % (s // 60, s % 60)
 
 
 def main():
