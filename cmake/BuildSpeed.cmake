@@ -13,11 +13,14 @@ if(CCACHE_PROGRAM AND PLUMAZO_UNITY)
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
 endif()
 
+# The sanitizers' stack traces need file and line, not variables and types: -g1 is a
+# fraction of the debug information to write and link. -Og compiles a third faster than -O1
+# (and twice as fast as -O2) while the tests, mostly whole headless runs of the game, take the
+# same CPU time (docs/performance.md).
+set(PLUMAZO_SANITIZE_FLAGS "-Og -g1" CACHE STRING "Optimisation and debug flags of the sanitizer build")
 if(PLUMAZO_SANITIZE)
-  # The sanitizers' stack traces need file and line, not variables and types: -g1 is a
-  # fraction of the debug information to write and link. -O1 is what the sanitizers are
-  # meant to run at, and compiles much faster than -O2 for a small loss in test time.
-  target_compile_options(plumazo_flags INTERFACE -O1 -g1)
+  separate_arguments(sanitize_flags UNIX_COMMAND "${PLUMAZO_SANITIZE_FLAGS}")
+  target_compile_options(plumazo_flags INTERFACE ${sanitize_flags})
 endif()
 
 # The headers most files include, compiled once for the libraries and the benchmarks

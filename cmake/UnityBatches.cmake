@@ -5,8 +5,6 @@ plumazo_unity_skip(
   src/platform/physics/CapsuleCollider2D.cpp  # kMinExtent, as the other colliders
   src/platform/formats/NrbfWriter.cpp         # Quoted, Where, as NrbfReader.cpp
   src/app/LevelsSheet.cpp                     # Fail, as the other commands
-  src/actors/Honda.cpp                        # Tweens, Entrada, as the other actors
-  src/actors/Personaje.cpp                    # Tweens, Entrada
   src/content/PowersPanel.cpp                 # kMargen, kTinta, kVelo, Fijo, Estirado, as UIPoderes.cpp
   src/content/LevelTemplates.cpp              # Dibujo
   src/persistence/RecordJson.cpp              # ReadArray, as RecordBinary.cpp

@@ -46,9 +46,9 @@ def phases(run_dir):
     for t, script, command in records:
         totals[current] = totals.get(current, 0.0) + t - since
         name = phase_of(script, command)
-        if not name.startswith("other"):
-            current = name
-        elif script == "test" and current in ("install",) and "jobs=" in command:
+        # The lines between the fuzzers' runs (copying seeds, reading the next name) count
+        # to the runs; other unlabelled lines to "other".
+        if not (name.startswith("other") and current == "fuzz: runs" and script == "fuzz.sh"):
             current = name
         since = t
     totals[current] = totals.get(current, 0.0) + float(end) - since
@@ -92,6 +92,10 @@ def main():
         totals, status = phases(d)
         load = (open(os.path.join(d, "load-before")).read().split()[0],
                 open(os.path.join(d, "load-after")).read().split()[0])
+        cpu = os.path.join(d, "cpu")
+        if os.path.exists(cpu) and open(cpu).read().split():
+            user, system = open(cpu).read().split()[-2:]
+            totals["CPU seconds (user+sys)"] = float(user) + float(system)
         table[r] = (totals, status, load)
     names = []
     for r in table:
@@ -99,10 +103,13 @@ def main():
             if n not in names and n != "total":
                 names.append(n)
     names.append("total")
+    names = [n for n in names if n != "CPU seconds (user+sys)"]
+    names.append("CPU seconds (user+sys)")
     print("| phase | " + " | ".join(table) + " |")
     print("|---|" + "---:|" * len(table))
     for n in names:
-        cells = [minutes(table[r][0][n]) if n in table[r][0] else "-" for r in table]
+        fmt = (lambda v: "%.0f s" % v) if n.startswith("CPU") else minutes
+        cells = [fmt(table[r][0][n]) if n in table[r][0] else "-" for r in table]
         print("| %s | %s |" % (n, " | ".join(cells)))
     print("| result | " + " | ".join("pass" if table[r][1] == 0 else "FAIL" for r in table) + " |")
     print("| load before/after | " + " | ".join("%s / %s" % table[r][2] for r in table) + " |")

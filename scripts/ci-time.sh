@@ -36,9 +36,12 @@ PS4='+ ${EPOCHREALTIME} ${BASH_SOURCE[0]##*/}:${LINENO} '
 BASH_XTRACEFD=9
 set -x
 TRACE
-  ( cd "$p" && exec 9>"$dir/trace" && \
+  # The CPU seconds of the whole run, beside its wall time: on a shared machine the wall time
+  # also counts the waits for a core that another process took.
+  local TIMEFORMAT="%U %S"
+  { time ( cd "$p" && exec 9>"$dir/trace" && \
     env CI=true CCACHE_DIR="$cache" BASH_ENV="$dir/trace-env.sh" \
-      taskset -c "$cores" ./test ) >"$dir/log" 2>&1 || status=$?
+      taskset -c "$cores" ./test ) >"$dir/log" 2>&1 || status=$?; } 2>"$dir/cpu"
   end=$EPOCHREALTIME
   cat /proc/loadavg >"$dir/load-after"
   echo "$start $end $status" >"$dir/times"
