@@ -19,3 +19,6 @@ SDL_VIDEODRIVER=dummy "$build_dir/plumazo" levels check
 
 # Every recorded replay still wins its level with its recorded stars (docs/levels.md).
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build_dir/plumazo" levels replay
+
+# The menus' number texts are what their generator writes.
+python3 scripts/data/contenedor_datos.py --check

@@ -114,6 +114,7 @@ int RunGame(const AppOptions& options) {
             if (jump < 0) return Complain("--scene " + options.scene + ": no such scene (see --list-scenes)", kBadInput);
         }
         auto problems = engine.GetAssets().LoadFolder(*assets / "data");
+        for (auto& p : content::CheckContent(engine.GetAssets())) problems.push_back(std::move(p));
         if (!problems.empty()) {
             for (const auto& p : problems) std::fprintf(stderr, "plumazo: %s\n", p.ToString().c_str());
             return Complain(std::to_string(problems.size()) + " problem(s) in the game's data", kBadInput);
