@@ -27,7 +27,8 @@ run_once() {  # NAME: clone, run ./test traced, keep the trace and ninja's log
   mkdir -p "$cache"
   git clone -q "$repo" "$p" && git -C "$p" checkout -q "$commit"
   cat /proc/loadavg >"$dir/load-before"
-  local start end status=0
+  local start end status=0 timer=()
+  [ -x /usr/bin/time ] && timer=(/usr/bin/time -f "%U %S" -o "$dir/cpu")
   start=$EPOCHREALTIME
   # Every bash script ./test starts inherits the trace, stamped with the time, to fd 9.
   # (bash takes no PS4 from the environment when run as root, so BASH_ENV sets it.)
@@ -38,10 +39,9 @@ set -x
 TRACE
   # The CPU seconds of the whole run, beside its wall time: on a shared machine the wall time
   # also counts the waits for a core that another process took.
-  local TIMEFORMAT="%U %S"
-  { time ( cd "$p" && exec 9>"$dir/trace" && \
+  ( cd "$p" && exec 9>"$dir/trace" && \
     env CI=true CCACHE_DIR="$cache" BASH_ENV="$dir/trace-env.sh" \
-      taskset -c "$cores" ./test ) >"$dir/log" 2>&1 || status=$?; } 2>"$dir/cpu"
+      "${timer[@]}" taskset -c "$cores" ./test ) >"$dir/log" 2>&1 || status=$?
   end=$EPOCHREALTIME
   cat /proc/loadavg >"$dir/load-after"
   echo "$start $end $status" >"$dir/times"
