@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "ads/AdsSo.h"
 #include "audio/AudioManagerSO.h"
 #include "menus/AjustesPrivacidad.h"
