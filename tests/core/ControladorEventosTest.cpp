@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/ResetGameStatics.h"
 #include "core/ControladorEventos.h"
 #include "core/EventosGeneric.h"
 #include "core/EventosListInterfaces.h"
@@ -59,7 +60,11 @@ public:
 
 class ControladorEventosTest : public ::testing::Test {
 protected:
-    void SetUp() override { g_calls.clear(); }
+    void SetUp() override {
+        g_calls.clear();
+        content::ResetGameStatics();
+    }
+    void TearDown() override { content::ResetGameStatics(); }
 
     AssetListener& Asset(const std::string& name) { return engine.GetAssets().Create<AssetListener>(name); }
 

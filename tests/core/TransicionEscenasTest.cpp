@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/ResetGameStatics.h"
 #include "content/TransicionTemplate.h"
 #include "core/TransicionEscenas.h"
 #include "platform/core/Engine.h"
@@ -30,6 +31,7 @@ public:
 class TransicionEscenasTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        content::ResetGameStatics();
         content::RegisterTransicionTemplate(engine);
         engine.GetScenes().Register(0, "Leaving", [this](engine::Scene& scene) {
             input = scene.CreateObject("EventSystem")->AddComponent<engine::UIInputHandler>();
@@ -47,7 +49,7 @@ protected:
         transicion = TransicionEscenas::transicionEscenas;
         ASSERT_NE(transicion, nullptr);
     }
-    void TearDown() override { TransicionEscenas::transicionEscenas = nullptr; }
+    void TearDown() override { content::ResetGameStatics(); }
 
     void Run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) engine.Frame(kFrame);
