@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/AssetsFolder.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include <nlohmann/json.hpp>
+
 #include "audio/AudioManagerSO.h"
 #include "level/TiposDeEnemigosSo.h"
 #include "menus/BotonMapas.h"

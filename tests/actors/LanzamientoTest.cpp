@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "actors/Camara.h"
 #include "actors/ExplosionHabilidad2.h"
 #include "actors/Honda.h"
