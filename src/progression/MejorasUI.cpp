@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "actors/PoolPersonajeSO.h"
 #include "audio/AudioManagerSO.h"
