@@ -57,7 +57,9 @@ void Personaje::Start() {
 
 // --- launch -------------------------------------------------------------------------------
 
-void Personaje::LanzarPersonaje(Vector2 direction, float force) {
+bool Personaje::LanzarPersonaje(Vector2 direction, float force) {
+    if (!_enHonda) return false;
+    _enHonda = false;
     _animacion2.Kill();
     --PoolPersonajeSO::count;
     _scoreSO->RestarSpawnScore();
@@ -79,6 +81,7 @@ void Personaje::LanzarPersonaje(Vector2 direction, float force) {
                                     {"dir", {direction.x, direction.y}},
                                     {"count", PoolPersonajeSO::count}});
     _personajes->SiguientePersonaje();
+    return true;
 }
 
 engine::Routine Personaje::DespuesDeLanzar() {
@@ -345,6 +348,7 @@ void Personaje::ResetearValoresPelota() {
     _colGlobo->SetEnabled(false);
     _transform->SetEulerAngles({});
     _activableHabilidad = false;
+    _enHonda = false;
     _enAgua = 0;
     _trailRenderer->SetEnabled(false);
     _trailRenderer->Clear();
@@ -398,6 +402,7 @@ void Personaje::AnimacionPersonaje() {
 
 void Personaje::LlegadaHonda() {
     _transform->SetParent(Honda::honda->_posicionRespawn);
+    _enHonda = true;
     if (!EstadoJuegos::ModoEnJuego()) return;
     Honda::isPickable = true;
     Honda::honda->ResetearForceHonda();

@@ -110,7 +110,7 @@ void HudPoderes::BotonAccionPoder(int index) {
     if (!cantidad || *cantidad <= 0 || index >= kPoderes || poderesActivados[static_cast<std::size_t>(index)]) return;
     // Powers 1 and 2 act on the character on the seat; with none there (all launched), a unit
     // would be spent on nothing.
-    if (index != 0 && PoolPersonajeSO::count < 0) return;
+    if (index != 0 && !(_personajes && _personajes->Personaje())) return;
     --*cantidad;
     PulsoCantidad(index);
     MostrarCantidad(index);
@@ -122,17 +122,19 @@ void HudPoderes::BotonAccionPoder(int index) {
 
 void HudPoderes::ActivarPoderes(int index) {
     // The laser belongs to the slingshot; the other two act on the character on the seat, if any.
-    if (index < 0 || index >= kPoderes || (index != 0 && PoolPersonajeSO::count < 0)) return;
+    if (index < 0 || index >= kPoderes) return;
+    Personaje* actual = _personajes ? _personajes->Personaje() : nullptr;
+    if (index != 0 && !actual) return;
     switch (index) {
         case 2: {
-            Personaje& c = *_personajes->Personaje();
+            Personaje& c = *actual;
             c._rb->SetGravityScale(kGravedadBaja);
             c.gameObject().SetLayer(kLayerGravedadBaja);
             if (c._particulaPoder4) c._particulaPoder4->SetActive(true);
             break;
         }
         case 1: {
-            Personaje& c = *_personajes->Personaje();
+            Personaje& c = *actual;
             // No pull while the character swells.
             Honda::isPickable = false;
             engine::Transform& t = c.transform();
@@ -143,7 +145,9 @@ void HudPoderes::ActivarPoderes(int index) {
             const engine::Vector3 s = t.LocalScale();
             const engine::Vector3 punch{s.x * (kEscalaGrande - 1.0f), s.y * (kEscalaGrande - 1.0f), 0.0f};
             Tweens().PunchScale(t, {.punch = punch, .vibrato = 10.0f, .elasticity = 10.0f},
-                                {.duration = kDuracionPunch, .onComplete = [] { Honda::isPickable = true; }});
+                                {.duration = kDuracionPunch, .onComplete = [r = _personajes] {
+                                    Honda::isPickable = r->PersonajeSentado() != nullptr;
+                                }});
             c._rb->SetMass(c._rb->Mass() + kMasaExtra);
             Honda::honda->ForceMax(Honda::honda->ForceMax() + kFuerzaExtra);
             break;

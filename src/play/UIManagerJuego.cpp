@@ -55,6 +55,7 @@ void UIManagerJuego::Start() {
 
 void UIManagerJuego::Update() {
     if (!engine::Engine::Current()->GetInput().KeyPressed(engine::Key::Escape)) return;
+    if (TransicionEscenas::TransicionEnCurso()) return;
     if (_menuPause->ActiveSelf())
         PauseSalir();
     else if (EstadoJuegos::ModoEnJuego())
@@ -140,6 +141,7 @@ void UIManagerJuego::ActivarHud(bool activo) {
 }
 
 void UIManagerJuego::PauseEntrar() {
+    if (TransicionEscenas::TransicionEnCurso()) return;
     EstadoJuegos::EstadoJuego(Estado::EnPausa);
     engine::Engine::Current()->GetTime().SetTimeScale(0.0f);
     _menuPause->SetActive(true);
@@ -251,6 +253,7 @@ void UIManagerJuego::Reiniciar() {
 }
 
 void UIManagerJuego::Salir() {
+    if (TransicionEscenas::TransicionEnCurso()) return;
     EstadoJuegos::EstadoJuego(Estado::EnPausa);
     _eventSystem->SetEnabled(false);
     FisicaPorScript();
