@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -115,6 +116,15 @@ int RunGame(const AppOptions& options) {
         if (!problems.empty()) {
             for (const auto& p : problems) std::fprintf(stderr, "plumazo: %s\n", p.ToString().c_str());
             return Complain(std::to_string(problems.size()) + " problem(s) in the game's data", kBadInput);
+        }
+        if (options.level >= 0) {
+            // The game starts in the first game unless --variant names the other.
+            const int variant = std::max(options.variant, 0);
+            const int levels = content::LevelCount(engine.GetAssets(), variant);
+            if (options.level >= levels)
+                return Complain("--level " + std::to_string(options.level) + ": game " + std::to_string(variant) +
+                                    (levels > 0 ? " has levels 0 to " + std::to_string(levels - 1) : " has no levels"),
+                                kBadInput);
         }
         if (engine::Status prefs = engine.GetPrefs().Open(*data / "prefs.json"); !prefs) spdlog::warn("{}", prefs.error());
         engine.AddService<engine::WindowService>(**window, engine.GetInput());
