@@ -60,6 +60,7 @@ void Personaje::Start() {
 bool Personaje::LanzarPersonaje(Vector2 direction, float force) {
     if (!_enHonda) return false;
     _enHonda = false;
+    _prepararPendiente = false;
     _animacion2.Kill();
     --PoolPersonajeSO::count;
     _scoreSO->RestarSpawnScore();
@@ -116,6 +117,7 @@ engine::Routine Personaje::DespuesDeLanzarHabilidad() {
 // --- the tap and the abilities --------------------------------------------------------------
 
 void Personaje::Update() {
+    if (_prepararPendiente && _enHonda && EstadoJuegos::ModoEnJuego()) Preparar();
     if (!_activableHabilidad || tipoDePersonaje == 0 || !EstadoJuegos::ModoEnJuego()) return;
     if (Camara::camara->CheckActionButton() || !Entrada().PointerPressed()) return;
     Habilidad();
@@ -349,6 +351,7 @@ void Personaje::ResetearValoresPelota() {
     _transform->SetEulerAngles({});
     _activableHabilidad = false;
     _enHonda = false;
+    _prepararPendiente = false;
     _enAgua = 0;
     _trailRenderer->SetEnabled(false);
     _trailRenderer->Clear();
@@ -403,7 +406,15 @@ void Personaje::AnimacionPersonaje() {
 void Personaje::LlegadaHonda() {
     _transform->SetParent(Honda::honda->_posicionRespawn);
     _enHonda = true;
-    if (!EstadoJuegos::ModoEnJuego()) return;
+    // Arriving out of play (the shop opened, or the win panel, in the very frame of arrival), the
+    // character waits on the seat and the slingshot is readied once play resumes; only a reset
+    // (which the win panel always leads to) clears the wait.
+    _prepararPendiente = true;
+    if (EstadoJuegos::ModoEnJuego()) Preparar();
+}
+
+void Personaje::Preparar() {
+    _prepararPendiente = false;
     Honda::isPickable = true;
     Honda::honda->ResetearForceHonda();
     HudPoderes::LlegadaPersonaje();

@@ -110,10 +110,12 @@ private:
     void Retirar(const char* reason);
     void Limites();
     void LlegadaHonda();
+    void Preparar();
     void Agua();
 
     bool _activableHabilidad = false;
     bool _enHonda = false;
+    bool _prepararPendiente = false;  // seated out of play: the slingshot is readied on resuming
     // Own colliders inside water: both the body and the balloon collider report entering it,
     // and the character enters the water once, when the first of them does.
     int _enAgua = 0;

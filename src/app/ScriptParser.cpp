@@ -105,12 +105,19 @@ ScriptStep Build(const Json& o) {
     } else if (o.contains("snapshot")) {
         s.kind = K::Snapshot;
         if (o["snapshot"] != true) throw Fault{"\"snapshot\" must be true"};
+    } else if (o.contains("random")) {
+        s.kind = K::Random;
+        s.seconds = Seconds(o["random"], "\"random\"");
+        if (auto it = o.find("seed"); it != o.end()) {
+            if (!it->is_number_unsigned()) throw Fault{"\"seed\" must be a whole number, 0 or more"};
+            s.seed = it->get<std::uint64_t>();
+        }
     } else if (o.contains("quit")) {
         s.kind = K::Quit;
         if (o["quit"] != true) throw Fault{"\"quit\" must be true"};
     } else {
         throw Fault{"unknown step; expected one of wait, until, press, move, release, drag, pinch, click, key, "
-                    "screenshot, snapshot, quit"};
+                    "screenshot, snapshot, random, quit"};
     }
     return s;
 }

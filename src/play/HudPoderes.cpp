@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "actors/Camara.h"
 #include "actors/Honda.h"
 #include "actors/Personaje.h"
 #include "actors/PoolPersonajeSO.h"
@@ -164,6 +165,7 @@ void HudPoderes::BotonTiendaPoderes() {
     // Without a panel (its template was reported broken at the start) there is no shop to open.
     UIPoderes* tienda = _menuUIPoderesJuegosSO ? _menuUIPoderesJuegosSO->uIPoderes : nullptr;
     if (!tienda) return;
+    if (Camara::camara) Camara::camara->DetenerEfectoTiempo();
     EscalaTiempo(0.0f);
     tienda->ActualizarTiendaBoton();
     ActivarDesactivarUITienda(false);

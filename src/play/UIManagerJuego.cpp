@@ -1,5 +1,6 @@
 #include "play/UIManagerJuego.h"
 
+#include "actors/Camara.h"
 #include "audio/AudioManagerSO.h"
 #include "core/ControladorEventos.h"
 #include "core/EstadoJuegos.h"
@@ -143,6 +144,7 @@ void UIManagerJuego::ActivarHud(bool activo) {
 void UIManagerJuego::PauseEntrar() {
     if (TransicionEscenas::TransicionEnCurso()) return;
     EstadoJuegos::EstadoJuego(Estado::EnPausa);
+    if (Camara::camara) Camara::camara->DetenerEfectoTiempo();
     engine::Engine::Current()->GetTime().SetTimeScale(0.0f);
     _menuPause->SetActive(true);
     ActivarHud(false);
