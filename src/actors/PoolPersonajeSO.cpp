@@ -4,6 +4,7 @@
 #include "actors/Personaje.h"
 #include "core/TimeCorutines.h"
 #include "core/TransicionEscenas.h"
+#include "level/ObjectPoolingSo.h"
 #include "level/PoolGameObjectsGenericSO.h"
 #include "level/PoolParticulasSo.h"
 #include "platform/core/GameObject.h"
@@ -107,6 +108,7 @@ engine::Routine PoolPersonajeSO::CorutinaSiguientePersonaje() {
 }
 
 ::Personaje* PoolPersonajeSO::PersonajeSentado() const {
+    if (ObjectPoolingSo::EnReconstruccion()) return nullptr;
     ::Personaje* actual = Personaje();
     return actual && actual->gameObject().ActiveInHierarchy() && actual->EnHonda() ? actual : nullptr;
 }

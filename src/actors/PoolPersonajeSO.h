@@ -52,7 +52,8 @@ public:
     // not an index of the roster (spent, before the first placing, or after the scene's clear).
     ::Personaje* Personaje() const;
     // The current character if it sits on the slingshot's seat, else null. Only this character
-    // may be launched: not one still on its way, one waiting for a rebuild, or one already gone.
+    // may be launched: not one still on its way, one of a level being rebuilt (a restart or the
+    // next level under way), or one already gone.
     ::Personaje* PersonajeSentado() const;
     int PersonajeLength() const { return static_cast<int>(_personajes.size()); }
     const engine::Sprite* SpritePersonajeOjos(int personaje, int tipoDeSprite) const;

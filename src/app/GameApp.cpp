@@ -16,7 +16,9 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ErrorReport.h"
+#include "persistence/SaveFile.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/Files.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowService.h"
 
@@ -76,6 +78,11 @@ int RunGame(const AppOptions& options) {
     if (!assets) return Complain(assets.error(), kBadInput);
     auto data = engine::DataFolder::Resolve(options.dataDir);
     if (!data) return Complain(data.error(), 1);
+    // A read-only or full folder still lets the player play: without saving, said once here, in
+    // the log and on the first screen, and with the files there left exactly as they are.
+    const std::string sinGuardar = engine::DataFolder::CannotWrite(*data);
+    SaveFile::SinGuardar(sinGuardar);
+    if (!sinGuardar.empty()) spdlog::warn("{}; playing without saving", sinGuardar);
 
     if (SDL_Init(options.headless ? 0 : SDL_INIT_TIMER) != 0) return Complain(std::string("SDL: ") + SDL_GetError(), 1);
     int code = 0;
@@ -131,6 +138,11 @@ int RunGame(const AppOptions& options) {
 
         engine.GetEvents().Log("start", {{"seed", options.seed}, {"headless", options.headless},
                                          {"data_dir", data->string()}});
+        if (!sinGuardar.empty()) engine.GetEvents().Log("saving_off", {{"reason", sinGuardar}});
+        // A save killed before its rename leaves its temporary file; none of ours runs now.
+        if (sinGuardar.empty())
+            for (const std::string& name : engine::Files::RemoveStaleTemporaries(*data))
+                engine.GetEvents().Log("stale_temporary_removed", {{"file", name}});
         engine.GetScenes().LoadAsync(0, [&engine, &options, jump] {
             if (jump < 0) return;
             content::ApplyStartChoice(engine, options.variant, options.level);

@@ -8,6 +8,7 @@
 #include "core/EventosJuegosSO.h"
 #include "core/SingletonManager.h"
 #include "persistence/DatosSO.h"
+#include "persistence/SaveFile.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -53,6 +54,22 @@ void BotonJuego(engine::Scene& scene, engine::GameObject& canvas, TipoDeJuegoEnu
     text->AddComponent<engine::Text>(label);
 }
 
+// The one on-screen word that progress will not be kept (the data folder cannot be written).
+void AvisoSinGuardar(engine::Scene& scene, engine::GameObject& canvas) {
+    engine::RectTransformDef rect;
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {1.0f, 0.0f};
+    rect.anchoredPosition = {0.0f, 60.0f};
+    rect.sizeDelta = {-80.0f, 70.0f};
+    engine::TextDef aviso;
+    aviso.text = "No se puede guardar: el progreso de esta partida no se conservará";
+    aviso.fontSize = 40.0f;
+    aviso.color = engine::Color(1.0f, 0.92f, 0.3f);
+    engine::GameObject* text = scene.CreateObject("AvisoSinGuardar", &canvas.transform());
+    text->AddComponent<engine::RectTransform>(rect);
+    text->AddComponent<engine::Text>(aviso);
+}
+
 }  // namespace
 
 void BuildSeleccionJuegoScene(engine::Scene& scene) {
@@ -70,6 +87,7 @@ void BuildSeleccionJuegoScene(engine::Scene& scene) {
     canvas->AddComponent<engine::Canvas>();
     BotonJuego(scene, *canvas, TipoDeJuegoEnum::Juego1, -560.0f);
     BotonJuego(scene, *canvas, TipoDeJuegoEnum::Juego2, 560.0f);
+    if (!SaveFile::MotivoSinGuardar().empty()) AvisoSinGuardar(scene, *canvas);
 }
 
 void BuildJuegoProvisionalScene(engine::Scene& scene) {

@@ -9,6 +9,7 @@
 #include "core/ControladorEventos.h"
 #include "core/EstadoJuegos.h"
 #include "core/TweenIDSo.h"
+#include "level/ObjectPoolingSo.h"
 #include "level/LevelManagerSO.h"
 #include "level/NivelesSo.h"
 #include "platform/core/Engine.h"
@@ -36,6 +37,7 @@ protected:
     void SetUp() override {
         PartidaFixture::SetUp();
         ScoreSO::ResetStatics();
+        ObjectPoolingSo::ResetStatics();
         UIManagerJuego::ResetStatics();
         Camara::ResetStatics();
         score = &engine.GetAssets().Create<ScoreSO>("ScoreSO");

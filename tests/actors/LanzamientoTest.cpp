@@ -82,6 +82,7 @@ protected:
         Honda::ResetStatics();
         PoolPersonajeSO::ResetStatics();
         EstadoJuegos::ResetStatics();
+        ObjectPoolingSo::ResetStatics();
         LevelManagerSO::ResetStatics();
         TipoDeJuego::ResetStatics();
         DatosSO::ResetStatics();

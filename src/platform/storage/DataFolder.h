@@ -8,11 +8,15 @@
 namespace engine {
 
 // Where saves and preferences live: the given folder (--data-dir), else $PLUMAZO_DATA_DIR, else
-// the per-user preference folder of the platform. The folder is created if needed and checked
-// for writing, so a problem shows at start-up with its path rather than at the first save.
+// the per-user preference folder of the platform. Resolve fails only when no folder can be
+// named; whether saves can be written there is CannotWrite's to say, at start-up, so the game
+// can be played without saving from a read-only or full folder.
 class DataFolder {
 public:
     static Result<std::filesystem::path> Resolve(const std::string& explicitFolder);
+    // Why `folder` cannot take saves (it cannot be created, or a probe file cannot be written
+    // there: read-only, full); empty when it can. Leaves nothing behind either way.
+    static std::string CannotWrite(const std::filesystem::path& folder);
 };
 
 }  // namespace engine
