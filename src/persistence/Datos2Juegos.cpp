@@ -10,6 +10,7 @@
 #include "persistence/SaveFile.h"
 #include "persistence/SavePaths.h"
 #include "platform/assets/AssetReader.h"
+#include "platform/core/Engine.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ void Datos2Juegos::Load(engine::AssetReader& reader) {
 }
 
 void Datos2Juegos::Validate(std::vector<std::string>& problems) const {
-    if (_nombreArchivo.empty()) problems.push_back("_nombreArchivo: empty");
+    if (std::string fault = SaveFileNameFault(_nombreArchivo); !fault.empty())
+        problems.push_back("_nombreArchivo: " + fault);
     CheckImplements<IRosterLength>(_personajes, "_personajes", "a character roster", problems);
     CheckImplements<IBattlePassLength>(_paseDeBatallaSo, "_paseDeBatallaSo", "a battle pass", problems);
     CheckImplements<IMissionsLength>(_misionesSo, "_misionesSo", "a missions asset", problems);
@@ -46,7 +48,7 @@ void Datos2Juegos::Validate(std::vector<std::string>& problems) const {
 
 void Datos2Juegos::CargarDatos() {
     ResetearValores();
-    _pathBinary = SavePath(_nombreArchivo);
+    _pathBinary = SavePath(GetEngine()->Def().dataDir, _nombreArchivo);
     CargarArchivo();
 }
 

@@ -9,6 +9,7 @@
 #include "persistence/SaveFile.h"
 #include "persistence/SavePaths.h"
 #include "platform/assets/AssetReader.h"
+#include "platform/core/Engine.h"
 
 namespace {
 constexpr char kRecord[] = "Data3";
@@ -23,7 +24,8 @@ void Datos3Juegos::Load(engine::AssetReader& reader) {
 }
 
 void Datos3Juegos::Validate(std::vector<std::string>& problems) const {
-    if (_nombreArchivo.empty()) problems.push_back("_nombreArchivo: empty");
+    if (std::string fault = SaveFileNameFault(_nombreArchivo); !fault.empty())
+        problems.push_back("_nombreArchivo: " + fault);
     // The level flow, the HUD and the menus read scores and collectibles without asking.
     if (!_guardarScore) problems.push_back("_guardarScore: must be on");
     if (!_guardarColeccionables) problems.push_back("_guardarColeccionables: must be on");
@@ -40,7 +42,7 @@ int Datos3Juegos::ExtraObjectCount(int nivel) const {
 
 void Datos3Juegos::CargarDatos() {
     ResetearValores();
-    _path = SavePath(_nombreArchivo);
+    _path = SavePath(GetEngine()->Def().dataDir, _nombreArchivo);
     if (auto stored = SaveFile::Load<::Data3>(kRecord, _path, &RecordJson::DecodeData3)) CopyFrom(*stored);
 }
 
