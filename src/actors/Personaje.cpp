@@ -115,7 +115,8 @@ engine::Routine Personaje::DespuesDeLanzarHabilidad() {
 // --- the tap and the abilities --------------------------------------------------------------
 
 void Personaje::Update() {
-    if (_prepararPendiente && _enHonda && EstadoJuegos::ModoEnJuego()) Preparar();
+    // Not while a next level or restart is taking the old level down: the reset clears the wait.
+    if (_prepararPendiente && EstadoJuegos::ModoEnJuego() && _personajes->PersonajeSentado() == this) Preparar();
     if (!_activableHabilidad || tipoDePersonaje == 0 || !EstadoJuegos::ModoEnJuego()) return;
     if (Camara::camara->CheckActionButton() || !GetEngine().GetInput().PointerPressed()) return;
     Habilidad();
