@@ -20,6 +20,9 @@ SDL_VIDEODRIVER=dummy "$build_dir/plumazo" levels check
 # Every recorded replay still wins its level with its recorded stars (docs/levels.md).
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build_dir/plumazo" levels replay
 
+# The menus' number texts are what their generator writes.
+python3 scripts/data/contenedor_datos.py --check
+
 # Random play over every control of every scene, both games, random levels, half after a won
 # replay: no crash, sanitizer report, reported error or stuck state (docs/soak.md). Fixed seed.
 PLUMAZO_SOAK_JOBS=2 PLUMAZO_SOAK_SEED=1 scripts/soak.sh 1.25 "$build_dir"

@@ -10,7 +10,7 @@
 #include <iostream>
 
 #include "app/AssetsFolder.h"
-#include "app/ContentCheck.h"
+#include "app/GameDataCheck.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "content/Content.h"
@@ -121,9 +121,10 @@ int RunGame(const AppOptions& options) {
             if (jump < 0) return Complain("--scene " + options.scene + ": no such scene (see --list-scenes)", kBadInput);
         }
         auto problems = engine.GetAssets().LoadFolder(*assets / "data");
+        for (auto& p : content::CheckContent(engine.GetAssets())) problems.push_back(std::move(p));
         // The same faults `levels check` refuses: a level past the limits would build out of
         // memory, a save name with a folder part would write outside the data folder.
-        if (problems.empty()) problems = CheckContent(engine.GetAssets(), *assets, -1);
+        if (problems.empty()) problems = CheckGameData(engine.GetAssets(), *assets, -1);
         if (!problems.empty()) {
             for (const auto& p : problems) std::fprintf(stderr, "plumazo: %s\n", p.ToString().c_str());
             return Complain(std::to_string(problems.size()) + " problem(s) in the game's data", kBadInput);

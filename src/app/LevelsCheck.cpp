@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/AssetsFolder.h"
-#include "app/ContentCheck.h"
+#include "app/GameDataCheck.h"
 #include "content/Content.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
@@ -65,7 +65,7 @@ int RunLevelsCheck(const std::string& assetsDir, int variant) {
         std::map<std::string, std::unique_ptr<engine::Sprite>, std::less<>> sprites;
         ResolverSpritesPorNombre(engine.GetAssets(), *assets / "sprites", sprites);
         faltas = engine.GetAssets().LoadFolder(*assets / "data");
-        auto propias = CheckContent(engine.GetAssets(), *assets, variant, &niveles);
+        auto propias = CheckGameData(engine.GetAssets(), *assets, variant, &niveles);
         faltas.insert(faltas.end(), propias.begin(), propias.end());
     }
     SDL_Quit();

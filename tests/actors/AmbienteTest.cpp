@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actors/Ambiente.h"
+#include "menus/MenuUIMapasSO.h"
 #include "actors/ShadersMaterials.h"
 #include "level/FondosSpritesSO.h"
 #include "level/LevelManagerSO.h"
@@ -183,6 +184,24 @@ TEST_F(Escenario, GoingOnToTheNextMapChangesTheSceneryButNotTheTerrainStyle) {
     EXPECT_EQ(a->_fondo->GetSprite(), &fondoSol);
     EXPECT_EQ(a->_splineShapeController->Profile(), &perfilPradera);
     EXPECT_EQ(Visibles(*a), (std::array<bool, 3>{true, false, false}));
+}
+
+// A map chosen on the map screen: its backdrop and its terrain style, through the screen's
+// event; without a map screen the event changes nothing.
+TEST_F(Escenario, AMapChosenOnTheMapScreenShowsItsSceneryAndTerrainStyle) {
+    Ambiente* a = Crear(0);
+    MenuUIMapasSO mapas;
+    a->Execute();
+    EXPECT_EQ(a->_fondo->GetSprite(), &fondoSol);
+    a->_menuUIMapasSO = &mapas;
+    mapas._indexMapaBoton = 1;
+    a->Execute();
+    EXPECT_EQ(a->_fondo->GetSprite(), &fondoLluvia);
+    EXPECT_EQ(a->_splineShapeController->Profile(), &perfilBarro);
+    EXPECT_EQ(Visibles(*a), (std::array<bool, 3>{false, true, false}));
+    a->Back();
+    EXPECT_EQ(a->_fondo->GetSprite(), &fondoSol);
+    EXPECT_EQ(a->_splineShapeController->Profile(), &perfilPradera);
 }
 
 TEST_F(Escenario, TheLeafPictureAndSizeGoOnlyToTheLeaves) {

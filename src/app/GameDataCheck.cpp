@@ -1,4 +1,4 @@
-#include "app/ContentCheck.h"
+#include "app/GameDataCheck.h"
 
 #include <fstream>
 #include <map>
@@ -78,7 +78,7 @@ void ImagenesCortadas(const std::filesystem::path& sprites, std::vector<engine::
 
 }  // namespace
 
-std::vector<engine::AssetError> CheckContent(const engine::AssetDatabase& database, const std::filesystem::path& assets,
+std::vector<engine::AssetError> CheckGameData(const engine::AssetDatabase& database, const std::filesystem::path& assets,
                                              int variant, int* levels) {
     std::vector<engine::AssetError> faltas;
     int niveles = 0;
