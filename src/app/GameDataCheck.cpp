@@ -43,9 +43,12 @@ void NombresDeGuardado(const engine::AssetDatabase& database, std::vector<engine
                                               {"prefs.json", "the preferences"}};
     database.ForEach([&](const engine::DataAsset& asset) {
         std::string nombre;
-        if (const auto* d2 = dynamic_cast<const Datos2Juegos*>(&asset)) nombre = d2->NombreArchivo();
-        else if (const auto* d3 = dynamic_cast<const Datos3Juegos*>(&asset)) nombre = d3->NombreArchivo();
-        else return;
+        if (const auto* d2 = dynamic_cast<const Datos2Juegos*>(&asset))
+            nombre = d2->NombreArchivo();
+        else if (const auto* d3 = dynamic_cast<const Datos3Juegos*>(&asset))
+            nombre = d3->NombreArchivo();
+        else
+            return;
         std::vector<std::string> propias;
         asset.Validate(propias);
         for (std::string& p : propias)
@@ -53,7 +56,8 @@ void NombresDeGuardado(const engine::AssetDatabase& database, std::vector<engine
         if (nombre.empty()) return;
         auto [it, nuevo] = duenos.emplace(nombre, asset.File());
         if (!nuevo)
-            faltas.push_back({asset.File(), "_nombreArchivo", "'" + nombre + "' is also the save file of " + it->second});
+            faltas.push_back(
+                {asset.File(), "_nombreArchivo", "'" + nombre + "' is also the save file of " + it->second});
     });
 }
 
@@ -78,8 +82,8 @@ void ImagenesCortadas(const std::filesystem::path& sprites, std::vector<engine::
 
 }  // namespace
 
-std::vector<engine::AssetError> CheckGameData(const engine::AssetDatabase& database, const std::filesystem::path& assets,
-                                             int variant, int* levels) {
+std::vector<engine::AssetError> CheckGameData(const engine::AssetDatabase& database,
+                                              const std::filesystem::path& assets, int variant, int* levels) {
     std::vector<engine::AssetError> faltas;
     int niveles = 0;
     bool alguno = false;
@@ -93,7 +97,8 @@ std::vector<engine::AssetError> CheckGameData(const engine::AssetDatabase& datab
         }
         alguno = true;
         niveles += static_cast<int>(catalogo->nivelesSo.size());
-        auto propias = ComprobadorNiveles::Comprobar(database, *catalogo, InstanciasRoster(assets / "data" / Carpeta(v)));
+        auto propias =
+            ComprobadorNiveles::Comprobar(database, *catalogo, InstanciasRoster(assets / "data" / Carpeta(v)));
         faltas.insert(faltas.end(), propias.begin(), propias.end());
     }
     if (!alguno && variant < 0) faltas.push_back({"data/", "", "no level catalogue (juego1/LevelManagerSO.json)"});

@@ -16,5 +16,5 @@ class AssetDatabase;
 // the sprites folder that is cut short. `levels check` prints them; the game refuses to start on
 // any (exit 2). `assets` is the assets folder; `variant` 0 or 1 checks that game only, -1 both.
 // `levels`, when given, receives the number of levels checked.
-std::vector<engine::AssetError> CheckGameData(const engine::AssetDatabase& database, const std::filesystem::path& assets,
-                                             int variant, int* levels = nullptr);
+std::vector<engine::AssetError> CheckGameData(const engine::AssetDatabase& database,
+                                              const std::filesystem::path& assets, int variant, int* levels = nullptr);

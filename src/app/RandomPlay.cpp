@@ -50,8 +50,8 @@ std::optional<Vector2> ScreenPointOf(engine::Engine& engine, engine::GameObject&
     return point;
 }
 
-constexpr std::array kKeys{"Escape", "Escape", "Escape", "Escape", "Escape", "Escape", "Space",
-                           "Return", "Backspace", "Left", "Right", "Up", "Down"};
+constexpr std::array kKeys{"Escape", "Escape",    "Escape", "Escape", "Escape", "Escape", "Space",
+                           "Return", "Backspace", "Left",   "Right",  "Up",     "Down"};
 
 }  // namespace
 
@@ -141,8 +141,8 @@ std::vector<engine::GameObject*> RandomPlay::Objects(bool buttons) const {
     std::vector<engine::GameObject*> found;
     auto consider = [&](engine::GameObject& o) {
         if (!o.ActiveInHierarchy()) return;
-        const bool wanted = buttons ? o.GetComponent<engine::Button>() != nullptr
-                                    : o.GetComponent<engine::Collider2D>() != nullptr;
+        const bool wanted =
+            buttons ? o.GetComponent<engine::Button>() != nullptr : o.GetComponent<engine::Collider2D>() != nullptr;
         if (wanted) found.push_back(&o);
     };
     if (engine::Scene* scene = engine_.GetScenes().Active()) scene->ForEachObject(consider);
@@ -258,5 +258,6 @@ void RandomPlay::Hold() {
     // Mostly short breaths; now and then long enough for a level to play out.
     const float seconds = random_.Range(0, 12) == 0 ? random_.Range(3.0f, 9.0f) : random_.Range(0.0f, 1.2f);
     const double end = engine_.GetTime().unscaledTime + seconds;
-    while (Step() && engine_.GetTime().unscaledTime < end) {}
+    while (Step() && engine_.GetTime().unscaledTime < end) {
+    }
 }
