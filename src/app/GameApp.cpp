@@ -124,7 +124,7 @@ int RunGame(const AppOptions& options) {
         for (auto& p : content::CheckContent(engine.GetAssets())) problems.push_back(std::move(p));
         // The same faults `levels check` refuses: a level past the limits would build out of
         // memory, a save name with a folder part would write outside the data folder.
-        if (problems.empty()) problems = CheckGameData(engine.GetAssets(), *assets, -1);
+        for (auto& p : CheckGameData(engine.GetAssets(), *assets, -1)) problems.push_back(std::move(p));
         if (!problems.empty()) {
             for (const auto& p : problems) std::fprintf(stderr, "plumazo: %s\n", p.ToString().c_str());
             return Complain(std::to_string(problems.size()) + " problem(s) in the game's data", kBadInput);
