@@ -1,6 +1,5 @@
 #include "app/GameApp.h"
 
-#include <SDL.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -20,6 +19,7 @@
 #include "persistence/SaveFile.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
+#include "platform/system/Platform.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowService.h"
 
@@ -47,18 +47,17 @@ void ListScenes(const engine::SceneManager& scenes) {
 // The windowed loop: measured frame times, frames limited to the target rate.
 // Runs frames at the target rate until the window closes, a quit, or maxSeconds (0: no limit) of unscaled time.
 void RunWindowed(engine::Engine& engine, engine::Window& window, double maxSeconds) {
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
+    double last = engine::PlatformClock::Seconds();
     while (!engine.QuitRequested() && window.PumpEvents(engine.GetInput())) {
         if (maxSeconds > 0 && engine.GetTime().unscaledTime >= maxSeconds) break;
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double delta = static_cast<double>(now - last) / frequency;
+        const double now = engine::PlatformClock::Seconds();
+        const double delta = now - last;
         last = now;
         engine.Frame(static_cast<float>(std::min(delta, 0.25)));
         const int target = engine.GetTime().targetFrameRate > 0 ? engine.GetTime().targetFrameRate : 60;
         const double budget = 1.0 / target;
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+        const double spent = engine::PlatformClock::Seconds() - now;
+        if (spent < budget) engine::PlatformClock::Sleep(budget - spent);
     }
 }
 
@@ -77,7 +76,7 @@ int RunGame(const AppOptions& options) {
 
     auto assets = FindAssetsFolder(options.assetsDir);
     if (!assets) return Complain(assets.error(), kBadInput);
-    auto data = engine::DataFolder::Resolve(options.dataDir);
+    auto data = engine::DataFolder::Resolve(options.dataDir, kDataDirVariable, kGameName);
     if (!data) return Complain(data.error(), 1);
     // A read-only or full folder still lets the player play: without saving, said once here, in
     // the log and on the first screen, and with the files there left exactly as they are.
@@ -85,7 +84,8 @@ int RunGame(const AppOptions& options) {
     SaveFile::SinGuardar(sinGuardar);
     if (!sinGuardar.empty()) spdlog::warn("{}; playing without saving", sinGuardar);
 
-    if (SDL_Init(options.headless ? 0 : SDL_INIT_TIMER) != 0) return Complain(std::string("SDL: ") + SDL_GetError(), 1);
+    auto platform = engine::PlatformSession::Start(!options.headless);
+    if (!platform) return Complain(platform.error(), 1);
     int code = 0;
     {
         // The window outlives the engine: the render service's textures belong to its renderer.
@@ -94,6 +94,7 @@ int RunGame(const AppOptions& options) {
         windowDef.height = options.height;
         windowDef.fullscreen = options.fullscreen;
         windowDef.headless = options.headless;
+        windowDef.title = kGameName;
         auto window = engine::Window::Create(windowDef);
         if (!window) return Complain(window.error(), 1);
 
@@ -168,6 +169,5 @@ int RunGame(const AppOptions& options) {
         }
         engine.GetEvents().Log("quit", {{"code", code}});
     }
-    SDL_Quit();
     return code;
 }

@@ -1,6 +1,5 @@
 #include "app/GameDataCheck.h"
 
-#include <fstream>
 #include <map>
 #include <string>
 
@@ -27,8 +26,9 @@ int InstanciasRoster(const std::filesystem::path& carpeta) {
     for (auto it = std::filesystem::recursive_directory_iterator(carpeta, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-        std::ifstream in(it->path());
-        const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+        const auto text = engine::Files::ReadAll(it->path());
+        if (!text) continue;
+        const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
         if (!json.is_object() || json.value("type", "") != "PoolPersonajeSO") continue;
         const auto n = json.find("_cantidadInstancias");
         return n != json.end() && n->is_number_integer() ? n->get<int>() : 8;

@@ -1,7 +1,5 @@
 #include "app/LevelsCheck.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -12,6 +10,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Sprite.h"
+#include "platform/system/Platform.h"
 #include "platform/window/Window.h"
 
 namespace {
@@ -40,8 +39,9 @@ int RunLevelsCheck(const std::string& assetsDir, int variant) {
         std::fprintf(stderr, "plumazo levels check: %s\n", assets.error().c_str());
         return 2;
     }
-    if (SDL_Init(0) != 0) {
-        std::fprintf(stderr, "plumazo levels check: SDL: %s\n", SDL_GetError());
+    auto platform = engine::PlatformSession::Start(false);
+    if (!platform) {
+        std::fprintf(stderr, "plumazo levels check: %s\n", platform.error().c_str());
         return 1;
     }
     std::vector<engine::AssetError> faltas;
@@ -58,7 +58,6 @@ int RunLevelsCheck(const std::string& assetsDir, int variant) {
         auto window = engine::Window::Create(windowDef);
         if (!window) {
             std::fprintf(stderr, "plumazo levels check: %s\n", window.error().c_str());
-            SDL_Quit();
             return 1;
         }
         content::Register(engine, **window);
@@ -68,7 +67,6 @@ int RunLevelsCheck(const std::string& assetsDir, int variant) {
         auto propias = CheckGameData(engine.GetAssets(), *assets, variant, &niveles);
         faltas.insert(faltas.end(), propias.begin(), propias.end());
     }
-    SDL_Quit();
     for (const engine::AssetError& f : faltas) std::printf("%s\n", f.ToString().c_str());
     if (!faltas.empty()) {
         std::fprintf(stderr, "plumazo levels check: %zu fault(s)\n", faltas.size());

@@ -108,7 +108,7 @@ void ApplyStartChoice(engine::Engine& engine, int variant, int level) {
     // As the level screen does: the level to build, and the world stopped until it is placed.
     if (level >= 0) {
         LevelManagerSO::nivel = level;
-        if (auto* world = engine.GetService<engine::PhysicsWorld>()) world->SetMode(engine::SimulationMode2D::Script);
+        if (auto* world = engine::PhysicsWorld::Of(engine)) world->SetMode(engine::SimulationMode2D::Script);
     }
 }
 

@@ -201,7 +201,7 @@ void MenuUIMapasSO::AnimacionesMapas() {
     engine::GameObject* fila = parentBotonesMapas.Get();
     if (!fila) return;
     engine::Engine& engine = fila->GetScene().GetEngine();
-    auto* tweens = engine.GetService<engine::TweenService>();
+    auto* tweens = engine::TweenService::Of(engine);
     if (!tweens) return;
     engine::Random& azar = engine.GetRandom();
     for (std::size_t s = 0; s < n; ++s) {

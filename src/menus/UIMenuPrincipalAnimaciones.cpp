@@ -23,8 +23,7 @@ void UIMenuPrincipalAnimaciones::Start() {
     // nobody sees an entrance, and tweens made now would only take tween slots from the scene
     // that follows, changing the order its own tweens run in.
     if (GetEngine().GetScenes().IsLoading()) return;
-    engine::Engine& engine = GetEngine();
-    auto* tweens = engine.GetService<engine::TweenService>();
+    auto* tweens = engine::TweenService::Of(gameObject());
     if (!tweens) return;
     tweens->ScaleX(_personajeImageJuego1->transform(), 0.97f,
                    {.duration = 0.5f,
@@ -34,7 +33,7 @@ void UIMenuPrincipalAnimaciones::Start() {
     // The blink's two moments are drawn once: every loop blinks at the same times. They come
     // from a stream of their own, so that passing through the menus leaves the draws of the
     // levels (and their replays) as they are.
-    engine::Random azar(engine.Def().seed ^ kSemillaMenu);
+    engine::Random azar(GetEngine().Def().seed ^ kSemillaMenu);
     const float cierra = azar.Range(1.0f, 1.5f);
     const float abre = azar.Range(2.0f, 2.5f);
     engine::Image* ojos1 = _personajeImageOjosJuego1;

@@ -1,5 +1,7 @@
 #include "menus/UIMenuPrivacidad.h"
 
+#include <spdlog/spdlog.h>
+
 #include <string>
 
 #include "ads/AdsSo.h"
@@ -49,7 +51,8 @@ void UIMenuPrivacidad::Abrir(const std::string* url, const char* campo) const {
         engine::ReportError("privacy", gameObject().Name(), "no page addresses (AjustesPrivacidad)");
     } else if (!AjustesPrivacidad::DireccionSegura(*url)) {
         engine::ReportError("privacy", _ajustes->Name(), std::string(campo) + ": not an https address, not opened");
-    } else {
-        engine::OpenUrl(*url);
+    } else if (engine::Status opened = engine::OpenUrl(*url); !opened) {
+        // The desktop could not show the page: nothing of the game is wrong, the player may try again.
+        spdlog::warn("privacy: {}", opened.error());
     }
 }

@@ -34,10 +34,11 @@ public:
     }
 
     // Replaces the file with `bytes`. Logs `save`, or `save_failed` with a warning when the
-    // folder cannot be written (the file keeps its previous content). False on failure.
-    static bool Save(std::string_view record, const std::filesystem::path& path, std::string_view bytes);
+    // folder cannot be written (the file keeps its previous content); the failure says why.
+    static engine::Status Save(std::string_view record, const std::filesystem::path& path, std::string_view bytes);
     // The same for bytes that may have failed to encode (reported like a failed write).
-    static bool Save(std::string_view record, const std::filesystem::path& path, const engine::Result<std::string>& bytes);
+    static engine::Status Save(std::string_view record, const std::filesystem::path& path,
+                               const engine::Result<std::string>& bytes);
 
     // Play without saving: from now on every save is skipped (logged as `save_failed` with this
     // reason, without a warning each time) and the files in the folder are left as they are.
@@ -55,6 +56,6 @@ private:
 
     // The file's bytes; nothing when it is missing or unreadable (the latter set aside).
     static std::optional<std::string> Read(std::string_view record, const std::filesystem::path& path);
-    static bool Failed(std::string_view record, const std::filesystem::path& path, const std::string& reason);
+    static engine::Status Failed(std::string_view record, const std::filesystem::path& path, const std::string& reason);
     static void SetAside(std::string_view record, const std::filesystem::path& path, const std::string& reason);
 };

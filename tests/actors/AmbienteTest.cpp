@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "actors/Ambiente.h"
-#include "menus/MenuUIMapasSO.h"
 #include "actors/ShadersMaterials.h"
+#include "content/ResetGameStatics.h"
 #include "level/FondosSpritesSO.h"
 #include "level/LevelManagerSO.h"
 #include "level/NivelesSo.h"
+#include "menus/MenuUIMapasSO.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/core/GameObject.h"
@@ -65,7 +66,7 @@ class Escenario : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::ResetReportedErrors();
-        LevelManagerSO::ResetStatics();
+        content::ResetGameStatics();
         Mapa(sol, &fondoSol, &grassSol, TipoDeParticulas::ParticulaHoja, 0.1f, 0.3f, 3.0f);
         sol._spriteParticula = &hoja;
         sol.minMaxCurve = {0.2f, 0.4f};
@@ -85,7 +86,7 @@ protected:
         shaders._shaders = {tiempo, alturaFondo, alturaGrass, velocidadGrass};
     }
     void TearDown() override {
-        LevelManagerSO::ResetStatics();
+        content::ResetGameStatics();
         engine::ResetReportedErrors();
     }
     static void Mapa(FondosSpritesSO& f, const engine::Sprite* fondoSprite, const engine::Sprite* grass,

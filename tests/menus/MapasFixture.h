@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/MapasPanel.h"
+#include "content/ResetGameStatics.h"
 #include "core/TipoDeJuego.h"
 #include "level/LevelManagerSO.h"
 #include "level/TiposDeEnemigosSo.h"
@@ -43,9 +44,7 @@ protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     MapasFixture() {
-        TipoDeJuego::ResetStatics();
-        DatosSO::ResetStatics();
-        LevelManagerSO::ResetStatics();
+        content::ResetGameStatics();
         engine::ResetReportedErrors();
         auto& assets = engine.GetAssets();
         auto& datos = assets.Create<DatosSO>("DatosSO");
@@ -78,11 +77,7 @@ protected:
             if (event == "map_chosen" || event == "panel" || event == "sound") events.push_back(line);
         });
     }
-    ~MapasFixture() override {
-        DatosSO::ResetStatics();
-        TipoDeJuego::ResetStatics();
-        LevelManagerSO::ResetStatics();
-    }
+    ~MapasFixture() override { content::ResetGameStatics(); }
 
     // Maps with these star requirements, each showing the same enemy.
     void Mapas(const std::vector<int>& requisitos) {
