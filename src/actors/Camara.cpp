@@ -183,6 +183,8 @@ void Camara::EfectoTiempo() {
     AudioManagerSO::TweenAudioEfecto();
 }
 
+void Camara::DetenerEfectoTiempo() { _tweenTime.Pause(); }
+
 void Camara::AumentoLanzar() {
     const float campo = FieldOfView();
     const std::optional<float> objetivo = EncuadreCamara::ObjetivoPulso(campo, _minSizeField, _maxSizeField);

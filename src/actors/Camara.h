@@ -61,6 +61,10 @@ public:
     engine::Vector3 SmoothCamera();
     void Shake();
     void EfectoTiempo();
+    // Stops the slow motion where it is. Called before the time scale is set to 0 (pause, the
+    // in-level shop): the slow motion writes the time scale on every frame it runs and would
+    // start time again under the pause panel.
+    void DetenerEfectoTiempo();
     void AumentoLanzar();
     void PosicionDerecha();
     // The pointer is over an interface element this frame.

@@ -93,6 +93,8 @@ void Honda::MouseButton() {
 }
 
 void Honda::MostrarLaser(bool mostrar) {
+    // The line is the flight of the character on the seat; with none there is nothing to show.
+    mostrar = mostrar && _personajes->PersonajeSentado() != nullptr;
     _lineRenderer->SetEnabled(mostrar);
     if (mostrar) _lineRenderer->SetPositions(Prediction());
 }
@@ -110,8 +112,16 @@ void Honda::MouseButtonUp() {
 
 void Honda::Lanzar() {
     isPickable = false;
-    const Vector2 direccion = _arrastre.DireccionLanzamiento();
-    _personajes->Personaje()->LanzarPersonaje(direccion, _arrastre.Force());
+    // A pull can outlive what it was aimed at: a restart, a rebuild or leaving the level while
+    // the pouch was held. With no character on the seat the pouch only springs back empty; the
+    // next arrival makes the slingshot pickable again.
+    Personaje* sentado = EstadoJuegos::ModoEnJuego() ? _personajes->PersonajeSentado() : nullptr;
+    if (!sentado || !sentado->LanzarPersonaje(_arrastre.DireccionLanzamiento(), _arrastre.Force())) {
+        ResetearPosiciones(false);
+        Camara::camara->activador = false;
+        engine::LogEvent("launch_refused");
+        return;
+    }
     ResetearPosiciones(false);
     Camara::camara->activador = true;
     _animation.Restart();
@@ -132,14 +142,18 @@ void Honda::ResetearPosiciones(bool activarIsPickable) {
     engine::TweenService& tweens = *engine::TweenService::Of(gameObject());
     tweens.LocalMove(*_transform, {_cueroInicial.x, _cueroInicial.y, 0.0f},
                      {.duration = kRetorno, .target = this, .onComplete = [this, activarIsPickable] {
-                          isPickable = activarIsPickable;
+                          // Pickable again only with someone to launch: the character may have
+                          // gone with a restart during the return.
+                          isPickable = activarIsPickable && _personajes->PersonajeSentado() != nullptr;
                           _retornando = false;
                       }});
     tweens.LocalRotate(*_transform, {0.0f, 0.0f, kRotacionCuero}, {.duration = kRetorno, .target = this});
 }
 
 const std::array<Vector3, PrediccionTrayectoria::kPuntos>& Honda::Prediction() {
-    const Personaje* personaje = _personajes->Personaje();
+    // With no character on the seat there is no flight to predict: the last line stands.
+    const Personaje* personaje = _personajes->PersonajeSentado();
+    if (!personaje) return _results.Puntos();
     PrediccionTrayectoria::Lanzamiento l;
     l.centro = _centerPos->Position();
     l.cuero = _transform->Position();

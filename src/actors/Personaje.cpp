@@ -56,7 +56,10 @@ void Personaje::Start() {
 
 // --- launch -------------------------------------------------------------------------------
 
-void Personaje::LanzarPersonaje(Vector2 direction, float force) {
+bool Personaje::LanzarPersonaje(Vector2 direction, float force) {
+    if (!_enHonda) return false;
+    _enHonda = false;
+    _prepararPendiente = false;
     _animacion2.Kill();
     --PoolPersonajeSO::count;
     _scoreSO->RestarSpawnScore();
@@ -79,6 +82,7 @@ void Personaje::LanzarPersonaje(Vector2 direction, float force) {
                                     {"dir", {direction.x, direction.y}},
                                     {"count", PoolPersonajeSO::count}});
     _personajes->SiguientePersonaje();
+    return true;
 }
 
 engine::Routine Personaje::DespuesDeLanzar() {
@@ -114,6 +118,8 @@ engine::Routine Personaje::DespuesDeLanzarHabilidad() {
 // --- the tap and the abilities --------------------------------------------------------------
 
 void Personaje::Update() {
+    // Not while a next level or restart is taking the old level down: the reset clears the wait.
+    if (_prepararPendiente && EstadoJuegos::ModoEnJuego() && _personajes->PersonajeSentado() == this) Preparar();
     if (!_activableHabilidad || tipoDePersonaje == 0 || !EstadoJuegos::ModoEnJuego()) return;
     if (Camara::camara->CheckActionButton() || !GetEngine().GetInput().PointerPressed()) return;
     Habilidad();
@@ -350,6 +356,8 @@ void Personaje::ResetearValoresPelota() {
     _colGlobo->SetEnabled(false);
     _transform->SetEulerAngles({});
     _activableHabilidad = false;
+    _enHonda = false;
+    _prepararPendiente = false;
     _enAgua = 0;
     _trailRenderer->SetEnabled(false);
     _trailRenderer->Clear();
@@ -406,7 +414,16 @@ void Personaje::AnimacionPersonaje() {
 
 void Personaje::LlegadaHonda() {
     _transform->SetParent(Honda::honda->_posicionRespawn);
-    if (!EstadoJuegos::ModoEnJuego()) return;
+    _enHonda = true;
+    // Arriving out of play (the shop opened, or the win panel, in the very frame of arrival), the
+    // character waits on the seat and the slingshot is readied once play resumes; only a reset
+    // (which the win panel always leads to) clears the wait.
+    _prepararPendiente = true;
+    if (EstadoJuegos::ModoEnJuego()) Preparar();
+}
+
+void Personaje::Preparar() {
+    _prepararPendiente = false;
     Honda::isPickable = true;
     Honda::honda->ResetearForceHonda();
     HudPoderes::LlegadaPersonaje();

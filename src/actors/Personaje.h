@@ -60,8 +60,11 @@ public:
     int tipoDePersonaje = 0;  // TipoPersonaje value 0..6, set by the roster
 
     // Launch from the slingshot: `direction` a unit vector, `force` the slingshot's force; the
-    // body leaves at force / mass^2.
-    void LanzarPersonaje(engine::Vector2 direction, float force);
+    // body leaves at force / mass^2. Only a character sitting on the seat can be launched: false,
+    // and nothing changes, for any other (the roster's count must not move without a launch).
+    bool LanzarPersonaje(engine::Vector2 direction, float force);
+    // On the slingshot's seat: from its arrival there until its launch or the next reset.
+    bool EnHonda() const { return _enHonda; }
     // Back to the state of a character waiting for its level: hidden, kinematic, default physics,
     // mass from the saved level of its type (so set `tipoDePersonaje` first).
     void ResetearValoresPelota();
@@ -107,9 +110,12 @@ private:
     void Retirar(const char* reason);
     void Limites();
     void LlegadaHonda();
+    void Preparar();
     void Agua();
 
     bool _activableHabilidad = false;
+    bool _enHonda = false;
+    bool _prepararPendiente = false;  // seated out of play: the slingshot is readied on resuming
     // Own colliders inside water: both the body and the balloon collider report entering it,
     // and the character enters the water once, when the first of them does.
     int _enAgua = 0;

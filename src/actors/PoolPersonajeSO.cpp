@@ -4,9 +4,9 @@
 #include "actors/Personaje.h"
 #include "core/TimeCorutines.h"
 #include "core/TransicionEscenas.h"
+#include "level/ObjectPoolingSo.h"
 #include "level/PoolGameObjectsGenericSO.h"
 #include "level/PoolParticulasSo.h"
-#include "platform/core/ErrorReport.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -98,7 +98,19 @@ void PoolPersonajeSO::SiguientePersonaje() {
 
 engine::Routine PoolPersonajeSO::CorutinaSiguientePersonaje() {
     co_await TimeCorutines::Esperar(TimeEnum::T1s500ms);
-    _objectos[static_cast<size_t>(count)]->AnimacionPersonaje();
+    // `count` is read now, not when the wait began: a reset in between placed a new list.
+    if (::Personaje* siguiente = Personaje()) siguiente->AnimacionPersonaje();
+}
+
+::Personaje* PoolPersonajeSO::Personaje() const {
+    if (count < 0 || count >= static_cast<int>(_objectos.size())) return nullptr;
+    return _objectos[static_cast<size_t>(count)];
+}
+
+::Personaje* PoolPersonajeSO::PersonajeSentado() const {
+    if (ObjectPoolingSo::EnReconstruccion()) return nullptr;
+    ::Personaje* actual = Personaje();
+    return actual && actual->gameObject().ActiveInHierarchy() && actual->EnHonda() ? actual : nullptr;
 }
 
 void PoolPersonajeSO::DetenerTweensPelotas() {
@@ -126,12 +138,10 @@ void PoolPersonajeSO::SpawnParticula(Vector2 posicion, int indexSprite) {
 }
 
 void PoolPersonajeSO::SpawnHabilidad2(Vector2 posicion) {
+    // A pool with nothing to hand out (never built, or already cleared by leaving the level
+    // while the character flew) drops nothing; the character's own part of the ability goes on.
     engine::GameObject* bomba = _poolHabilidad2So ? _poolHabilidad2So->GetGameObject() : nullptr;
-    // A roster authored without its bombs loses the ability, not the game.
-    if (!bomba) {
-        engine::ReportError("roster", Name(), "no bomb to drop (_poolHabilidad2So)");
-        return;
-    }
+    if (!bomba) return;
     bomba->transform().SetPosition({posicion.x, posicion.y, 0.0f});
     bomba->SetActive(true);
     bomba->GetComponent<ExplosionHabilidad2>()->Lanzar();
@@ -140,10 +150,7 @@ void PoolPersonajeSO::SpawnHabilidad2(Vector2 posicion) {
 
 void PoolPersonajeSO::SpawnHabilidad3(Vector2 posicion) {
     engine::GameObject* proyectil = _poolHabilidad3So ? _poolHabilidad3So->GetGameObject() : nullptr;
-    if (!proyectil) {
-        engine::ReportError("roster", Name(), "no projectile to fire (_poolHabilidad3So)");
-        return;
-    }
+    if (!proyectil) return;
     proyectil->transform().SetPosition({posicion.x, posicion.y, 0.0f});
     proyectil->transform().SetEulerAngles({});
     const float escala = HudPoderes::PoderActivo(HudPoderes::kPoderGrande) ? 1.7f : 1.0f;

@@ -50,8 +50,13 @@ public:
 
     // Starts placing the current level's characters (on the scene-transition host).
     void Personajes();
-    // The current character; only while count >= 0.
-    ::Personaje* Personaje() const { return _objectos[static_cast<size_t>(count)]; }
+    // The current character (on the slingshot, or the one served next); null when `count` is
+    // not an index of the roster (spent, before the first placing, or after the scene's clear).
+    ::Personaje* Personaje() const;
+    // The current character if it sits on the slingshot's seat, else null. Only this character
+    // may be launched: not one still on its way, one of a level being rebuilt (a restart or the
+    // next level under way), or one already gone.
+    ::Personaje* PersonajeSentado() const;
     // The number of character types; it also sizes the saved character levels.
     int PersonajeLength() const override { return static_cast<int>(_personajes.size()); }
     const engine::Sprite* SpritePersonajeOjos(int personaje, int tipoDeSprite) const;

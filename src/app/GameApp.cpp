@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -10,13 +11,16 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AssetsFolder.h"
+#include "app/GameDataCheck.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "content/Content.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ErrorReport.h"
+#include "persistence/SaveFile.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/Files.h"
 #include "platform/system/Platform.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowService.h"
@@ -76,6 +80,11 @@ int RunGame(const AppOptions& options) {
     if (!assets) return Complain(assets.error(), kBadInput);
     auto data = engine::DataFolder::Resolve(options.dataDir, kDataDirVariable, kGameName);
     if (!data) return Complain(data.error(), 1);
+    // A read-only or full folder still lets the player play: without saving, said once here, in
+    // the log and on the first screen, and with the files there left exactly as they are.
+    const std::string sinGuardar = engine::DataFolder::CannotWrite(*data);
+    SaveFile::SinGuardar(sinGuardar);
+    if (!sinGuardar.empty()) spdlog::warn("{}; playing without saving", sinGuardar);
 
     auto platform = engine::PlatformSession::Start(!options.headless);
     if (!platform) return Complain(platform.error(), 1);
@@ -116,15 +125,32 @@ int RunGame(const AppOptions& options) {
         }
         auto problems = engine.GetAssets().LoadFolder(*assets / "data");
         for (auto& p : content::CheckContent(engine.GetAssets())) problems.push_back(std::move(p));
+        // The same faults `levels check` refuses: a level past the limits would build out of
+        // memory, a save name with a folder part would write outside the data folder.
+        for (auto& p : CheckGameData(engine.GetAssets(), *assets, -1)) problems.push_back(std::move(p));
         if (!problems.empty()) {
             for (const auto& p : problems) std::fprintf(stderr, "plumazo: %s\n", p.ToString().c_str());
             return Complain(std::to_string(problems.size()) + " problem(s) in the game's data", kBadInput);
+        }
+        if (options.level >= 0) {
+            // The game starts in the first game unless --variant names the other.
+            const int variant = std::max(options.variant, 0);
+            const int levels = content::LevelCount(engine.GetAssets(), variant);
+            if (options.level >= levels)
+                return Complain("--level " + std::to_string(options.level) + ": game " + std::to_string(variant) +
+                                    (levels > 0 ? " has levels 0 to " + std::to_string(levels - 1) : " has no levels"),
+                                kBadInput);
         }
         if (engine::Status prefs = engine.GetPrefs().Open(*data / "prefs.json"); !prefs) spdlog::warn("{}", prefs.error());
         engine.AddService<engine::WindowService>(**window, engine.GetInput());
 
         engine.GetEvents().Log("start", {{"seed", options.seed}, {"headless", options.headless},
                                          {"data_dir", data->string()}});
+        if (!sinGuardar.empty()) engine.GetEvents().Log("saving_off", {{"reason", sinGuardar}});
+        // A save killed before its rename leaves its temporary file; none of ours runs now.
+        if (sinGuardar.empty())
+            for (const std::string& name : engine::Files::RemoveStaleTemporaries(*data))
+                engine.GetEvents().Log("stale_temporary_removed", {{"file", name}});
         engine.GetScenes().LoadAsync(0, [&engine, &options, jump] {
             if (jump < 0) return;
             content::ApplyStartChoice(engine, options.variant, options.level);

@@ -4,24 +4,16 @@
 #include <map>
 #include <memory>
 
-#include <nlohmann/json.hpp>
-
 #include "app/AssetsFolder.h"
+#include "app/GameDataCheck.h"
 #include "content/Content.h"
-#include "level/ComprobadorNiveles.h"
-#include "level/LevelManagerSO.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Sprite.h"
-#include "platform/storage/Files.h"
 #include "platform/system/Platform.h"
 #include "platform/window/Window.h"
 
 namespace {
-
-constexpr int kVariantes = 2;
-
-std::string Carpeta(int variante) { return "juego" + std::to_string(variante + 1); }
 
 // Without a renderer nothing resolves sprite names; the check only needs to know that the
 // picture exists, so it stands in a texture-less sprite for every file found.
@@ -37,23 +29,6 @@ void ResolverSpritesPorNombre(engine::AssetDatabase& assets, std::filesystem::pa
         auto sprite = std::make_unique<engine::Sprite>(base, nullptr, 0, 0, 1, 1, engine::Vector2{0.5f, 0.5f}, 100.0f);
         return cache.emplace(base, std::move(sprite)).first->second.get();
     });
-}
-
-// The roster's instance count, read from the variant's roster file (type "PoolPersonajeSO",
-// `_cantidadInstancias`, 8 when left out); -1 when the variant has no roster file.
-int InstanciasRoster(const std::filesystem::path& carpeta) {
-    std::error_code ec;
-    for (auto it = std::filesystem::recursive_directory_iterator(carpeta, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-        const auto text = engine::Files::ReadAll(it->path());
-        if (!text) continue;
-        const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-        if (!json.is_object() || json.value("type", "") != "PoolPersonajeSO") continue;
-        const auto n = json.find("_cantidadInstancias");
-        return n != json.end() && n->is_number_integer() ? n->get<int>() : 8;
-    }
-    return -1;
 }
 
 }  // namespace
@@ -89,23 +64,8 @@ int RunLevelsCheck(const std::string& assetsDir, int variant) {
         std::map<std::string, std::unique_ptr<engine::Sprite>, std::less<>> sprites;
         ResolverSpritesPorNombre(engine.GetAssets(), *assets / "sprites", sprites);
         faltas = engine.GetAssets().LoadFolder(*assets / "data");
-
-        bool alguno = false;
-        for (int v = 0; v < kVariantes; ++v) {
-            if (variant >= 0 && v != variant) continue;
-            const std::string nombre = Carpeta(v) + "/LevelManagerSO";
-            const auto* catalogo = engine.GetAssets().Get<LevelManagerSO>(nombre);
-            if (!catalogo) {
-                if (variant >= 0) faltas.push_back({"data/" + nombre + ".json", "", "no level catalogue for this variant"});
-                continue;
-            }
-            alguno = true;
-            niveles += static_cast<int>(catalogo->nivelesSo.size());
-            auto propias = ComprobadorNiveles::Comprobar(engine.GetAssets(), *catalogo,
-                                                          InstanciasRoster(*assets / "data" / Carpeta(v)));
-            faltas.insert(faltas.end(), propias.begin(), propias.end());
-        }
-        if (!alguno && variant < 0) faltas.push_back({"data/", "", "no level catalogue (juego1/LevelManagerSO.json)"});
+        auto propias = CheckGameData(engine.GetAssets(), *assets, variant, &niveles);
+        faltas.insert(faltas.end(), propias.begin(), propias.end());
     }
     for (const engine::AssetError& f : faltas) std::printf("%s\n", f.ToString().c_str());
     if (!faltas.empty()) {

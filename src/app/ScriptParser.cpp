@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <sstream>
 
 #include "platform/storage/Files.h"
@@ -15,19 +16,30 @@ struct Fault {
     std::string what;
 };
 
+// A step longer than a day of game time is a typo, and its frame count would overflow; a point
+// or distance beyond a million pixels (or world units) is off every screen and loses precision.
+constexpr double kLongestStep = 86400.0;
+constexpr double kFarthest = 1e6;
+
 float Seconds(const Json& v, const char* what) {
-    if (!v.is_number() || v.get<double>() < 0) throw Fault{std::string(what) + " must be a number of seconds, 0 or more"};
+    if (!v.is_number() || v.get<double>() < 0 || v.get<double>() > kLongestStep)
+        throw Fault{std::string(what) + " must be a number of seconds from 0 to 86400"};
     return v.get<float>();
 }
 
+float Coordinate(const Json& v) { return v.is_number() && std::abs(v.get<double>()) <= kFarthest ? v.get<float>() : NAN; }
+
 engine::Vector2 Point(const Json& v, const char* what) {
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
-        throw Fault{std::string(what) + " must be [x, y]"};
-    return {v[0].get<float>(), v[1].get<float>()};
+    const bool pair = v.is_array() && v.size() == 2;
+    const engine::Vector2 p = pair ? engine::Vector2{Coordinate(v[0]), Coordinate(v[1])} : engine::Vector2{NAN, NAN};
+    if (std::isnan(p.x) || std::isnan(p.y))
+        throw Fault{std::string(what) + " must be [x, y], numbers from -1000000 to 1000000"};
+    return p;
 }
 
 float Distance(const Json& v, const char* what) {
-    if (!v.is_number() || v.get<double>() < 0) throw Fault{std::string(what) + " must be a distance in pixels, 0 or more"};
+    if (!v.is_number() || v.get<double>() < 0 || v.get<double>() > kFarthest)
+        throw Fault{std::string(what) + " must be a distance in pixels from 0 to 1000000"};
     return v.get<float>();
 }
 
@@ -93,12 +105,19 @@ ScriptStep Build(const Json& o) {
     } else if (o.contains("snapshot")) {
         s.kind = K::Snapshot;
         if (o["snapshot"] != true) throw Fault{"\"snapshot\" must be true"};
+    } else if (o.contains("random")) {
+        s.kind = K::Random;
+        s.seconds = Seconds(o["random"], "\"random\"");
+        if (auto it = o.find("seed"); it != o.end()) {
+            if (!it->is_number_unsigned()) throw Fault{"\"seed\" must be a whole number, 0 or more"};
+            s.seed = it->get<std::uint64_t>();
+        }
     } else if (o.contains("quit")) {
         s.kind = K::Quit;
         if (o["quit"] != true) throw Fault{"\"quit\" must be true"};
     } else {
         throw Fault{"unknown step; expected one of wait, until, press, move, release, drag, pinch, click, key, "
-                    "screenshot, snapshot, quit"};
+                    "screenshot, snapshot, random, quit"};
     }
     return s;
 }
@@ -138,5 +157,9 @@ engine::Result<std::vector<ScriptStep>> ScriptParser::Parse(std::string_view tex
 engine::Result<std::vector<ScriptStep>> ScriptParser::ParseFile(const std::filesystem::path& file) {
     auto text = engine::Files::ReadAll(file);
     if (!text) return engine::Result<std::vector<ScriptStep>>::Failure(text.error());
-    return Parse(*text, file.string());
+    auto steps = Parse(*text, file.string());
+    // A script without steps would play until --max-seconds, or for ever without it.
+    if (steps && steps->empty())
+        return engine::Result<std::vector<ScriptStep>>::Failure(file.string() + ": no steps (only blank or # lines)");
+    return steps;
 }

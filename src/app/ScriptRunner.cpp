@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/RandomPlay.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -131,6 +132,7 @@ ScriptRunner::Flow ScriptRunner::Execute(const ScriptStep& step) {
         case K::Key: return Key(step);
         case K::Screenshot: return Screenshot(step);
         case K::Snapshot: Snapshot(); return Flow::Continue;
+        case K::Random: return Random(step);
         case K::Quit: ended_ = true; return Flow::Stop;
     }
     return Flow::Continue;
@@ -284,4 +286,15 @@ void ScriptRunner::Snapshot() {
     if (engine::Scene* scene = engine_.GetScenes().Active()) scene->ForEachObject(add);
     engine_.GetScenes().Persistent().ForEachObject(add);
     engine_.GetEvents().Log("snapshot", {{"objects", objects}});
+}
+
+ScriptRunner::Flow ScriptRunner::Random(const ScriptStep& step) {
+    const engine::Vector2 screen = window_ ? engine::Vector2(static_cast<float>(window_->Width()),
+                                                             static_cast<float>(window_->Height()))
+                                           : engine::Vector2(1280.0f, 720.0f);
+    RandomPlay play(engine_, step.seed.value_or(engine_.Def().seed), screen, [this] { return Frame(); });
+    const std::string fault = play.Play(step.seconds);
+    engine_.GetEvents().Log("random_done", {{"actions", play.Actions()}, {"fault", fault}});
+    if (!fault.empty()) return Fail(step, kFailure, "random: " + fault);
+    return Flow::Continue;
 }

@@ -41,6 +41,7 @@ private:
     Flow Pointer(const ScriptStep& step);
     Flow Screenshot(const ScriptStep& step);
     void Snapshot();
+    Flow Random(const ScriptStep& step);
 
     engine::Engine& engine_;
     // Names of events logged since the last step that was not an `until`: an `until` right

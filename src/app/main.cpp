@@ -3,10 +3,13 @@
 #include <spdlog/spdlog.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
@@ -154,6 +157,26 @@ void AddToolCommands(CLI::App& cli, int& exitCode) {
     AddSoundsCommand(cli, exitCode);
 }
 
+// A number in [low, high] (low itself only when `withLow`): "nan" and "inf" parse as numbers
+// but would make a run that never ends or never advances.
+CLI::Validator Finite(double low, double high, bool withLow) {
+    return CLI::Validator(
+        [=](const std::string& text) -> std::string {
+            double v = 0.0;
+            try {
+                size_t used = 0;
+                v = std::stod(text, &used);
+                if (used != text.size()) return "not a number: " + text;
+            } catch (const std::exception&) {
+                return "not a number: " + text;
+            }
+            if (!std::isfinite(v) || v > high || v < low || (!withLow && v == low))
+                return fmt::format("{} is outside {}{:g}, {:g}]", text, withLow ? "[" : "(", low, high);
+            return {};
+        },
+        "NUMBER");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -167,9 +190,10 @@ int main(int argc, char** argv) {
     cli.add_option("--window", window, "Window size in pixels, WxH (default 1280x720)");
     cli.add_flag("--fullscreen", o.fullscreen, "Start in full screen (F11 toggles)");
     cli.add_flag("--headless", o.headless, "Run without a window or sound, at a fixed frame time, as fast as possible");
-    cli.add_option("--frame-dt", o.frameSeconds, "Headless frame time in seconds (default 1/60)")->check(CLI::PositiveNumber);
+    cli.add_option("--frame-dt", o.frameSeconds, "Headless frame time in seconds (default 1/60)")
+        ->check(Finite(0.0, 1.0, false));
     cli.add_option("--max-seconds", o.maxSeconds, "End the run after this many seconds of unscaled game time")
-        ->check(CLI::NonNegativeNumber);
+        ->check(Finite(0.0, 1e9, true));
     cli.add_option("--script", o.script, "Headless input script: one JSON step per line (see docs/script.md)")
         ->check(CLI::ExistingFile);
     cli.add_option("--events", o.events, "Write the event log (JSON lines) to FILE, or - for standard output");

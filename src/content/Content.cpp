@@ -118,4 +118,9 @@ void ApplyStartChoice(engine::Engine& engine, int variant, int level) {
     }
 }
 
+int LevelCount(const engine::AssetDatabase& assets, int variant) {
+    const auto* catalogo = assets.Get<LevelManagerSO>("juego" + std::to_string(variant + 1) + "/LevelManagerSO");
+    return catalogo ? static_cast<int>(catalogo->nivelesSo.size()) : 0;
+}
+
 }  // namespace content

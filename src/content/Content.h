@@ -28,4 +28,7 @@ std::vector<engine::AssetError> CheckContent(const engine::AssetDatabase& assets
 // jump to the requested scene. Negative values leave the game's choice alone.
 void ApplyStartChoice(engine::Engine& engine, int variant, int level);
 
+// How many levels the loaded catalogue of game `variant` (0 or 1) holds; 0 without a catalogue.
+int LevelCount(const engine::AssetDatabase& assets, int variant);
+
 }  // namespace content

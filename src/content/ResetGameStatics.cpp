@@ -10,8 +10,10 @@
 #include "core/TipoDeJuego.h"
 #include "core/TransicionEscenas.h"
 #include "level/LevelManagerSO.h"
+#include "level/ObjectPoolingSo.h"
 #include "level/RutinasNivel.h"
 #include "persistence/DatosSO.h"
+#include "persistence/SaveFile.h"
 #include "play/HudCoins.h"
 #include "play/HudPoderes.h"
 #include "play/ScoreSO.h"
@@ -27,6 +29,8 @@ void ResetGameStatics() {
     TransicionEscenas::ResetStatics();
     DatosSO::ResetStatics();
     LevelManagerSO::ResetStatics();
+    ObjectPoolingSo::ResetStatics();
+    SaveFile::ResetStatics();
     RutinasNivel::ResetStatics();
     PoolPersonajeSO::ResetStatics();
     Honda::ResetStatics();

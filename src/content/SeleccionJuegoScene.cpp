@@ -16,6 +16,7 @@
 #include "menus/UIMenuPrincipalAnimaciones.h"
 #include "menus/UIMenuSeleccion.h"
 #include "persistence/DatosSO.h"
+#include "persistence/SaveFile.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -106,6 +107,22 @@ engine::Button* Esquina(MenuPiezas& p, engine::Transform& menu, const char* grup
     return p.Boton(g->transform(), nombre, MenuCentro({0, 0}, {kBotonEsquina, kBotonEsquina}), sprite);
 }
 
+// The one on-screen word that progress will not be kept (the data folder cannot be written).
+void AvisoSinGuardar(engine::Scene& scene, engine::GameObject& canvas) {
+    engine::RectTransformDef rect;
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {1.0f, 0.0f};
+    rect.anchoredPosition = {0.0f, 60.0f};
+    rect.sizeDelta = {-80.0f, 70.0f};
+    engine::TextDef aviso;
+    aviso.text = "No se puede guardar: el progreso de esta partida no se conservará";
+    aviso.fontSize = 40.0f;
+    aviso.color = engine::Color(1.0f, 0.92f, 0.3f);
+    engine::GameObject* text = scene.CreateObject("AvisoSinGuardar", &canvas.transform());
+    text->AddComponent<engine::RectTransform>(rect);
+    text->AddComponent<engine::Text>(aviso);
+}
+
 }  // namespace
 
 void BuildSeleccionJuegoScene(engine::Scene& scene) {
@@ -150,6 +167,7 @@ void BuildSeleccionJuegoScene(engine::Scene& scene) {
         "CanvasSeleccion/MenuOpciones/PanelOpciones/BotonCerrarOpciones",
         "CanvasSeleccion/MenuPrincipal/Salir/BotonSalir"};
     objeto->SetActive(true);
+    if (!SaveFile::MotivoSinGuardar().empty()) AvisoSinGuardar(scene, *canvas);
 }
 
 }  // namespace content

@@ -47,6 +47,7 @@ void TransicionEscenas::TransicionEntrada(int escena) {
         input->gameObject().SetActive(false);
     }
     if (_canvas) _canvas->SetActive(true);
+    _enCurso = true;
     _escenaACargar = escena;
     engine::LogEvent("transition", {{"to", escena}});
     engine::TweenService::Of(engine)->AnchorPosX(
@@ -74,7 +75,8 @@ void TransicionEscenas::Carga() {
                       .delay = kPausa,
                       .ease = engine::Ease::Linear,
                       .target = this,
-                      .onComplete = [canvas] {
+                      .onComplete = [this, canvas] {
                           if (canvas) canvas->SetActive(false);
+                          _enCurso = false;
                       }});
 }

@@ -42,6 +42,11 @@ public:
     void CargandoEscena();
     // End of the load: the pause, then the slide out.
     void Carga();
+    // From TransicionEntrada until the curtain has slid out again. Pause and back are ignored
+    // meanwhile: a pause would stop the curtain (it runs on scaled time) with the menu unloaded.
+    bool EnCurso() const { return _enCurso; }
+    // EnCurso() of the run's instance; false before the start-up.
+    static bool TransicionEnCurso() { return transicionEscenas && transicionEscenas->EnCurso(); }
 
     // Anchored x of the curtain while it covers the screen, and the slide and pause times.
     static constexpr float kCubierta = 200.0f;
@@ -55,4 +60,5 @@ protected:
 private:
     // The leaving scene's input handler, switched off by the last transition.
     engine::Ref<engine::GameObject> _entradaDesactivada;
+    bool _enCurso = false;
 };

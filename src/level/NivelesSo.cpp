@@ -90,7 +90,30 @@ void ValidateAgua(const std::vector<PosicionesAgua>& agua, std::vector<std::stri
 
 }  // namespace
 
+void NivelesSo::ValidateCantidades(std::vector<std::string>& problems) const {
+    auto limite = [&](const char* campo, size_t n, int maximo, const char* que) {
+        if (n > static_cast<size_t>(maximo))
+            problems.push_back(std::string(campo) + ": " + std::to_string(n) + " " + que + ", at most " +
+                               std::to_string(maximo));
+    };
+    limite("posicionesBloques", posicionesBloques.size(), kMaxPorTipo, "blocks");
+    limite("posicionesEnemigos", posicionesEnemigos.size(), kMaxPorTipo, "enemies");
+    limite("posicionesTanques", posicionesTanques.size(), kMaxPorTipo, "tanks");
+    limite("posicionesGlobos", posicionesGlobos.size(), kMaxPorTipo, "balloons");
+    limite("posicionesGrassInteractives", posicionesGrassInteractives.size(), kMaxPorTipo, "grass pieces");
+    limite("edgeCollider2DPoints", edgeCollider2DPoints.size(), kMaxPorTipo, "edges");
+    limite("posicionesSplineShapes", posicionesSplineShapes.size(), kMaxPorTipo, "shapes");
+    limite("posicionesAgua", posicionesAgua.size(), kMaxPorTipo, "ponds");
+    for (size_t i = 0; i < edgeCollider2DPoints.size(); ++i)
+        limite(At("edgeCollider2DPoints", i, "colliderEdges").c_str(), edgeCollider2DPoints[i].colliderEdges.size(),
+               kMaxPuntos, "points");
+    for (size_t i = 0; i < posicionesSplineShapes.size(); ++i)
+        limite(At("posicionesSplineShapes", i, "posiciones").c_str(), posicionesSplineShapes[i].posiciones.size(),
+               kMaxPuntos, "points");
+}
+
 void NivelesSo::Validate(std::vector<std::string>& problems) const {
+    ValidateCantidades(problems);
     // The camera reads the zoom as 100 (narrowest view) to 118 (widest); anything else is a
     // level drawn for another camera.
     if (!(sizeCamera >= kSizeCameraMin && sizeCamera <= kSizeCameraMax))

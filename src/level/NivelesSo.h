@@ -28,6 +28,12 @@ class NivelesSo : public engine::DataAsset {
 public:
     // The HUD has this many collectible slots, and the saved flags of a level are as many.
     static constexpr int kMaxColeccionables = 5;
+    // The most pieces of one kind a level may hold (blocks, enemies, tanks, balloons, grass,
+    // terrain edges, shapes, ponds), and the most points of one edge or shape: fifteen times what
+    // the largest shipped level uses. Far past it a level only builds out of memory (105,000
+    // blocks took 2.7 GB and never finished).
+    static constexpr int kMaxPorTipo = 1000;
+    static constexpr int kMaxPuntos = 4096;
     static constexpr float kSizeCameraMin = 100.0f;  // sizeCamera of the narrowest view
     static constexpr float kSizeCameraMax = 118.0f;  // and of the widest
 
@@ -50,7 +56,11 @@ public:
     std::vector<PosicionesAgua> posicionesAgua;  // the ponds; most levels have none
 
     void Load(engine::AssetReader& r) override;
-    // Faults within the level: hinges to no block of the level, unequal point arrays of a
-    // shape, too many collectibles, unknown character types, ponds that are no rectangle.
+    // Faults within the level: more pieces of a kind than kMaxPorTipo (or points than
+    // kMaxPuntos), hinges to no block of the level, unequal point arrays of a shape, too many
+    // collectibles, unknown character types, ponds that are no rectangle.
     void Validate(std::vector<std::string>& problems) const override;
+
+private:
+    void ValidateCantidades(std::vector<std::string>& problems) const;
 };

@@ -30,6 +30,7 @@ void ObjectPoolingSo::Load(engine::AssetReader& r) {
 }
 
 void ObjectPoolingSo::IStart() {
+    enReconstruccion_ = false;
     _eventos.IStart();
     if (_particulas) _particulas->IStart();
     if (_shadersMaterial) _shadersMaterial->IStart();
@@ -38,18 +39,21 @@ void ObjectPoolingSo::IStart() {
 }
 
 void ObjectPoolingSo::IReset() {
+    enReconstruccion_ = true;
     Fisica(GetEngine(), engine::SimulationMode2D::Script);
     AnimarShaders(0.0f, 0.7f);
     RutinasNivel::Iniciar(ResetearCorutina(), "ObjectPoolingSo");
 }
 
 void ObjectPoolingSo::Next() {
+    enReconstruccion_ = true;
     AnimarShaders(0.0f, 0.7f);
     RutinasNivel::Iniciar(ResetearCorutina(), "ObjectPoolingSo");
     _eventos.Animate();
 }
 
 void ObjectPoolingSo::Clear() {
+    enReconstruccion_ = false;
     _eventos.Clear();
     if (_particulas) _particulas->Clear();
 }
@@ -69,6 +73,7 @@ engine::Routine ObjectPoolingSo::ResetearCorutina() {
     co_await TimeCorutines::Esperar(TimeEnum::T700ms);
     _eventos.DisableObjects();
     _eventos.IReset();
+    enReconstruccion_ = false;
     NivelConstruido();
     co_await TimeCorutines::Esperar(TimeEnum::T200ms);
     AnimarShaders(1.0f, 1.0f);

@@ -47,7 +47,14 @@ public:
     // A splash burst at local position (x, y).
     void SpawnParticulas(engine::Vector2 posicion);
 
+    // From a restart or next level until the pools have placed the new level: what is on screen
+    // meanwhile (the character on the seat included) belongs to the level being taken down.
+    static bool EnReconstruccion() { return enReconstruccion_; }
+    static void ResetStatics() { enReconstruccion_ = false; }
+
 private:
+    static inline bool enReconstruccion_ = false;
+
     engine::Routine ActivarTodoCorutina();
     engine::Routine ResetearCorutina();
     void AnimarShaders(float valor, float tiempo);

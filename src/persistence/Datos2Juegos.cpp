@@ -39,7 +39,8 @@ void Datos2Juegos::Load(engine::AssetReader& reader) {
 }
 
 void Datos2Juegos::Validate(std::vector<std::string>& problems) const {
-    if (_nombreArchivo.empty()) problems.push_back("_nombreArchivo: empty");
+    if (std::string fault = SaveFileNameFault(_nombreArchivo); !fault.empty())
+        problems.push_back("_nombreArchivo: " + fault);
     CheckImplements<IRosterLength>(_personajes, "_personajes", "a character roster", problems);
     CheckImplements<IBattlePassLength>(_paseDeBatallaSo, "_paseDeBatallaSo", "a battle pass", problems);
     CheckImplements<IMissionsLength>(_misionesSo, "_misionesSo", "a missions asset", problems);

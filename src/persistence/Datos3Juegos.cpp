@@ -24,7 +24,8 @@ void Datos3Juegos::Load(engine::AssetReader& reader) {
 }
 
 void Datos3Juegos::Validate(std::vector<std::string>& problems) const {
-    if (_nombreArchivo.empty()) problems.push_back("_nombreArchivo: empty");
+    if (std::string fault = SaveFileNameFault(_nombreArchivo); !fault.empty())
+        problems.push_back("_nombreArchivo: " + fault);
     // The level flow, the HUD and the menus read scores and collectibles without asking.
     if (!_guardarScore) problems.push_back("_guardarScore: must be on");
     if (!_guardarColeccionables) problems.push_back("_guardarColeccionables: must be on");

@@ -50,7 +50,9 @@ std::filesystem::path SaveFile::DamagedName(const std::filesystem::path& path) {
 void SaveFile::SetAside(std::string_view record, const std::filesystem::path& path, const std::string& reason) {
     std::string kept = "not kept";
     auto bytes = engine::Files::ReadAll(path);
-    if (bytes && AlreadyKept(path, *bytes)) {
+    if (!sinGuardar_.empty()) {
+        kept = "not kept (saving is off)";
+    } else if (bytes && AlreadyKept(path, *bytes)) {
         kept = "already kept";
     } else {
         const std::filesystem::path aside = DamagedName(path);
@@ -62,6 +64,10 @@ void SaveFile::SetAside(std::string_view record, const std::filesystem::path& pa
 }
 
 engine::Status SaveFile::Save(std::string_view record, const std::filesystem::path& path, std::string_view bytes) {
+    if (!sinGuardar_.empty()) {
+        engine::LogEvent("save_failed", {{"record", record}, {"file", FileName(path)}, {"reason", sinGuardar_}});
+        return engine::Status::Failure(path.filename().string() + ": " + sinGuardar_);
+    }
     engine::Status written = engine::Files::WriteAtomic(path, bytes);
     if (!written) return Failed(record, path, written.error());
     engine::LogEvent("save", {{"record", record}, {"file", FileName(path)}});

@@ -40,11 +40,20 @@ public:
     static engine::Status Save(std::string_view record, const std::filesystem::path& path,
                                const engine::Result<std::string>& bytes);
 
+    // Play without saving: from now on every save is skipped (logged as `save_failed` with this
+    // reason, without a warning each time) and the files in the folder are left as they are.
+    // Set at start-up when the data folder cannot be written; empty turns saving back on.
+    static void SinGuardar(std::string reason) { sinGuardar_ = std::move(reason); }
+    static const std::string& MotivoSinGuardar() { return sinGuardar_; }
+    static void ResetStatics() { sinGuardar_.clear(); }
+
     // The name a damaged copy of `path` goes to: the first of "<path>.damaged",
     // "<path>.damaged.2", ... that does not exist yet.
     static std::filesystem::path DamagedName(const std::filesystem::path& path);
 
 private:
+    static inline std::string sinGuardar_;
+
     // The file's bytes; nothing when it is missing or unreadable (the latter set aside).
     static std::optional<std::string> Read(std::string_view record, const std::filesystem::path& path);
     static engine::Status Failed(std::string_view record, const std::filesystem::path& path, const std::string& reason);

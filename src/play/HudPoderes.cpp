@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "actors/Camara.h"
 #include "actors/Honda.h"
 #include "actors/Personaje.h"
 #include "actors/PoolPersonajeSO.h"
@@ -109,7 +110,7 @@ void HudPoderes::BotonAccionPoder(int index) {
     if (!cantidad || *cantidad <= 0 || index >= kPoderes || poderesActivados[static_cast<std::size_t>(index)]) return;
     // Powers 1 and 2 act on the character on the seat; with none there (all launched), a unit
     // would be spent on nothing.
-    if (index != kPoderLaser && PoolPersonajeSO::count < 0) return;
+    if (index != kPoderLaser && !(_personajes && _personajes->Personaje())) return;
     --*cantidad;
     PulsoCantidad(index);
     MostrarCantidad(index);
@@ -121,17 +122,19 @@ void HudPoderes::BotonAccionPoder(int index) {
 
 void HudPoderes::ActivarPoderes(int index) {
     // The laser belongs to the slingshot; the other two act on the character on the seat, if any.
-    if (index < 0 || index >= kPoderes || (index != kPoderLaser && PoolPersonajeSO::count < 0)) return;
+    if (index < 0 || index >= kPoderes) return;
+    Personaje* actual = _personajes ? _personajes->Personaje() : nullptr;
+    if (index != kPoderLaser && !actual) return;
     switch (index) {
         case kPoderGravedad: {
-            Personaje& c = *_personajes->Personaje();
+            Personaje& c = *actual;
             c._rb->SetGravityScale(kGravedadBaja);
             c.gameObject().SetLayer(kLayerGravedadBaja);
             if (c._particulaPoder4) c._particulaPoder4->SetActive(true);
             break;
         }
         case kPoderGrande: {
-            Personaje& c = *_personajes->Personaje();
+            Personaje& c = *actual;
             // No pull while the character swells.
             Honda::isPickable = false;
             engine::Transform& t = c.transform();
@@ -143,7 +146,9 @@ void HudPoderes::ActivarPoderes(int index) {
             const engine::Vector3 punch{s.x * (kEscalaGrande - 1.0f), s.y * (kEscalaGrande - 1.0f), 0.0f};
             engine::TweenService& tweens = *engine::TweenService::Of(gameObject());
             tweens.PunchScale(t, {.punch = punch, .vibrato = 10.0f, .elasticity = 10.0f},
-                              {.duration = kDuracionPunch, .onComplete = [] { Honda::isPickable = true; }});
+                              {.duration = kDuracionPunch, .onComplete = [r = _personajes] {
+                                  Honda::isPickable = r->PersonajeSentado() != nullptr;
+                              }});
             c._rb->SetMass(c._rb->Mass() + kMasaExtra);
             Honda::honda->ForceMax(Honda::honda->ForceMax() + kFuerzaExtra);
             break;
@@ -160,6 +165,7 @@ void HudPoderes::BotonTiendaPoderes() {
     // Without a panel (its template was reported broken at the start) there is no shop to open.
     UIPoderes* tienda = _menuUIPoderesJuegosSO ? _menuUIPoderesJuegosSO->uIPoderes : nullptr;
     if (!tienda) return;
+    if (Camara::camara) Camara::camara->DetenerEfectoTiempo();
     GetEngine().GetTime().SetTimeScale(0.0f);
     tienda->ActualizarTiendaBoton();
     ActivarDesactivarUITienda(false);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "actors/Camara.h"
 #include "audio/AudioManagerSO.h"
 #include "core/ControladorEventos.h"
 #include "core/EstadoJuegos.h"
@@ -58,6 +59,7 @@ void UIManagerJuego::Start() {
 
 void UIManagerJuego::Update() {
     if (!GetEngine().GetInput().KeyPressed(engine::Key::Escape)) return;
+    if (TransicionEscenas::TransicionEnCurso()) return;
     if (_menuPause->ActiveSelf())
         PauseSalir();
     else if (EstadoJuegos::ModoEnJuego())
@@ -143,7 +145,9 @@ void UIManagerJuego::ActivarHud(bool activo) {
 }
 
 void UIManagerJuego::PauseEntrar() {
+    if (TransicionEscenas::TransicionEnCurso()) return;
     EstadoJuegos::EstadoJuego(Estado::EnPausa);
+    if (Camara::camara) Camara::camara->DetenerEfectoTiempo();
     GetEngine().GetTime().SetTimeScale(0.0f);
     _menuPause->SetActive(true);
     ActivarHud(false);
@@ -254,6 +258,7 @@ void UIManagerJuego::Reiniciar() {
 }
 
 void UIManagerJuego::Salir() {
+    if (TransicionEscenas::TransicionEnCurso()) return;
     EstadoJuegos::EstadoJuego(Estado::EnPausa);
     _eventSystem->SetEnabled(false);
     FisicaPorScript();

@@ -9,6 +9,7 @@
 #include "core/ControladorEventos.h"
 #include "core/EstadoJuegos.h"
 #include "core/TweenIDSo.h"
+#include "level/ObjectPoolingSo.h"
 #include "level/LevelManagerSO.h"
 #include "level/NivelesSo.h"
 #include "platform/core/Engine.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "persistence/DatosSO.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
+#include "platform/core/ErrorReport.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -969,6 +971,74 @@ TEST_F(LanzamientoTest, ProjectilesFollowTheBiggerAndTheLowGravityPowers) {
         EXPECT_EQ(o->transform().LocalScale().x, c.escala) << c.grande << c.ligero;
         EXPECT_EQ(o->Layer(), c.capa) << c.grande << c.ligero;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Only the character on the seat can be launched. Random play found a pull held across a
+// restart, a stale "pickable" left by a cancelled pull, and a release after leaving (the roster
+// cleared): each launched nobody, lowered the count past the roster, and 1.5 s later the serving
+// read the character at index -1. Each is refused now, and the count moves only with a launch.
+TEST_F(LanzamientoTest, OnlyTheCharacterOnTheSeatIsLaunched) {
+    Nivel({0, 0});
+    Frames(80);
+    ASSERT_EQ(Contar("slingshot_ready"), 1);
+    Lanzar();
+    ASSERT_EQ(Contar("launch"), 1);
+    ASSERT_EQ(PoolPersonajeSO::count, 0);
+
+    struct Caso {
+        const char* cuando;
+        std::function<void()> antes;
+    };
+    const Caso casos[] = {
+        {"the next one still on its way", [] {}},
+        {"a restart placing the list again", [this] { roster->IReset(); }},
+        {"the roster cleared by leaving", [this] { roster->Clear(); }},
+    };
+    for (const Caso& c : casos) {
+        c.antes();
+        const int despues = PoolPersonajeSO::count;
+        Honda::isPickable = true;  // as a stale pouch return or power pulse would leave it
+        Lanzar();
+        EXPECT_EQ(Contar("launch"), 1) << c.cuando;
+        EXPECT_EQ(PoolPersonajeSO::count, despues) << c.cuando;
+        EXPECT_GT(Contar("launch_refused"), 0) << c.cuando;
+        Frames(15);
+        EXPECT_FALSE(Honda::isPickable) << c.cuando << ": the empty pouch's return gives nothing back";
+    }
+    Frames(120);  // the serving routine of the first launch fires on the cleared roster
+    EXPECT_EQ(roster->Personaje(), nullptr);
+    EXPECT_EQ(engine::ReportedErrorCount(), 0);
+}
+
+TEST_F(LanzamientoTest, TheCurrentCharacterIsNoneOutsideTheRoster) {
+    Nivel({0, 0});
+    for (const int count : {-2, -1, 2, 9}) {
+        PoolPersonajeSO::count = count;
+        EXPECT_EQ(roster->Personaje(), nullptr) << count;
+        EXPECT_EQ(roster->PersonajeSentado(), nullptr) << count;
+    }
+    PoolPersonajeSO::count = 1;
+    EXPECT_NE(roster->Personaje(), nullptr);
+    EXPECT_EQ(roster->PersonajeSentado(), nullptr) << "placed, but not yet on the seat";
+}
+
+// An ability whose pool has nothing to hand out (never built, or cleared by leaving while the
+// character flew) fires nothing and reports no error: play goes on.
+TEST_F(LanzamientoTest, AnEmptyAbilityPoolHandsOutNothing) {
+    PoolsHabilidades();
+    bombas->_objectos.clear();
+    proyectiles->_objectos.clear();
+    const int errores = engine::ReportedErrorCount();
+    roster->SpawnHabilidad2({0.0f, 0.0f});
+    roster->SpawnHabilidad3({0.0f, 0.0f});
+    roster->_poolHabilidad2So = roster->_poolHabilidad3So = nullptr;
+    roster->SpawnHabilidad2({0.0f, 0.0f});
+    roster->SpawnHabilidad3({0.0f, 0.0f});
+    EXPECT_EQ(engine::ReportedErrorCount(), errores);
 }
 
 }  // namespace

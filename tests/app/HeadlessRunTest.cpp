@@ -105,11 +105,12 @@ TEST(HeadlessRunTest, ExitCodesTellWhatWentWrong) {
     EXPECT_EQ(RunPlumazo(dir, {"--frobnicate"}).exitCode, 2);
 }
 
+// The game is played without saving then (RobustnessScenarioTest); the warning names the folder.
 TEST(HeadlessRunTest, AnUnwritableDataFolderIsReportedWithItsPath) {
     TempFolder dir;
     std::ofstream(dir / "data") << "a file where the folder should be";
     auto run = RunPlumazo(dir, {"--max-seconds", "0.1"});
-    EXPECT_NE(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_NE(run.stderrText.find((dir / "data").string()), std::string::npos) << run.stderrText;
 }
 

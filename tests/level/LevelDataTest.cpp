@@ -174,4 +174,39 @@ TEST(KindValidation, ValuesOutsideTheirEnumerationsAreFaults) {
     EXPECT_EQ(problemas.size(), 2u);
 }
 
+// A level past the most pieces of a kind only builds out of memory (105,000 blocks took 2.7 GB and
+// never finished): the limit is a fault of the level, exactly at its edge.
+TEST(LevelLimits, ALevelHoldsAtMostAThousandPiecesOfAKind) {
+    struct Caso {
+        const char* campo;
+        void (*llenar)(NivelesSo&, size_t);
+    };
+    const Caso casos[] = {
+        {"posicionesBloques", [](NivelesSo& n, size_t k) { n.posicionesBloques.resize(k); }},
+        {"posicionesEnemigos", [](NivelesSo& n, size_t k) { n.posicionesEnemigos.resize(k); }},
+        {"posicionesGlobos", [](NivelesSo& n, size_t k) { n.posicionesGlobos.resize(k); }},
+        {"edgeCollider2DPoints[0].colliderEdges", [](NivelesSo& n, size_t k) {
+             n.edgeCollider2DPoints.resize(1);
+             n.edgeCollider2DPoints[0].colliderEdges.resize(k * 4096 / 1000);
+         }},
+    };
+    for (const Caso& c : casos) {
+        for (const size_t k : {size_t{1000}, size_t{1001}}) {
+            NivelesSo nivel;
+            nivel.sizeCamera = 110.0f;
+            c.llenar(nivel, k);
+            // Blocks tied to nothing: a hinge index of -1 is no tie.
+            for (auto& b : nivel.posicionesBloques) b.hingeFrictionRigibodyBloque = -1;
+            std::vector<std::string> problemas;
+            nivel.Validate(problemas);
+            if (k == 1000) {
+                EXPECT_TRUE(problemas.empty()) << c.campo << ": " << problemas.front();
+            } else {
+                ASSERT_EQ(problemas.size(), 1u) << c.campo;
+                EXPECT_EQ(problemas[0].rfind(c.campo, 0), 0u) << problemas[0];
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -12,7 +12,7 @@ std::vector<std::string> Lineas(const std::string& texto) {
     std::vector<std::string> out;
     std::istringstream in(texto);
     for (std::string l; std::getline(in, l);)
-        if (l.rfind("data/", 0) == 0) out.push_back(l);
+        if (l.rfind("data/", 0) == 0 || l.rfind("sprites/", 0) == 0) out.push_back(l);
     return out;
 }
 
@@ -39,6 +39,27 @@ TEST(LevelsCheck, ABrokenCatalogueReportsEachFaultOnceWithItsFileAndField) {
         EXPECT_EQ(veces, 1) << e << "\n" << run.stdoutText;
     }
     EXPECT_EQ(lineas.size(), esperadas.size()) << run.stdoutText;
+}
+
+// Save names that would write outside the data folder or over another record, and a picture
+// cut short (its header still gives its size, so it was taken and failed at its first draw):
+// `levels check` names each, and the game refuses to start on the same lines.
+TEST(LevelsCheck, TheGameRefusesWhatTheCheckRefuses) {
+    TempFolder folder;
+    const std::string assets = FixturePath("content/broken").string();
+    const std::vector<std::string> esperadas = {
+        "data/juego1/Datos2Juegos.json: _nombreArchivo: '../../x.json' has a folder part; a save is a file of the data folder",
+        "data/juego1/Datos3Juegos.json: field '_nombreArchivo': 'Datos1.json' is also the save file of the shared record",
+        "sprites/level/cortado.svg: cut short: it does not end with </svg>",
+    };
+    const ScenarioRun check = RunPlumazo(folder, {"levels", "check", "--assets", assets});
+    EXPECT_EQ(check.exitCode, 1) << check.stderrText;
+    EXPECT_EQ(Lineas(check.stdoutText), esperadas) << check.stdoutText;
+
+    const ScenarioRun juego = RunPlumazo(folder, {"--assets", assets, "--max-seconds", "1"});
+    EXPECT_EQ(juego.exitCode, 2) << juego.stderrText;
+    for (const std::string& e : esperadas) EXPECT_NE(juego.stderrText.find(e), std::string::npos) << e;
+    EXPECT_FALSE(juego.Has("scene_loaded"));
 }
 
 TEST(LevelsCheck, ASoundCatalogueAndTheShippedOnePassAndAMissingVariantIsAFault) {

@@ -32,11 +32,24 @@ std::uint32_t LittleEndian32(std::span<const std::byte> bytes, std::size_t at) {
     return value;
 }
 
+bool StartsWith(std::span<const std::byte> bytes, const char (&tag)[5]) {
+    return bytes.size() >= 4 && std::memcmp(bytes.data(), tag, 4) == 0;
+}
+
 // SDL allocates every chunk at the size its header claims before it reads it, so a file of a
 // few hundred bytes can ask for gigabytes. Every chunk must fit in the bytes that follow it.
+// SDL also reads a file that starts at the form type, without the "RIFF" header: its chunks
+// start 4 bytes in, and they are checked the same way.
 std::string CheckChunkSizes(std::span<const std::byte> bytes) {
-    constexpr std::size_t kFirstChunk = 12;  // after "RIFF", the size and "WAVE"
-    for (std::size_t at = kFirstChunk; at + 8 <= bytes.size();) {
+    std::size_t first = 0;
+    if (StartsWith(bytes, "RIFF")) {
+        first = 12;  // after "RIFF", the size and "WAVE"
+    } else if (StartsWith(bytes, "WAVE")) {
+        first = 4;
+    } else {
+        return "not a WAV file: it starts with neither \"RIFF\" nor \"WAVE\"";
+    }
+    for (std::size_t at = first; at + 8 <= bytes.size();) {
         const std::uint32_t length = LittleEndian32(bytes, at + 4);
         const std::size_t available = bytes.size() - at - 8;
         if (length > available) {

@@ -10,6 +10,22 @@
 #include "platform/core/Time.h"
 
 namespace engine {
+namespace {
+
+// Fields may carry outside text (a damaged save's parse message quotes its bytes): text that is
+// not UTF-8 is written with U+FFFD in place of each bad sequence, and listeners get the same
+// repaired line, so no reader of the log meets what JSON cannot hold.
+std::string Dump(nlohmann::json& line) {
+    try {
+        return line.dump();
+    } catch (const nlohmann::json::type_error&) {
+        std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        line = nlohmann::json::parse(text);
+        return text;
+    }
+}
+
+}  // namespace
 
 EventLog::~EventLog() { Close(); }
 
@@ -50,8 +66,8 @@ void EventLog::Log(std::string_view event, const Fields& fields) {
     line["event"] = event;
     if (fields.is_object())
         for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
+    const std::string text = Dump(line);
     if (file_) {
-        const std::string text = line.dump();
         std::fwrite(text.data(), 1, text.size(), file_);
         std::fputc('\n', file_);
         std::fflush(file_);
@@ -60,6 +76,7 @@ void EventLog::Log(std::string_view event, const Fields& fields) {
     auto listeners = listeners_;
     for (auto& [id, listener] : listeners) listener(event, line);
 }
+
 
 int EventLog::AddListener(Listener listener) {
     const int id = nextListener_++;

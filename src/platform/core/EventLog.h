@@ -36,7 +36,8 @@ public:
     // True while a file is open or a listener is registered: someone would see an event.
     bool Wanted() const { return file_ != nullptr || !listeners_.empty(); }
 
-    // Does nothing unless Wanted().
+    // Does nothing unless Wanted(). Text that is not valid UTF-8 is logged with U+FFFD for each
+    // bad sequence; a log write never throws into the game.
     void Log(std::string_view event, const Fields& fields);
     void Log(std::string_view event);
 

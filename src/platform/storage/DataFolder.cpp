@@ -21,15 +21,16 @@ Result<std::filesystem::path> DataFolder::Resolve(const std::string& explicitFol
         folder = pref;
         SDL_free(pref);
     }
-    if (Status made = Files::EnsureFolder(folder); !made) return Result<std::filesystem::path>::Failure(made.error());
+    return folder;
+}
+
+std::string DataFolder::CannotWrite(const std::filesystem::path& folder) {
+    if (Status made = Files::EnsureFolder(folder); !made) return made.error();
     const std::filesystem::path probe = folder / ".write-test";
-    if (Status written = Files::WriteAtomic(probe, "ok"); !written) {
-        return Result<std::filesystem::path>::Failure("the data folder " + folder.string() +
-                                                      " cannot be written: " + written.error());
-    }
+    Status written = Files::WriteAtomic(probe, "ok");
     std::error_code ec;
     std::filesystem::remove(probe, ec);
-    return folder;
+    return written ? std::string() : "the data folder " + folder.string() + " cannot be written: " + written.error();
 }
 
 }  // namespace engine

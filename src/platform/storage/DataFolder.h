@@ -9,12 +9,16 @@ namespace engine {
 
 // Where saves and preferences live: the given folder (--data-dir), else the folder named by the
 // environment variable `environmentVariable`, else the platform's per-user preference folder of
-// the game called `gameName`. The folder is created if needed and checked for writing, so a
-// problem shows at start-up with its path rather than at the first save.
+// the game called `gameName`. Resolve fails only when no folder can be named; whether saves can
+// be written there is CannotWrite's to say, at start-up, so the game can be played without saving
+// from a read-only or full folder.
 class DataFolder {
 public:
     static Result<std::filesystem::path> Resolve(const std::string& explicitFolder, const char* environmentVariable,
                                                  const std::string& gameName);
+    // Why `folder` cannot take saves (it cannot be created, or a probe file cannot be written
+    // there: read-only, full); empty when it can. Leaves nothing behind either way.
+    static std::string CannotWrite(const std::filesystem::path& folder);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/storage/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -92,6 +93,25 @@ Status Files::EnsureFolder(const std::filesystem::path& folder) {
         return Status::Failure("cannot create the folder " + folder.string() + ": " + ec.message());
     }
     return Status::Success();
+}
+
+std::vector<std::string> Files::RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    std::vector<std::string> removed;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const size_t tmp = name.rfind(".tmp");
+        if (tmp == std::string::npos || tmp == 0 || tmp + 4 == name.size() || !it->is_regular_file()) continue;
+        const std::string digits = name.substr(tmp + 4);
+        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        // A writer that still runs (another copy of the game on the same folder) keeps its file.
+        const pid_t pid = static_cast<pid_t>(std::stol(digits));
+        if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        std::error_code gone;
+        if (std::filesystem::remove(it->path(), gone)) removed.push_back(name);
+    }
+    return removed;
 }
 
 Status Files::CopyAtomic(const std::filesystem::path& from, const std::filesystem::path& to) {

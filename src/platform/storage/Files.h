@@ -4,6 +4,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "platform/core/Result.h"
@@ -23,6 +24,9 @@ public:
     static bool Exists(const std::filesystem::path& path);
     // Creates the folder and its parents; fine when it exists.
     static Status EnsureFolder(const std::filesystem::path& folder);
+    // Removes the temporary files WriteAtomic left in `folder` when a process was killed before
+    // its rename ("<name>.tmp<pid>" of a process that no longer runs); the names removed.
+    static std::vector<std::string> RemoveStaleTemporaries(const std::filesystem::path& folder);
     // Copies a file over another atomically (keeping a damaged save aside, for one).
     static Status CopyAtomic(const std::filesystem::path& from, const std::filesystem::path& to);
 

@@ -131,14 +131,19 @@ TEST(WavDecoder, AFileThatClaimsMoreThanItHoldsIsRefusedBeforeAnythingIsAllocate
         std::uint32_t value;  // little-endian 32-bit value put there
         int rate;
         const char* reason;
+        bool headerless = false;  // without "RIFF" and its size: starts at "WAVE", which SDL reads too
     };
     const Case cases[] = {{"a data chunk of 2 GB", 40, 0x8000012Cu, 48000, "\"data\" chunk claims 2147483948 bytes"},
                           {"a format chunk past the end", 16, 5000u, 48000, "\"fmt \" chunk claims 5000 bytes"},
-                          {"a rate of 10 Hz", 0, 0, 10, "rate of 10 Hz"}};
+                          {"a rate of 10 Hz", 0, 0, 10, "rate of 10 Hz"},
+                          {"no RIFF header, a data chunk of 4 GB", 40, 0xFC000000u, 8000,
+                           "\"data\" chunk claims 4227858432 bytes", true},
+                          {"neither RIFF nor WAVE", 0, 0, 8000, "starts with neither", true}};
     for (const Case& c : cases) {
         WavBytes wav(1, c.rate, Sine16(5.0, c.rate, 50, 1));
         std::vector<std::byte>& bytes = wav.Bytes();
         for (int i = 0; c.at != 0 && i < 4; ++i) bytes[c.at + i] = static_cast<std::byte>((c.value >> (8 * i)) & 0xFF);
+        if (c.headerless) bytes.erase(bytes.begin(), bytes.begin() + (c.at != 0 ? 8 : 9));
         const WavResult result = DecodeWav(wav.Span(), "bad");
         EXPECT_FALSE(result.clip.has_value()) << c.what;
         EXPECT_NE(result.error.find(c.reason), std::string::npos) << c.what << ": " << result.error;

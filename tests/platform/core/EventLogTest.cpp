@@ -49,4 +49,30 @@ TEST(EventLogTest, EventsReachTheirReadersAndAreSkippedWithoutAny) {
     EXPECT_TRUE(lines[0].contains("frame"));
 }
 
+// A field of outside text that is not UTF-8 (a damaged save's message quotes its bytes) is
+// written with U+FFFD for each bad sequence; the write neither throws nor drops the event.
+TEST(EventLogTest, TextThatIsNotUtf8IsRepairedNotThrown) {
+    TempFolder folder;
+    engine::Engine engine;
+    engine::EventLog& log = engine.GetEvents();
+    std::vector<std::string> heard;
+    log.AddListener([&](std::string_view, const nlohmann::json& line) { heard.push_back(line["reason"]); });
+    const std::filesystem::path file = folder / "events.jsonl";
+    std::string error;
+    ASSERT_TRUE(log.Open(file, error)) << error;
+    for (const std::string& bad : {std::string("at \xff\xfe end"), std::string("cut \xc3"), std::string("\xed\xa0\x80")})
+        EXPECT_NO_THROW(engine::LogEvent("save_damaged", {{"reason", bad}, {"nested", {{"list", {bad}}}}}));
+    log.Close();
+
+    std::ifstream in(file);
+    std::vector<std::string> reasons;
+    for (std::string text; std::getline(in, text);) reasons.push_back(nlohmann::json::parse(text)["reason"]);
+    const std::vector<std::string> expected{"at \xEF\xBF\xBD\xEF\xBF\xBD end", "cut \xEF\xBF\xBD",
+                                            "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"};
+    EXPECT_EQ(reasons.size(), 3u);
+    EXPECT_EQ(heard, reasons) << "listeners get the repaired line too";
+    EXPECT_EQ(reasons[0], expected[0]);
+    EXPECT_EQ(reasons[1], expected[1]);
+}
+
 }  // namespace

@@ -1,0 +1,109 @@
+#include "app/GameDataCheck.h"
+
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "level/ComprobadorNiveles.h"
+#include "level/LevelManagerSO.h"
+#include "persistence/Datos1Juegos.h"
+#include "persistence/Datos2Juegos.h"
+#include "persistence/Datos3Juegos.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/storage/Files.h"
+
+namespace {
+
+constexpr int kVariantes = 2;
+
+std::string Carpeta(int variante) { return "juego" + std::to_string(variante + 1); }
+
+// The roster's instance count, read from the variant's roster file (type "PoolPersonajeSO",
+// `_cantidadInstancias`, 8 when left out); -1 when the variant has no roster file.
+int InstanciasRoster(const std::filesystem::path& carpeta) {
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(carpeta, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+        const auto text = engine::Files::ReadAll(it->path());
+        if (!text) continue;
+        const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+        if (!json.is_object() || json.value("type", "") != "PoolPersonajeSO") continue;
+        const auto n = json.find("_cantidadInstancias");
+        return n != json.end() && n->is_number_integer() ? n->get<int>() : 8;
+    }
+    return -1;
+}
+
+// Each record's file name is plain (the records' own Validate) and no two records share one:
+// a second record would overwrite the first's progress at its first save.
+void NombresDeGuardado(const engine::AssetDatabase& database, std::vector<engine::AssetError>& faltas) {
+    std::map<std::string, std::string> duenos{{Datos1Juegos::kNombreArchivo, "the shared record"},
+                                              {"prefs.json", "the preferences"}};
+    database.ForEach([&](const engine::DataAsset& asset) {
+        std::string nombre;
+        if (const auto* d2 = dynamic_cast<const Datos2Juegos*>(&asset))
+            nombre = d2->NombreArchivo();
+        else if (const auto* d3 = dynamic_cast<const Datos3Juegos*>(&asset))
+            nombre = d3->NombreArchivo();
+        else
+            return;
+        std::vector<std::string> propias;
+        asset.Validate(propias);
+        for (std::string& p : propias)
+            if (p.starts_with("_nombreArchivo")) faltas.push_back({asset.File(), "", std::move(p)});
+        if (nombre.empty()) return;
+        auto [it, nuevo] = duenos.emplace(nombre, asset.File());
+        if (!nuevo)
+            faltas.push_back(
+                {asset.File(), "_nombreArchivo", "'" + nombre + "' is also the save file of " + it->second});
+    });
+}
+
+// A picture cut short still states its size in its header and is taken, to fail only when it is
+// first drawn; an SVG file ends with its closing tag.
+void ImagenesCortadas(const std::filesystem::path& sprites, std::vector<engine::AssetError>& faltas) {
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(sprites, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file() || it->path().extension() != ".svg") continue;
+        auto texto = engine::Files::ReadAll(it->path());
+        const std::string archivo = "sprites/" + it->path().lexically_relative(sprites).generic_string();
+        if (!texto) {
+            faltas.push_back({archivo, "", texto.error()});
+            continue;
+        }
+        const size_t fin = texto->find_last_not_of(" \t\r\n");
+        if (fin == std::string::npos || fin < 5 || texto->compare(fin - 5, 6, "</svg>") != 0)
+            faltas.push_back({archivo, "", "cut short: it does not end with </svg>"});
+    }
+}
+
+}  // namespace
+
+std::vector<engine::AssetError> CheckGameData(const engine::AssetDatabase& database,
+                                              const std::filesystem::path& assets, int variant, int* levels) {
+    std::vector<engine::AssetError> faltas;
+    int niveles = 0;
+    bool alguno = false;
+    for (int v = 0; v < kVariantes; ++v) {
+        if (variant >= 0 && v != variant) continue;
+        const std::string nombre = Carpeta(v) + "/LevelManagerSO";
+        const auto* catalogo = database.Get<LevelManagerSO>(nombre);
+        if (!catalogo) {
+            if (variant >= 0) faltas.push_back({"data/" + nombre + ".json", "", "no level catalogue for this variant"});
+            continue;
+        }
+        alguno = true;
+        niveles += static_cast<int>(catalogo->nivelesSo.size());
+        auto propias =
+            ComprobadorNiveles::Comprobar(database, *catalogo, InstanciasRoster(assets / "data" / Carpeta(v)));
+        faltas.insert(faltas.end(), propias.begin(), propias.end());
+    }
+    if (!alguno && variant < 0) faltas.push_back({"data/", "", "no level catalogue (juego1/LevelManagerSO.json)"});
+    NombresDeGuardado(database, faltas);
+    ImagenesCortadas(assets / "sprites", faltas);
+    if (levels) *levels = niveles;
+    return faltas;
+}
