@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
 #include "app/AssetsFolder.h"
 #include "app/ScriptParser.h"
@@ -16,6 +17,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/system/FrameLoop.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowService.h"
 
@@ -40,22 +42,48 @@ void ListScenes(const engine::SceneManager& scenes) {
     for (int index : scenes.Indices()) std::printf("%d %s\n", index, scenes.NameOf(index).c_str());
 }
 
-// The windowed loop: measured frame times, frames limited to the target rate.
-// Runs frames at the target rate until the window closes, a quit, or maxSeconds (0: no limit) of unscaled time.
-void RunWindowed(engine::Engine& engine, engine::Window& window, double maxSeconds) {
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    while (!engine.QuitRequested() && window.PumpEvents(engine.GetInput())) {
-        if (maxSeconds > 0 && engine.GetTime().unscaledTime >= maxSeconds) break;
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double delta = static_cast<double>(now - last) / frequency;
-        last = now;
-        engine.Frame(static_cast<float>(std::min(delta, 0.25)));
-        const int target = engine.GetTime().targetFrameRate > 0 ? engine.GetTime().targetFrameRate : 60;
-        const double budget = 1.0 / target;
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+// What a run owns. The window outlives the engine: the render service's textures belong to its
+// renderer. Held by the frame loop when the browser drives the frames after RunGame returned.
+struct Session {
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::Engine> engine;
+
+    Session() = default;
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session() {
+        engine.reset();
+        window.reset();
+        SDL_Quit();
     }
+};
+
+// Ends a run: an error reported by game code during it turns a success into a failure.
+int Finish(engine::Engine& engine, int code) {
+    if (code == 0 && engine::ReportedErrorCount() > 0) {
+        std::fprintf(stderr, "plumazo: %d error(s) reported during the run (see the log)\n",
+                     engine::ReportedErrorCount());
+        code = 1;
+    }
+    engine.GetEvents().Log("quit", {{"code", code}});
+    return code;
+}
+
+// The windowed loop: measured frame times, paced by the platform's frame loop. Runs frames until
+// the window closes, a quit, or maxSeconds (0: no limit) of unscaled time. Returns the exit code,
+// or -1 when the frames go on after the return (in a web page), the loop owning the session.
+int RunWindowed(std::shared_ptr<Session> session, double maxSeconds) {
+    engine::Engine* engine = session->engine.get();
+    const bool ended = engine::FrameLoop::Run(
+        [session, maxSeconds](float delta) {
+            engine::Engine& e = *session->engine;
+            if (e.QuitRequested() || !session->window->PumpEvents(e.GetInput())) return false;
+            if (maxSeconds > 0 && e.GetTime().unscaledTime >= maxSeconds) return false;
+            e.Frame(delta);
+            return true;
+        },
+        [engine] { return engine->GetTime().targetFrameRate; });
+    return ended ? Finish(*engine, 0) : -1;
 }
 
 }  // namespace
@@ -77,70 +105,60 @@ int RunGame(const AppOptions& options) {
     if (!data) return Complain(data.error(), 1);
 
     if (SDL_Init(options.headless ? 0 : SDL_INIT_TIMER) != 0) return Complain(std::string("SDL: ") + SDL_GetError(), 1);
-    int code = 0;
-    {
-        // The window outlives the engine: the render service's textures belong to its renderer.
-        engine::WindowDef windowDef;
-        windowDef.width = options.width;
-        windowDef.height = options.height;
-        windowDef.fullscreen = options.fullscreen;
-        windowDef.headless = options.headless;
-        auto window = engine::Window::Create(windowDef);
-        if (!window) return Complain(window.error(), 1);
+    auto session = std::make_shared<Session>();
+    engine::WindowDef windowDef;
+    windowDef.width = options.width;
+    windowDef.height = options.height;
+    windowDef.fullscreen = options.fullscreen;
+    windowDef.headless = options.headless;
+    auto window = engine::Window::Create(windowDef);
+    if (!window) return Complain(window.error(), 1);
+    session->window = std::move(*window);
 
-        engine::EngineDef def;
-        def.seed = options.seed;
-        def.headless = options.headless;
-        def.assetsDir = *assets;
-        def.dataDir = *data;
-        engine::Engine engine(def);
-        engine::ResetReportedErrors();
+    engine::EngineDef def;
+    def.seed = options.seed;
+    def.headless = options.headless;
+    def.assetsDir = *assets;
+    def.dataDir = *data;
+    session->engine = std::make_unique<engine::Engine>(def);
+    engine::Engine& engine = *session->engine;
+    engine::ResetReportedErrors();
 
-        if (!options.events.empty()) {
-            std::string error;
-            if (!engine.GetEvents().Open(options.events, error)) return Complain(error, kBadInput);
-        }
-
-        content::Register(engine, **window);
-        if (options.listScenes) {
-            ListScenes(engine.GetScenes());
-            return 0;
-        }
-        int jump = -1;
-        if (!options.scene.empty()) {
-            jump = SceneIndex(engine.GetScenes(), options.scene);
-            if (jump < 0) return Complain("--scene " + options.scene + ": no such scene (see --list-scenes)", kBadInput);
-        }
-        auto problems = engine.GetAssets().LoadFolder(*assets / "data");
-        if (!problems.empty()) {
-            for (const auto& p : problems) std::fprintf(stderr, "plumazo: %s\n", p.ToString().c_str());
-            return Complain(std::to_string(problems.size()) + " problem(s) in the game's data", kBadInput);
-        }
-        if (engine::Status prefs = engine.GetPrefs().Open(*data / "prefs.json"); !prefs) spdlog::warn("{}", prefs.error());
-        engine.AddService<engine::WindowService>(**window, engine.GetInput());
-
-        engine.GetEvents().Log("start", {{"seed", options.seed}, {"headless", options.headless},
-                                         {"data_dir", data->string()}});
-        engine.GetScenes().LoadAsync(0, [&engine, &options, jump] {
-            if (jump < 0) return;
-            content::ApplyStartChoice(engine, options.variant, options.level);
-            engine.GetScenes().LoadAsync(jump);
-        });
-
-        if (options.headless) {
-            ScriptRunner runner(engine, window->get(), std::move(steps), options.frameSeconds, options.maxSeconds);
-            code = runner.Run();
-            if (code != 0) std::fprintf(stderr, "plumazo: %s\n", runner.Error().c_str());
-        } else {
-            RunWindowed(engine, **window, options.maxSeconds);
-        }
-        if (code == 0 && engine::ReportedErrorCount() > 0) {
-            std::fprintf(stderr, "plumazo: %d error(s) reported during the run (see the log)\n",
-                         engine::ReportedErrorCount());
-            code = 1;
-        }
-        engine.GetEvents().Log("quit", {{"code", code}});
+    if (!options.events.empty()) {
+        std::string error;
+        if (!engine.GetEvents().Open(options.events, error)) return Complain(error, kBadInput);
     }
-    SDL_Quit();
-    return code;
+
+    content::Register(engine, *session->window);
+    if (options.listScenes) {
+        ListScenes(engine.GetScenes());
+        return 0;
+    }
+    int jump = -1;
+    if (!options.scene.empty()) {
+        jump = SceneIndex(engine.GetScenes(), options.scene);
+        if (jump < 0) return Complain("--scene " + options.scene + ": no such scene (see --list-scenes)", kBadInput);
+    }
+    auto problems = engine.GetAssets().LoadFolder(*assets / "data");
+    if (!problems.empty()) {
+        for (const auto& p : problems) std::fprintf(stderr, "plumazo: %s\n", p.ToString().c_str());
+        return Complain(std::to_string(problems.size()) + " problem(s) in the game's data", kBadInput);
+    }
+    if (engine::Status prefs = engine.GetPrefs().Open(*data / "prefs.json"); !prefs) spdlog::warn("{}", prefs.error());
+    engine.AddService<engine::WindowService>(*session->window, engine.GetInput());
+
+    engine.GetEvents().Log("start", {{"seed", options.seed}, {"headless", options.headless},
+                                     {"data_dir", data->string()}});
+    // By value: in a web page this runs after RunGame returned.
+    engine.GetScenes().LoadAsync(0, [&engine, variant = options.variant, level = options.level, jump] {
+        if (jump < 0) return;
+        content::ApplyStartChoice(engine, variant, level);
+        engine.GetScenes().LoadAsync(jump);
+    });
+
+    if (!options.headless) return RunWindowed(std::move(session), options.maxSeconds);
+    ScriptRunner runner(engine, session->window.get(), std::move(steps), options.frameSeconds, options.maxSeconds);
+    const int code = runner.Run();
+    if (code != 0) std::fprintf(stderr, "plumazo: %s\n", runner.Error().c_str());
+    return Finish(engine, code);
 }

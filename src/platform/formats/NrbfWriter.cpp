@@ -1,12 +1,13 @@
 #include "platform/formats/NrbfWriter.h"
 
-#include <bit>
 #include <deque>
 #include <limits>
 #include <map>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
+
+#include "platform/core/BitCast.h"
 
 namespace engine {
 namespace {
@@ -125,9 +126,9 @@ private:
         } else if constexpr (std::is_same_v<T, NrbfDateTime>) {
             LittleEndian(value.raw);
         } else if constexpr (std::is_same_v<T, float>) {
-            LittleEndian(std::bit_cast<std::uint32_t>(value));
+            LittleEndian(BitCast<std::uint32_t>(value));
         } else if constexpr (std::is_same_v<T, double>) {
-            LittleEndian(std::bit_cast<std::uint64_t>(value));
+            LittleEndian(BitCast<std::uint64_t>(value));
         } else {
             LittleEndian(value);
         }
