@@ -29,7 +29,7 @@ target_include_directories(plumazo_deps SYSTEM INTERFACE "${PLUMAZO_WEB_PREFIX}/
 target_compile_definitions(plumazo_deps INTERFACE SPDLOG_FMT_EXTERNAL FMT_HEADER_ONLY)
 # Tail calls: a routine that awaits another hands control over with one (coroutine symmetric
 # transfer), which WebAssembly can do only with its tail-call feature (in browsers since 2023).
-target_compile_options(plumazo_deps INTERFACE -fexceptions -mtail-call)
+target_compile_options(plumazo_deps INTERFACE -fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
 target_link_options(plumazo_deps INTERFACE -fexceptions -mtail-call)
 target_link_libraries(plumazo_deps INTERFACE
   SDL2::SDL2-static SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static box2d::box2d
@@ -48,7 +48,7 @@ function(plumazo_web_page)
   file(COPY "${PLUMAZO_WEB_FONT_SOURCE}/DejaVuSans.ttf" "${PLUMAZO_WEB_FONT_SOURCE}/DejaVuSans-Bold.ttf"
        DESTINATION "${fonts}")
   target_link_options(plumazo PRIVATE
-    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sSTACK_SIZE=5MB -sFORCE_FILESYSTEM=1 -lidbfs.js
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sTOTAL_STACK=5MB -sFORCE_FILESYSTEM=1 -lidbfs.js
     -sEXPORTED_RUNTIME_METHODS=FS,callMain -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -sMODULARIZE=0
     -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
     "SHELL:--pre-js ${web}/pre.js"

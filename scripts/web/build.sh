@@ -11,9 +11,11 @@ jobs="${PLUMAZO_WEB_JOBS:-4}"
 export NODE_PATH=/usr/share/nodejs  # the optimiser's JavaScript passes need node-acorn
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/plumazo-ccache}"
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
-if [ ! -f build-web/build.ninja ]; then
+# Configured again only when the libraries moved (a new cache entry) or nothing is configured.
+if ! grep -qs "^PLUMAZO_WEB_PREFIX:PATH=$prefix\$" build-web/CMakeCache.txt; then
+  log=$(mktemp)
   emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLUMAZO_TESTS=OFF -DPLUMAZO_BENCH=OFF \
-    -DPLUMAZO_WEB_PREFIX="$prefix" >build-web-configure.log 2>&1 || { tail -40 build-web-configure.log >&2; exit 1; }
-  rm -f build-web-configure.log
+    -DPLUMAZO_WEB_PREFIX="$prefix" >"$log" 2>&1 || { tail -40 "$log" >&2; rm -f "$log"; exit 1; }
+  rm -f "$log"
 fi
 cmake --build build-web -j "$jobs" --target plumazo

@@ -43,7 +43,9 @@ source_version() {
 plumazo_install emscripten node-acorn dpkg-dev cmake ninja-build ccache "${WEB_HEADERS[@]}"
 ensure_deb_src
 
-key="emcc-$(emcc -dumpversion)"
+# Raise when the way the libraries are built changes, so the cache is rebuilt.
+recipe=2
+key="recipe-${recipe}_emcc-$(emcc -dumpversion)"
 for s in "${WEB_SOURCES[@]}"; do
   v=$(source_version "$s")
   [ -n "$v" ] || { echo "web deps: no source package $s (is deb-src set up?)" >&2; exit 1; }
@@ -108,6 +110,11 @@ build "$ttf" -DBUILD_SHARED_LIBS=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OF
 
 say "Box2D"
 b2d=$(fetch box2d)
+# The game supplies Box2D's allocation hooks (PhysicsAllocator.cpp). On the desktop the shared
+# library's own give way by symbol lookup; a static library must mark its own as weak.
+sed -i 's/^void\* b2Alloc_Default(/__attribute__((weak)) void* b2Alloc_Default(/; s/^void b2Free_Default(/__attribute__((weak)) void b2Free_Default(/' \
+  "$b2d/src/common/b2_settings.cpp"
+grep -q 'weak)) void b2Free_Default' "$b2d/src/common/b2_settings.cpp" || { echo "web deps: Box2D's hooks not found" >&2; exit 1; }
 build "$b2d" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
 
 say "header-only libraries"

@@ -1,0 +1,182 @@
+// Plays the browser build in headless Chromium, as ./test does after scripts/web/build.sh:
+//  1. level 1 of the first game from its recorded replay, to a win with the recorded stars,
+//     with the event log read from the console and a pixel probe on the win screen;
+//  2. a reload of the page, which must find the stars in the saves kept by the browser;
+//  3. the game as a player opens it, at a phone's landscape and portrait sizes, with probes on
+//     the page's screenshots (saved in build-web/shots/ to look at).
+// Exits 0 when all holds, else 1 naming what failed.
+//   node scripts/web/check.mjs [BUILD_DIR]      (PLUMAZO_CHROMIUM: the browser, else chromium on PATH)
+import { createServer } from 'node:http';
+import { execFileSync } from 'node:child_process';
+import { createRequire } from 'node:module';
+import { mkdtempSync, readFileSync, rmSync, mkdirSync, writeFileSync, existsSync, realpathSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+
+const here = path.dirname(new URL(import.meta.url).pathname);
+const root = path.resolve(here, '..', '..');
+const buildDir = realpathSync(path.resolve(process.argv[2] || path.join(root, 'build-web')));
+const require = createRequire(process.env.PLUMAZO_WEB_NODE_MODULES
+  ? path.join(process.env.PLUMAZO_WEB_NODE_MODULES, 'x.js') : import.meta.url);
+const { chromium } = require('playwright-core');
+
+const replayFile = path.join(root, 'assets', 'replays', 'juego1', 'level_000.jsonl');
+const failures = [];
+const check = (ok, what) => { if (!ok) failures.push(what); console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`); };
+
+// The build folder, on loopback only, with the types a browser needs for WebAssembly.
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream', '.png': 'image/png' };
+function serve() {
+  const server = createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
+    const file = path.resolve(buildDir, '.' + (name === '/' ? '/index.html' : name));
+    if (!file.startsWith(buildDir + path.sep) || !existsSync(file)) {
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+      'Cache-Control': 'no-store' });
+    res.end(readFileSync(file));
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+function chromiumPath() {
+  if (process.env.PLUMAZO_CHROMIUM) return process.env.PLUMAZO_CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try { return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim(); } catch { /* next */ }
+  }
+  throw new Error('no chromium on PATH (set PLUMAZO_CHROMIUM)');
+}
+
+// Runs the program in the page with a command line made of the address's parameters and
+// waits for its exit code; returns what it printed.
+async function runProgram(page, base, query, seconds) {
+  await page.goto(`${base}/index.html?${query}`);
+  await page.waitForFunction(() => window.Module && window.Module.exitCode !== undefined, null,
+    { timeout: seconds * 1000, polling: 200 });
+  return page.evaluate(() => ({ code: Module.exitCode, output: Module.output.slice() }));
+}
+
+// Colours of points of a PNG the program wrote in its file system, at fractions of its size.
+async function probePng(page, file, points) {
+  return page.evaluate(async ({ file, points }) => {
+    const bytes = FS.readFile(file);
+    const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const g = canvas.getContext('2d');
+    g.drawImage(bitmap, 0, 0);
+    return points.map(([fx, fy]) => Array.from(
+      g.getImageData(Math.floor(fx * bitmap.width), Math.floor(fy * bitmap.height), 1, 1).data));
+  }, { file, points });
+}
+
+// Colours of points of a screenshot of the page, at fractions of the viewport.
+async function probeShot(page, png, points) {
+  return page.evaluate(async ({ data, points }) => {
+    const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const g = canvas.getContext('2d');
+    g.drawImage(bitmap, 0, 0);
+    return points.map(([fx, fy]) => Array.from(
+      g.getImageData(Math.floor(fx * bitmap.width), Math.floor(fy * bitmap.height), 1, 1).data));
+  }, { data: png.toString('base64'), points });
+}
+
+const events = (output) => output.filter((l) => l.startsWith('{')).map((l) => {
+  try { return JSON.parse(l); } catch { return null; }
+}).filter(Boolean);
+const bluish = ([r, g, b]) => b > r + 30 && b > 120;
+const greenish = ([r, g, b]) => g > r + 30 && g > b + 30;
+const dark = ([r, g, b]) => r + g + b < 60;
+
+async function main() {
+  const server = await serve();
+  const base = `http://127.0.0.1:${server.address().port}`;
+  const profile = mkdtempSync(path.join(tmpdir(), 'plumazo-chromium-'));
+  const root_ = typeof process.getuid === 'function' && process.getuid() === 0;
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath(),
+    headless: true,
+    chromiumSandbox: !root_,  // the sandbox cannot start as root
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync'],
+    viewport: { width: 1280, height: 720 },
+  });
+  const shots = path.join(buildDir, 'shots');
+  mkdirSync(shots, { recursive: true });
+  try {
+    const page = context.pages()[0] || await context.newPage();
+    const logs = [];
+    page.on('console', (m) => logs.push(m.text()));
+    page.on('pageerror', (e) => logs.push('page error: ' + e.message));
+
+    // 1. The replay of level 1, with a picture of the win before the replay moves on.
+    const lines = readFileSync(replayFile, 'utf8').split('\n');
+    const header = JSON.parse(lines[0].replace(/^#\s*plumazo replay\s*/, ''));
+    const steps = lines.slice(1).filter((l) => l.trim() && !l.startsWith('#'));
+    const click = steps.findIndex((l) => l.includes('"click"'));
+    steps.splice(click < 0 ? steps.length : click, 0, '{"screenshot":"/tmp/win.png"}');
+    const query = new URLSearchParams({ scene: 'Juego', variant: header.variant, level: header.level,
+      seed: header.seed, events: '-', 'log-level': 'warn', 'script-text': steps.join('\n') });
+    const started = Date.now();
+    const run = await runProgram(page, base, 'headless&' + query, 180);
+    console.log(`replay ran in ${((Date.now() - started) / 1000).toFixed(1)} s`);
+    check(run.code === 0, `the replay runs to its end (exit ${run.code})`);
+    const log = events(run.output);
+    const result = log.find((e) => e.event === 'result');
+    check(result && result.stars === header.stars && result.score === header.score,
+      `level 1 is won with ${header.stars} stars and ${header.score} points (${JSON.stringify(result)})`);
+    check(log.some((e) => e.event === 'save' && e.record === 'Data3'), 'the win is saved');
+    check(log.length > 0 && log[log.length - 1].event === 'quit', 'the event log ends with quit');
+    const [sky, next] = await probePng(page, '/tmp/win.png', [[0.5, 0.3], [0.94, 0.5]]);
+    check(bluish(sky) && greenish(next), `the win screen shows the sky and the green next button (${sky} ${next})`);
+    check(await page.evaluate(() => Module.filesPersisted()), 'the saves reach the browser storage');
+
+    // 2. A new visit finds the stars.
+    const shown = await runProgram(page, base, 'command=' + encodeURIComponent('save show /data/NivelesJuego1.json'), 60);
+    let record = null;
+    try { record = JSON.parse(shown.output.join('\n')); } catch { /* stays null */ }
+    check(shown.code === 0 && record && record.score && record.score[header.level] === header.score,
+      `after a reload the saves hold the level's best score ${header.score}`);
+
+    // 3. The game as a player opens it, landscape then portrait.
+    for (const [w, h] of [[2340, 1080], [1080, 2340]]) {
+      await page.setViewportSize({ width: w, height: h });
+      await page.goto(`${base}/index.html`);
+      await page.waitForFunction(() => window.Module && Module.timings.firstFrame !== undefined, null,
+        { timeout: 60000, polling: 100 });
+      const firstFrame = await page.evaluate(() => Module.timings.firstFrame);
+      console.log(`${w}x${h}: first frame ${Math.round(firstFrame)} ms after the page started`);
+      await page.waitForTimeout(2500);
+      const png = await page.screenshot();
+      writeFileSync(path.join(shots, `start-${w}x${h}.png`), png);
+      if (w > h) {
+        const points = await probeShot(page, png, [[0.25, 0.25], [0.5, 0.5], [0.75, 0.75], [0.02, 0.5], [0.98, 0.5]]);
+        check(points.filter(dark).length <= 1, `landscape: the game fills the screen (${points.join(' ')})`);
+      } else {
+        const [top, middle, bottom] = await probeShot(page, png, [[0.5, 0.05], [0.5, 0.5], [0.5, 0.97]]);
+        const hint = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
+        check(dark(top) && !dark(middle) && hint === 'block',
+          `portrait: the game is letterboxed with the hint to turn the phone (${top} ${middle} ${bottom} ${hint})`);
+      }
+    }
+    const errors = logs.filter((l) => /page error|abort|Aborted/i.test(l));
+    check(errors.length === 0, `no page errors ${errors.slice(0, 3).join(' | ')}`);
+    if (failures.length) console.log(logs.slice(-40).join('\n'));
+  } finally {
+    await context.close();
+    server.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+main().then(() => {
+  console.log(`web: ${failures.length === 0 ? 'every check passed' : failures.length + ' check(s) failed'}`);
+  process.exit(failures.length === 0 ? 0 : 1);
+}, (e) => {
+  console.error('web check: ' + (e && e.stack || e));
+  process.exit(1);
+});
