@@ -47,10 +47,14 @@ function(plumazo_web_page)
   file(MAKE_DIRECTORY "${fonts}")
   file(COPY "${PLUMAZO_WEB_FONT_SOURCE}/DejaVuSans.ttf" "${PLUMAZO_WEB_FONT_SOURCE}/DejaVuSans-Bold.ttf"
        DESTINATION "${fonts}")
+  # SDL's audio code calls these runtime helpers without declaring them. Through a response
+  # file: their names start with $, which no layer of shell quoting passes through unharmed.
+  file(WRITE "${CMAKE_BINARY_DIR}/web-link.rsp" "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall\n")
   target_link_options(plumazo PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sTOTAL_STACK=5MB -sFORCE_FILESYSTEM=1 -lidbfs.js
     -sEXPORTED_RUNTIME_METHODS=FS,callMain -sINVOKE_RUN=0 -sEXIT_RUNTIME=0 -sMODULARIZE=0
     -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
+    "@${CMAKE_BINARY_DIR}/web-link.rsp"
     "SHELL:--pre-js ${web}/pre.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
     "SHELL:--preload-file ${fonts}@/fonts"

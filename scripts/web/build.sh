@@ -13,6 +13,7 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/plumazo-ccache}"
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 # Configured again only when the libraries moved (a new cache entry) or nothing is configured.
 if ! grep -qs "^PLUMAZO_WEB_PREFIX:PATH=$prefix\$" build-web/CMakeCache.txt; then
+  rm -f build-web/CMakeCache.txt  # it remembers where each library was found
   log=$(mktemp)
   emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLUMAZO_TESTS=OFF -DPLUMAZO_BENCH=OFF \
     -DPLUMAZO_WEB_PREFIX="$prefix" >"$log" 2>&1 || { tail -40 "$log" >&2; rm -f "$log"; exit 1; }

@@ -6,84 +6,17 @@
 //     the page's screenshots (saved in build-web/shots/ to look at).
 // Exits 0 when all holds, else 1 naming what failed.
 //   node scripts/web/check.mjs [BUILD_DIR]      (PLUMAZO_CHROMIUM: the browser, else chromium on PATH)
-import { createServer } from 'node:http';
-import { execFileSync } from 'node:child_process';
-import { createRequire } from 'node:module';
-import { mkdtempSync, readFileSync, rmSync, mkdirSync, writeFileSync, existsSync, realpathSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync, mkdirSync, writeFileSync, realpathSync } from 'node:fs';
 import path from 'node:path';
+import { serve, launchBrowser, runProgram, probePng, probeShot } from './page.mjs';
 
 const here = path.dirname(new URL(import.meta.url).pathname);
 const root = path.resolve(here, '..', '..');
 const buildDir = realpathSync(path.resolve(process.argv[2] || path.join(root, 'build-web')));
-const require = createRequire(process.env.PLUMAZO_WEB_NODE_MODULES
-  ? path.join(process.env.PLUMAZO_WEB_NODE_MODULES, 'x.js') : import.meta.url);
-const { chromium } = require('playwright-core');
 
 const replayFile = path.join(root, 'assets', 'replays', 'juego1', 'level_000.jsonl');
 const failures = [];
 const check = (ok, what) => { if (!ok) failures.push(what); console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`); };
-
-// The build folder, on loopback only, with the types a browser needs for WebAssembly.
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream', '.png': 'image/png' };
-function serve() {
-  const server = createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
-    const file = path.resolve(buildDir, '.' + (name === '/' ? '/index.html' : name));
-    if (!file.startsWith(buildDir + path.sep) || !existsSync(file)) {
-      res.writeHead(404).end();
-      return;
-    }
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-      'Cache-Control': 'no-store' });
-    res.end(readFileSync(file));
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
-function chromiumPath() {
-  if (process.env.PLUMAZO_CHROMIUM) return process.env.PLUMAZO_CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-    try { return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim(); } catch { /* next */ }
-  }
-  throw new Error('no chromium on PATH (set PLUMAZO_CHROMIUM)');
-}
-
-// Runs the program in the page with a command line made of the address's parameters and
-// waits for its exit code; returns what it printed.
-async function runProgram(page, base, query, seconds) {
-  await page.goto(`${base}/index.html?${query}`);
-  await page.waitForFunction(() => window.Module && window.Module.exitCode !== undefined, null,
-    { timeout: seconds * 1000, polling: 200 });
-  return page.evaluate(() => ({ code: Module.exitCode, output: Module.output.slice() }));
-}
-
-// Colours of points of a PNG the program wrote in its file system, at fractions of its size.
-async function probePng(page, file, points) {
-  return page.evaluate(async ({ file, points }) => {
-    const bytes = FS.readFile(file);
-    const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
-    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-    const g = canvas.getContext('2d');
-    g.drawImage(bitmap, 0, 0);
-    return points.map(([fx, fy]) => Array.from(
-      g.getImageData(Math.floor(fx * bitmap.width), Math.floor(fy * bitmap.height), 1, 1).data));
-  }, { file, points });
-}
-
-// Colours of points of a screenshot of the page, at fractions of the viewport.
-async function probeShot(page, png, points) {
-  return page.evaluate(async ({ data, points }) => {
-    const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
-    const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
-    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-    const g = canvas.getContext('2d');
-    g.drawImage(bitmap, 0, 0);
-    return points.map(([fx, fy]) => Array.from(
-      g.getImageData(Math.floor(fx * bitmap.width), Math.floor(fy * bitmap.height), 1, 1).data));
-  }, { data: png.toString('base64'), points });
-}
 
 const events = (output) => output.filter((l) => l.startsWith('{')).map((l) => {
   try { return JSON.parse(l); } catch { return null; }
@@ -93,18 +26,10 @@ const greenish = ([r, g, b]) => g > r + 30 && g > b + 30;
 const dark = ([r, g, b]) => r + g + b < 60;
 
 async function main() {
-  const server = await serve();
+  const server = await serve(buildDir);
   const base = `http://127.0.0.1:${server.address().port}`;
-  const profile = mkdtempSync(path.join(tmpdir(), 'plumazo-chromium-'));
-  const root_ = typeof process.getuid === 'function' && process.getuid() === 0;
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: chromiumPath(),
-    headless: true,
-    chromiumSandbox: !root_,  // the sandbox cannot start as root
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'],
-    viewport: { width: 1280, height: 720 },
-  });
+  const browser = await launchBrowser({ width: 1280, height: 720 });
+  const context = browser.context;
   const shots = path.join(buildDir, 'shots');
   mkdirSync(shots, { recursive: true });
   try {
@@ -131,7 +56,7 @@ async function main() {
       `level 1 is won with ${header.stars} stars and ${header.score} points (${JSON.stringify(result)})`);
     check(log.some((e) => e.event === 'save' && e.record === 'Data3'), 'the win is saved');
     check(log.length > 0 && log[log.length - 1].event === 'quit', 'the event log ends with quit');
-    const [sky, next] = await probePng(page, '/tmp/win.png', [[0.5, 0.3], [0.94, 0.5]]);
+    const [sky, next] = await probePng(page, '/tmp/win.png', [[0.5, 0.3], [0.91, 0.5]]);
     check(bluish(sky) && greenish(next), `the win screen shows the sky and the green next button (${sky} ${next})`);
     check(await page.evaluate(() => Module.filesPersisted()), 'the saves reach the browser storage');
 
@@ -167,9 +92,8 @@ async function main() {
     check(errors.length === 0, `no page errors ${errors.slice(0, 3).join(' | ')}`);
     if (failures.length) console.log(logs.slice(-40).join('\n'));
   } finally {
-    await context.close();
+    await browser.close();
     server.close();
-    rmSync(profile, { recursive: true, force: true });
   }
 }
 

@@ -21,15 +21,24 @@ Module.preRun = [].concat(Module.preRun || [], function () {
 (function () {
   var syncing = false;
   var again = false;
+  var retried = false;
   var waiting = [];
   function done(err) {
-    if (err) console.error('plumazo: the data could not be kept in the browser storage: ' + err);
+    // A file removed while the copy ran (a temporary one) fails that copy: the next one sees
+    // the folder as it is now, so one retry is enough.
+    if (err && !retried) {
+      retried = true;
+      again = true;
+    } else if (err) {
+      console.error('plumazo: the data could not be kept in the browser storage: ' + err);
+    }
     if (again) {  // a save came in while the copy ran: copy once more
       again = false;
       FS.syncfs(false, done);
       return;
     }
     syncing = false;
+    retried = false;
     var resolve;
     while ((resolve = waiting.shift())) resolve(!err);
   }
