@@ -19,3 +19,7 @@ SDL_VIDEODRIVER=dummy "$build_dir/plumazo" levels check
 
 # Every recorded replay still wins its level with its recorded stars (docs/levels.md).
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build_dir/plumazo" levels replay
+
+# The browser build plays level 1 from its replay in headless Chromium, keeps the stars over a
+# reload, and fills a phone's screen (scripts/web/; the libraries are built once and cached).
+scripts/web/test.sh
