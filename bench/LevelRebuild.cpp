@@ -13,6 +13,7 @@
 #include "level/PoolEdgeColliders2DSO.h"
 #include "level/PoolEnemigosSO.h"
 #include "level/TiposDeEnemigosSo.h"
+#include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -26,9 +27,9 @@ struct Nivel {
     NivelesSo nivel;
     BloquesSo madera;
     TiposDeEnemigosSo verde;
-    PoolBloquesSO bloques;
-    PoolEnemigosSO enemigos;
-    PoolEdgeColliders2DSO bordes;
+    PoolBloquesSO& bloques = engine.GetAssets().Create<PoolBloquesSO>("bloques");
+    PoolEnemigosSO& enemigos = engine.GetAssets().Create<PoolEnemigosSO>("enemigos");
+    PoolEdgeColliders2DSO& bordes = engine.GetAssets().Create<PoolEdgeColliders2DSO>("bordes");
 
     Nivel() {
         engine.AddService<engine::PhysicsWorld>(engine);

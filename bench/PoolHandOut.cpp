@@ -7,6 +7,7 @@
 #include "AllocationCounter.h"
 #include "level/PoolGameObjectsGenericSO.h"
 #include "level/PoolParticulasSo.h"
+#include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -15,8 +16,8 @@ namespace {
 
 struct Escena {
     engine::Engine engine;
-    PoolParticulasSo bursts;
-    PoolGameObjectsGenericSO bombas;
+    PoolParticulasSo& bursts = engine.GetAssets().Create<PoolParticulasSo>("bursts");
+    PoolGameObjectsGenericSO& bombas = engine.GetAssets().Create<PoolGameObjectsGenericSO>("bombas");
 
     Escena() {
         engine.GetScenes().Register(0, "bench", [](engine::Scene&) {});

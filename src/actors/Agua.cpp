@@ -98,6 +98,6 @@ void Agua::Colocar(const std::array<float, 4>& rect, const engine::SplineProfile
 }
 
 void Agua::Update() {
-    _fase = std::fmod(_fase + engine::Engine::Current()->GetTime().deltaTime, kPeriodo);
+    _fase = std::fmod(_fase + GetEngine().GetTime().deltaTime, kPeriodo);
     _forma->transform().SetLocalPosition({0.0f, kOleaje * std::sin(kDosPi * _fase / kPeriodo), 0.0f});
 }

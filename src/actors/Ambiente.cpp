@@ -113,7 +113,7 @@ void Ambiente::RecortarGrass() {
 
 void Ambiente::Update() {
     // Real time: the grass keeps swaying through pauses and slow motion.
-    _time = TiempoEnBucle(_time, engine::Engine::Current()->GetTime().unscaledDeltaTime, tiempo, longitud);
+    _time = TiempoEnBucle(_time, GetEngine().GetTime().unscaledDeltaTime, tiempo, longitud);
     if (_shadersSo) _shadersSo->SetFloatIndex(kEntradaTiempo, _time);
 }
 

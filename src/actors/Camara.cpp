@@ -19,9 +19,6 @@ using engine::Vector3;
 
 namespace {
 
-engine::TweenService& Tweens() { return *engine::Engine::Current()->GetService<engine::TweenService>(); }
-engine::Input& Entrada() { return engine::Engine::Current()->GetInput(); }
-
 constexpr float kDistanciaSuelo = 10.0f;  // the world plane seen from the rig's depth
 constexpr float kPuntoDerechaX = 10.0f;   // the fixed point ability 3 sends the camera to
 
@@ -34,22 +31,23 @@ void Camara::Awake() {
     _maxSizeField = EncuadreCamara::MaxSizeField(r);
     mainCamera->SetFieldOfView(_minSizeField);
     _transform->SetLocalPosition({0.0f, Altura(), kProfundidad});
-    engine::GameObject* punto = engine::Engine::Current()->CreateObject("PosicionDerecha");
+    engine::GameObject* punto = GetEngine().CreateObject("PosicionDerecha");
     punto->transform().SetPosition({kPuntoDerechaX, 0.0f, 0.0f});
     _posicionDerecha = &punto->transform();
 }
 
 void Camara::Start() {
-    _tweenShake = Tweens().ShakeRotation(
+    engine::TweenService& tweens = *engine::TweenService::Of(gameObject());
+    _tweenShake = tweens.ShakeRotation(
         *_transform, {.strength = {3.0f, 0.0f, 3.0f}, .vibrato = 50.0f, .randomness = 90.0f, .fadeOut = true},
         {.duration = 0.7f, .ease = engine::Ease::Linear, .id = 1, .autoKill = false, .paused = true});
-    _tweenTime = Tweens().TimeScale(0.5f, {.duration = 0.2f,
-                                           .ease = engine::Ease::Linear,
-                                           .loops = 2,
-                                           .loopType = engine::LoopType::Yoyo,
-                                           .id = 2,
-                                           .autoKill = false,
-                                           .paused = true});
+    _tweenTime = tweens.TimeScale(0.5f, {.duration = 0.2f,
+                                         .ease = engine::Ease::Linear,
+                                         .loops = 2,
+                                         .loopType = engine::LoopType::Yoyo,
+                                         .id = 2,
+                                         .autoKill = false,
+                                         .paused = true});
     Resetear();
 }
 
@@ -93,8 +91,9 @@ void Camara::Resetear() {
     // Only x is tweened: every frame sets the height for the zoom of that frame, so the bottom
     // edge stays on the ground while the intro widens the view (a tween to the height of the
     // starting zoom would lift it off and drop it back when the intro ends).
-    Tweens().LocalMoveX(*_transform, x0, {.duration = kIntro, .ease = engine::Ease::Linear, .target = this});
-    Tweens().FieldOfView(
+    engine::TweenService& tweens = *engine::TweenService::Of(gameObject());
+    tweens.LocalMoveX(*_transform, x0, {.duration = kIntro, .ease = engine::Ease::Linear, .target = this});
+    tweens.FieldOfView(
         *mainCamera, campo,
         {.duration = kIntro, .ease = engine::Ease::Linear, .target = this, .onComplete = [this] { CamaraEmpezar(); }});
 }
@@ -127,7 +126,7 @@ void Camara::Zooom(float increment) {
 }
 
 Vector3 Camara::SmoothCamera() {
-    const float dt = engine::Engine::Current()->GetTime().deltaTime;
+    const float dt = GetEngine().GetTime().deltaTime;
     const float x =
         EncuadreCamara::Seguir(_transform->LocalPosition().x, pelota->Position().x, currentVelocityX, dt, _maxX);
     _positionSmooth = {x, _altura, kProfundidad};
@@ -148,7 +147,7 @@ void Camara::Update() {
 }
 
 void Camara::EntradaJugador() {
-    const engine::Input& input = Entrada();
+    const engine::Input& input = GetEngine().GetInput();
     if (input.PointerPressed()) {
         activador = false;
         _touchStartX = Vector3(input.PointerViewport(), 0.0f);
@@ -181,8 +180,9 @@ void Camara::AumentoLanzar() {
     const float campo = FieldOfView();
     const std::optional<float> objetivo = EncuadreCamara::ObjetivoPulso(campo, _minSizeField, _maxSizeField);
     if (!objetivo) return;
-    Tweens().FieldOfView(*mainCamera, *objetivo, {.duration = 0.5f, .target = this});
-    Tweens().FieldOfView(*mainCamera, campo, {.duration = 0.3f, .delay = 1.0f, .target = this});
+    engine::TweenService& tweens = *engine::TweenService::Of(gameObject());
+    tweens.FieldOfView(*mainCamera, *objetivo, {.duration = 0.5f, .target = this});
+    tweens.FieldOfView(*mainCamera, campo, {.duration = 0.3f, .delay = 1.0f, .target = this});
 }
 
 void Camara::PosicionDerecha() { pelota = _posicionDerecha; }

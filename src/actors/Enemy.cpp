@@ -74,7 +74,7 @@ void Enemy::ActivarComponentes() {
 }
 
 void Enemy::ActivarAnimator() {
-    engine::Engine& e = *engine::Engine::Current();
+    engine::Engine& e = GetEngine();
     if (_animator == nullptr) return;  // a template without animation stands still
     _animator->SetAnimation(e.GetAssets().Get<engine::SpriteAnimation>(tiposDeEnemigosSo->animator));
     _animator->SetEnabled(true);
@@ -127,7 +127,7 @@ void Enemy::Popup() {
     engine::GameObject& popup = _textoPopup->gameObject();
     popup.SetActive(true);
     _textoPopup->SetText(_scoreSO->GetSumarScore());
-    auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
+    auto& tweens = *engine::TweenService::Of(gameObject());
     engine::Transform& t = popup.transform();
     engine::GameObject* objeto = &popup;
     tweens.Fade(*_textoPopup, 0.0f, {.duration = kPopupFundido, .delay = kPopupTiempo, .onComplete = [objeto] {

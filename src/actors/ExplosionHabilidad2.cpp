@@ -18,8 +18,6 @@
 
 namespace {
 
-engine::TweenService& Tweens() { return *engine::Engine::Current()->GetService<engine::TweenService>(); }
-
 void Efecto(int n) {
     if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(n);
 }
@@ -56,10 +54,11 @@ void ExplosionHabilidad2::Detonar() {
     _rb->SetKinematic(true);
     _col->SetTrigger(true);
     _col->SetRadius(0.0f);
-    Tweens().Float([c = _col] { return c->Radius(); }, [c = _col](float r) { c->SetRadius(r); }, kRadioExplosion,
-                   {.duration = 0.5f, .ease = engine::Ease::Linear, .target = this, .onComplete = [c = _col] {
-                        c->SetEnabled(false);
-                    }});
+    engine::TweenService& tweens = *engine::TweenService::Of(gameObject());
+    tweens.Float([c = _col] { return c->Radius(); }, [c = _col](float r) { c->SetRadius(r); }, kRadioExplosion,
+                 {.duration = 0.5f, .ease = engine::Ease::Linear, .target = this, .onComplete = [c = _col] {
+                      c->SetEnabled(false);
+                  }});
     _col->SetUsedByEffector(true);
     _pointEffector2D->SetEnabled(true);
     _trailRenderer->SetEnabled(false);

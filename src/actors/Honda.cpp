@@ -23,13 +23,6 @@
 using engine::Vector2;
 using engine::Vector3;
 
-namespace {
-
-engine::TweenService& Tweens() { return *engine::Engine::Current()->GetService<engine::TweenService>(); }
-const engine::Input& Entrada() { return engine::Engine::Current()->GetInput(); }
-
-}  // namespace
-
 void Honda::Awake() {
     honda = this;
     _cueroInicial = _transform->LocalPosition();
@@ -60,14 +53,15 @@ void Honda::ActualizarPosicionAnchor() {
 }
 
 void Honda::AnimacionHonda() {
-    _animation = Tweens().CreateSequence({.id = kIdWobble, .target = this, .autoKill = false, .paused = true});
+    engine::TweenService& tweens = *engine::TweenService::Of(gameObject());
+    _animation = tweens.CreateSequence({.id = kIdWobble, .target = this, .autoKill = false, .paused = true});
     for (float angulo : {-10.0f, 10.0f, -5.0f, 5.0f, 0.0f})
-        _animation.Append(Tweens().LocalRotate(*_rotacionHonda, {0.0f, 0.0f, angulo}, {.duration = 0.15f}));
+        _animation.Append(tweens.LocalRotate(*_rotacionHonda, {0.0f, 0.0f, angulo}, {.duration = 0.15f}));
 }
 
 void Honda::MouseButtonDown() {
     if (!isPickable || !EstadoJuegos::ModoEnJuego() || Camara::camara->CheckActionButton()) return;
-    if (!Entrada().PointerPressed()) return;
+    if (!GetEngine().GetInput().PointerPressed()) return;
     usingHonda = true;
     if (_activateLaser) _lineRenderer->SetEnabled(true);
     if (HudPoderes::hudPoderes) HudPoderes::hudPoderes->HudPoderesAnimacionAbajo();
@@ -81,7 +75,7 @@ void Honda::Update() {
 
 void Honda::MouseButton() {
     Camara::camara->activador = false;
-    const Vector2 pixel = Entrada().PointerPosition();
+    const Vector2 pixel = GetEngine().GetInput().PointerPosition();
     const Vector3 m = Camara::camara->mainCamera->ScreenToWorldPoint({pixel.x, pixel.y, kProfundidadPuntero});
     const ArrastreHonda::Paso paso =
         _arrastre.Arrastrar(_centerPos->Position(), m.XY(), _transform->Position(), _forceMax);
@@ -102,7 +96,7 @@ void Honda::MostrarLaser(bool mostrar) {
 }
 
 void Honda::MouseButtonUp() {
-    if (!Entrada().PointerReleased()) return;
+    if (!GetEngine().GetInput().PointerReleased()) return;
     usingHonda = false;
     if (_arrastre.Lanza()) {
         Lanzar();
@@ -124,7 +118,8 @@ void Honda::Lanzar() {
 void Honda::Cancelar() {
     if (PoolPersonajeSO::count >= 0 && HudPoderes::hudPoderes) HudPoderes::hudPoderes->HudPoderesAnimacionArriba();
     ResetearPosiciones(true);
-    Tweens().LocalRotate(*_rotacionHonda, _rotatationInitHonda, {.duration = kRetorno, .target = this});
+    engine::TweenService::Of(gameObject())
+        ->LocalRotate(*_rotacionHonda, _rotatationInitHonda, {.duration = kRetorno, .target = this});
     Camara::camara->activador = false;
     engine::LogEvent("pull_cancelled");
 }
@@ -132,12 +127,13 @@ void Honda::Cancelar() {
 void Honda::ResetearPosiciones(bool activarIsPickable) {
     // The completion sets the flag through the tween's own capture; a bool fits beside `this`.
     _retornando = true;
-    Tweens().LocalMove(*_transform, {_cueroInicial.x, _cueroInicial.y, 0.0f},
-                       {.duration = kRetorno, .target = this, .onComplete = [this, activarIsPickable] {
-                            isPickable = activarIsPickable;
-                            _retornando = false;
-                        }});
-    Tweens().LocalRotate(*_transform, {0.0f, 0.0f, kRotacionCuero}, {.duration = kRetorno, .target = this});
+    engine::TweenService& tweens = *engine::TweenService::Of(gameObject());
+    tweens.LocalMove(*_transform, {_cueroInicial.x, _cueroInicial.y, 0.0f},
+                     {.duration = kRetorno, .target = this, .onComplete = [this, activarIsPickable] {
+                          isPickable = activarIsPickable;
+                          _retornando = false;
+                      }});
+    tweens.LocalRotate(*_transform, {0.0f, 0.0f, kRotacionCuero}, {.duration = kRetorno, .target = this});
 }
 
 const std::array<Vector3, PrediccionTrayectoria::kPuntos>& Honda::Prediction() {

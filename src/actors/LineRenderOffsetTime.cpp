@@ -13,6 +13,6 @@ void LineRenderOffsetTime::Start() {
 void LineRenderOffsetTime::Update() {
     if (!Honda::usingHonda || !EstadoJuegos::ModoEnJuego()) return;
     // Game time: the scroll stops with everything else when the game's clock does.
-    _time = Ambiente::TiempoEnBucle(_time, engine::Engine::Current()->GetTime().deltaTime, tiempo, longitud);
+    _time = Ambiente::TiempoEnBucle(_time, GetEngine().GetTime().deltaTime, tiempo, longitud);
     if (_shadersSo) _shadersSo->SetVector2Index(0, {_time, 0.0f});
 }

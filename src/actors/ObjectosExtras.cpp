@@ -34,7 +34,7 @@ void ObjectosExtras::Entrada() {
     _particula->SetActive(false);
     TipoDeColider();
     _transform->SetLocalScale({kEscalaMinima, kEscalaMinima, 1});
-    auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
+    auto& tweens = *engine::TweenService::Of(gameObject());
     // A collectible placed again without being picked up must not pulse twice as hard.
     tweens.KillByTarget(*_transform);
     tweens.KillByTarget(_spriteRendererEfecto->transform());
@@ -61,7 +61,7 @@ void ObjectosExtras::Explosion() {
     _colisionado = true;
     _circleCollider->SetEnabled(false);
     _boxCollider->SetEnabled(false);
-    auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
+    auto& tweens = *engine::TweenService::Of(gameObject());
     tweens.KillByTarget(*_transform);
     UIManagerJuego::uI->hudColeccionables->Coleccionables(carameloColeccion);
     AudioManagerSO::AudioEfectos(kSonidoColeccionable);

@@ -32,9 +32,6 @@ using engine::Vector3;
 
 namespace {
 
-engine::TweenService& Tweens() { return *engine::Engine::Current()->GetService<engine::TweenService>(); }
-const engine::Input& Entrada() { return engine::Engine::Current()->GetInput(); }
-
 constexpr int kOjoReposo = 0;
 constexpr int kOjoVuelo = 1;
 constexpr int kOjoParpadeo = 2;
@@ -83,8 +80,9 @@ void Personaje::LanzarPersonaje(Vector2 direction, float force) {
 
 engine::Routine Personaje::DespuesDeLanzar() {
     const Vector3 escala = _transform->LocalScale();
-    _scale = Tweens().Scale(*_transform, Vector3(escala.x + 0.3f, escala.y - 0.3f, 0.0f),
-                            {.duration = 0.5f, .loops = 2, .loopType = engine::LoopType::Yoyo, .target = this});
+    engine::TweenService& tweens = *engine::TweenService::Of(gameObject());
+    _scale = tweens.Scale(*_transform, Vector3(escala.x + 0.3f, escala.y - 0.3f, 0.0f),
+                          {.duration = 0.5f, .loops = 2, .loopType = engine::LoopType::Yoyo, .target = this});
     Camara::camara->currentVelocityX = 0.0f;
     Camara::camara->pelota = _transform;
     co_await TimeCorutines::Esperar(TimeEnum::T50ms);
@@ -114,7 +112,7 @@ engine::Routine Personaje::DespuesDeLanzarHabilidad() {
 
 void Personaje::Update() {
     if (!_activableHabilidad || tipoDePersonaje == 0 || !EstadoJuegos::ModoEnJuego()) return;
-    if (Camara::camara->CheckActionButton() || !Entrada().PointerPressed()) return;
+    if (Camara::camara->CheckActionButton() || !GetEngine().GetInput().PointerPressed()) return;
     Habilidad();
 }
 
@@ -166,8 +164,9 @@ void Personaje::Habilidad2() {
 
 void Personaje::Habilidad3() {
     Dormir();
-    Tweens().KillByTarget(*_transform);
-    Tweens().KillByTarget(*this);
+    engine::TweenService& tweens = *engine::TweenService::Of(gameObject());
+    tweens.KillByTarget(*_transform);
+    tweens.KillByTarget(*this);
     _col->SetEnabled(false);
     _colGlobo->SetEnabled(false);
     const Vector3 p = _transform->Position();
@@ -188,8 +187,9 @@ void Personaje::Habilidad4() {
 }
 
 void Personaje::Habilidad5() {
-    Tweens().KillByTarget(*_transform);
-    Tweens().KillByTarget(*this);
+    engine::TweenService& tweens = *engine::TweenService::Of(gameObject());
+    tweens.KillByTarget(*_transform);
+    tweens.KillByTarget(*this);
     _transform->SetLocalScale(Vector3::One());
     Dormir();
     _rb->SetKinematic(true);
@@ -203,15 +203,15 @@ void Personaje::Habilidad5() {
     gameObject().SetTag(TagManager::TAG_HABILIDAD5);
     // The blast is a trigger that grows to 2 over half a second: whatever it reaches in that
     // time feels the effector's push and the "Habilidad5" tag.
-    Tweens().Float([c = _col] { return c->Radius(); }, [c = _col](float r) { c->SetRadius(r); }, 2.0f,
-                   {.duration = 0.5f, .ease = engine::Ease::Linear, .target = this, .onComplete = [c = _col] {
-                        c->SetEnabled(false);
-                    }});
+    tweens.Float([c = _col] { return c->Radius(); }, [c = _col](float r) { c->SetRadius(r); }, 2.0f,
+                 {.duration = 0.5f, .ease = engine::Ease::Linear, .target = this, .onComplete = [c = _col] {
+                      c->SetEnabled(false);
+                  }});
     _pointEffector->SetEnabled(true);
     const bool grande = HudPoderes::PoderActivo(1);
     const float escala = grande ? 2.5f : 1.7f;
-    Tweens().Scale(*_transform, Vector3(escala, escala, 1.0f),
-                   {.duration = 1.3f, .ease = engine::Ease::Linear, .target = this});
+    tweens.Scale(*_transform, Vector3(escala, escala, 1.0f),
+                 {.duration = 1.3f, .ease = engine::Ease::Linear, .target = this});
     _transform->SetEulerAngles({});
     const float explosion = grande ? 1.2f : 1.0f;
     _particulaExplosionHabilidad5->transform().SetLocalScale(Vector3(explosion, explosion, 1.0f));
@@ -228,7 +228,8 @@ void Personaje::Habilidad6() {
     _rb->SetVelocity({0.0f, -45.0f});
     _rb->SetMass(_rb->Mass() + 5.0f);
     const float escala = HudPoderes::PoderActivo(1) ? 1.5f : 1.3f;
-    Tweens().Scale(*_transform, Vector3(escala, escala, 1.0f), {.duration = 0.5f, .target = this});
+    engine::TweenService& tweens = *engine::TweenService::Of(gameObject());
+    tweens.Scale(*_transform, Vector3(escala, escala, 1.0f), {.duration = 0.5f, .target = this});
     _transform->SetEulerAngles({0.0f, 0.0f, 90.0f});
     CambioDeSprite(kOjoVuelo);
     CerrarHabilidad(0);
@@ -251,10 +252,11 @@ void Personaje::EfectoHabilidad() {
     // The flash stays where the ability fired; it must not ride along with the character.
     flash.SetParent(nullptr);
     flash.SetPosition(_transform->Position());
-    Tweens().Scale(flash, 1.5f, {.duration = 1.0f, .target = this});
+    engine::TweenService& tweens = *engine::TweenService::Of(gameObject());
+    tweens.Scale(flash, 1.5f, {.duration = 1.0f, .target = this});
     _efectoTransparenteSpriteRenderer->SetColor(engine::Color::White());
-    Tweens().Fade(*_efectoTransparenteSpriteRenderer, 0.0f,
-                  {.duration = 1.5f, .target = this, .onComplete = [o = _efectoTransparente] { o->SetActive(false); }});
+    tweens.Fade(*_efectoTransparenteSpriteRenderer, 0.0f,
+                {.duration = 1.5f, .target = this, .onComplete = [o = _efectoTransparente] { o->SetActive(false); }});
     AudioManagerSO::AudiosUI(0);
 }
 
@@ -367,22 +369,24 @@ void Personaje::CambioDeSprite(int index) {
 // --- the queue animations -------------------------------------------------------------------
 
 void Personaje::AnimacionPersonajeInicial() {
-    engine::Random& azar = engine::Engine::Current()->GetRandom();
+    engine::Random& azar = GetEngine().GetRandom();
     const float d = azar.Range(0.3f, 1.5f);
     const float h = azar.Range(0.3f, 1.0f);
     const float y = _transform->LocalPosition().y;
-    _animacion = Tweens().CreateSequence({.delay = d, .loops = engine::kEndlessLoopsMax, .target = this});
-    _animacion.Insert(0.0f, Tweens().LocalMoveY(*_transform, y + h,
-                                                {.duration = 0.5f, .loops = 2, .loopType = engine::LoopType::Yoyo}));
+    engine::TweenService& tweens = *engine::TweenService::Of(gameObject());
+    _animacion = tweens.CreateSequence({.delay = d, .loops = engine::kEndlessLoopsMax, .target = this});
+    _animacion.Insert(0.0f, tweens.LocalMoveY(*_transform, y + h,
+                                              {.duration = 0.5f, .loops = 2, .loopType = engine::LoopType::Yoyo}));
     _animacion.InsertCallback(0.0f, [this] { CambioDeSprite(kOjoParpadeo); });
-    _animacion.Insert(0.0f, Tweens().LocalRotate(*_transform, {0.0f, 0.0f, -360.0f}, {.duration = 0.5f},
-                                                 engine::RotateMode::Beyond360));
+    _animacion.Insert(0.0f, tweens.LocalRotate(*_transform, {0.0f, 0.0f, -360.0f}, {.duration = 0.5f},
+                                               engine::RotateMode::Beyond360));
     _animacion.InsertCallback(d, [this] { CambioDeSprite(kOjoReposo); });
 }
 
 void Personaje::AnimacionPersonajeHonda() {
-    const float d = engine::Engine::Current()->GetRandom().Range(1.0f, 2.0f);
-    _animacion2 = Tweens().CreateSequence({.delay = d, .loops = engine::kEndlessLoopsMax, .target = this});
+    const float d = GetEngine().GetRandom().Range(1.0f, 2.0f);
+    engine::TweenService& tweens = *engine::TweenService::Of(gameObject());
+    _animacion2 = tweens.CreateSequence({.delay = d, .loops = engine::kEndlessLoopsMax, .target = this});
     _animacion2.InsertCallback(0.0f, [this] { CambioDeSprite(kOjoParpadeo); });
     _animacion2.InsertCallback(d, [this] { CambioDeSprite(kOjoReposo); });
 }
@@ -390,10 +394,11 @@ void Personaje::AnimacionPersonajeHonda() {
 void Personaje::AnimacionPersonaje() {
     _animacion.Kill(true);
     AnimacionPersonajeHonda();
-    Tweens().Move(*_transform, Honda::honda->_posicionRespawn->Position(),
-                  {.duration = 0.7f, .target = this, .onComplete = [this] { LlegadaHonda(); }});
-    Tweens().LocalRotate(*_transform, {0.0f, 0.0f, -360.0f}, {.duration = 0.95f, .target = this},
-                         engine::RotateMode::Beyond360);
+    engine::TweenService& tweens = *engine::TweenService::Of(gameObject());
+    tweens.Move(*_transform, Honda::honda->_posicionRespawn->Position(),
+                {.duration = 0.7f, .target = this, .onComplete = [this] { LlegadaHonda(); }});
+    tweens.LocalRotate(*_transform, {0.0f, 0.0f, -360.0f}, {.duration = 0.95f, .target = this},
+                       engine::RotateMode::Beyond360);
 }
 
 void Personaje::LlegadaHonda() {

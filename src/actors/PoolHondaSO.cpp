@@ -11,7 +11,7 @@ void PoolHondaSO::IStart() {
         engine::ReportError("pool", Name(), "no template (_prefap)");
         return;
     }
-    engine::Engine::Current()->Instantiate(*_prefap);
+    GetEngine()->Instantiate(*_prefap);
     _objecto = Honda::honda;
     ActualizarPosicion();
 }

@@ -33,8 +33,7 @@ void ShadersMaterials::Shaders::SetVector2(engine::Vector2 value) {
     if (_material) _material->SetVector(_materialID, value);
 }
 
-void ShadersMaterials::Shaders::AnimateFloat(float value, float time) {
-    auto* tweens = engine::Engine::Current()->GetService<engine::TweenService>();
+void ShadersMaterials::Shaders::AnimateFloat(engine::TweenService* tweens, float value, float time) {
     if (!_material || !tweens) return;
     engine::Material* material = _material;
     const int id = _materialID;
@@ -62,7 +61,8 @@ void ShadersMaterials::SetFloat(float value) {
 }
 
 void ShadersMaterials::AnimateFloat(float value, float time) {
-    for (Shaders& s : _shaders) s.AnimateFloat(value, time);
+    engine::TweenService* tweens = GetEngine() ? engine::TweenService::Of(*GetEngine()) : nullptr;
+    for (Shaders& s : _shaders) s.AnimateFloat(tweens, value, time);
 }
 
 ShadersMaterials::Shaders* ShadersMaterials::Entrada(int index) {

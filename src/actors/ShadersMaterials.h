@@ -10,6 +10,7 @@
 namespace engine {
 class AssetReader;
 class Material;
+class TweenService;
 }  // namespace engine
 
 // What a shader entry drives: a number or a 2D vector (written as (x, y, 0, 0)).
@@ -35,10 +36,9 @@ public:
         void Load(engine::AssetReader& r);
         void IStart();
         void SetFloat(float value);
-        void AnimateFloat() { AnimateFloat(_valorFloat, _time); }
-        void AnimateFloat(float value) { AnimateFloat(value, _time); }
-        // Tweens the number to `value` over `time` seconds of scaled time with `_ease`.
-        void AnimateFloat(float value, float time);
+        // Tweens the number to `value` over `time` seconds of scaled time with `_ease` (nothing
+        // without a tween service).
+        void AnimateFloat(engine::TweenService* tweens, float value, float time);
         void SetVector2(engine::Vector2 value);
         engine::Material* GetMaterial() const { return _material; }
         int GetMaterialID() const { return _materialID; }

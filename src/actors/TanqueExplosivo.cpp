@@ -52,7 +52,7 @@ void TanqueExplosivo::Tanque() {
     _rb->SetBodyType(engine::BodyType2D::Kinematic);
     Misiones();
     _rb->Sleep();
-    auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
+    auto& tweens = *engine::TweenService::Of(gameObject());
     engine::CircleCollider2D* blast = _collider2d;
     tweens
         .Float([blast] { return blast->Radius(); }, [blast](float r) { blast->SetRadius(r); }, kRadioExplosion,

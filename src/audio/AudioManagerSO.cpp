@@ -52,8 +52,6 @@ void ValidateTable(const TablaDef& tabla, const std::vector<const engine::AudioC
     }
 }
 
-engine::TweenService& Tweens() { return *engine::Engine::Current()->GetService<engine::TweenService>(); }
-
 // Forgets the published players when the "AudioManager" object goes (the engine's end), so
 // that no static outlives what it points at.
 class OlvidarAlSalir : public engine::Component {
@@ -104,7 +102,7 @@ void AudioManagerSO::Validate(std::vector<std::string>& problems) const {
 // ---------------------------------------------------------------- start-up
 
 void AudioManagerSO::IniciarAudioManagerSo() {
-    engine::Engine& engine = *engine::Engine::Current();
+    engine::Engine& engine = *GetEngine();
     engine::AudioService& audio = *engine.GetService<engine::AudioService>();
 
     engine::GameObject* object = engine.CreateObject("AudioManager");
@@ -142,14 +140,15 @@ void AudioManagerSO::StartPitchDip() {
 
 void AudioManagerSO::BuildPitchDip() {
     // Down and back up: two loops of a yo-yo from the pitch the effects had at start-up.
-    _tweenAudioEfectos = Tweens().MixerFloat(*_audioMixer, PITCH_EFFECTOS, kPitchHundido,
-                                             {.duration = kDuracionHundido,
-                                              .ease = engine::Ease::Linear,
-                                              .loops = 2,
-                                              .loopType = engine::LoopType::Yoyo,
-                                              .id = kIdTweenPitch,
-                                              .autoKill = false,
-                                              .paused = true});
+    engine::TweenService& tweens = *engine::TweenService::Of(*GetEngine());
+    _tweenAudioEfectos = tweens.MixerFloat(*_audioMixer, PITCH_EFFECTOS, kPitchHundido,
+                                           {.duration = kDuracionHundido,
+                                            .ease = engine::Ease::Linear,
+                                            .loops = 2,
+                                            .loopType = engine::LoopType::Yoyo,
+                                            .id = kIdTweenPitch,
+                                            .autoKill = false,
+                                            .paused = true});
     _tweenAudioEfectos.From(_pitchInicial);
 }
 
@@ -165,8 +164,9 @@ void AudioManagerSO::ResetStatics() {
 void AudioManagerSO::CambiarMusica(int index) {
     if (audioSourceMusicaFondo == nullptr) return;
     engine::LogEvent("music", {{"track", index}});
-    Tweens().Volume(*audioSourceMusicaFondo, 0.0f,
-                    {.duration = kFundido, .onComplete = [this, index] { CambiarPista(index); }});
+    engine::TweenService::Of(*GetEngine())
+        ->Volume(*audioSourceMusicaFondo, 0.0f,
+                 {.duration = kFundido, .onComplete = [this, index] { CambiarPista(index); }});
 }
 
 void AudioManagerSO::CambiarPista(int index) {
@@ -177,7 +177,7 @@ void AudioManagerSO::CambiarPista(int index) {
     audioSourceMusicaFondo->Stop();
     audioSourceMusicaFondo->SetClip(clip);
     audioSourceMusicaFondo->Play();
-    Tweens().Volume(*audioSourceMusicaFondo, 1.0f, {.duration = kFundido});
+    engine::TweenService::Of(*GetEngine())->Volume(*audioSourceMusicaFondo, 1.0f, {.duration = kFundido});
 }
 
 // ---------------------------------------------------------------- effects
@@ -198,7 +198,7 @@ void AudioManagerSO::PlayOneShot(const char* table, Tabla AudioManagerSO::*clips
 
 void AudioManagerSO::AudioEfectos(int numero) {
     if (!Iniciado()) return;
-    const float pitch = engine::Engine::Current()->GetRandom().Range(kPitchMinimo, 1.0f);
+    const float pitch = audioManagerSO->GetEngine()->GetRandom().Range(kPitchMinimo, 1.0f);
     PlayOneShot("efectos", &AudioManagerSO::_clipsEfectos, numero, pitch);
 }
 

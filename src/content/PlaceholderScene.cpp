@@ -29,7 +29,7 @@ namespace {
 class PointerEcho : public engine::Behaviour {
 protected:
     void Update() override {
-        engine::Input& input = gameObject().GetScene().GetEngine().GetInput();
+        engine::Input& input = GetEngine().GetInput();
         if (input.PointerPressed()) {
             const engine::Vector2 p = input.PointerPosition();
             engine::LogEvent("pointer", {{"x", p.x}, {"y", p.y}});

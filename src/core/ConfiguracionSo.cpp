@@ -19,14 +19,14 @@ void ConfiguracionSo::Validate(std::vector<std::string>& problems) const {
 }
 
 void ConfiguracionSo::TargetFrame(int index) const {
-    engine::Engine::Current()->GetTime().targetFrameRate = _targetFrameRate.at(static_cast<std::size_t>(index));
+    GetEngine()->GetTime().targetFrameRate = _targetFrameRate.at(static_cast<std::size_t>(index));
 }
 
 void ConfiguracionSo::IniciarAwake() {
-    engine::Engine& engine = *engine::Engine::Current();
+    engine::Engine& engine = *GetEngine();
     // The tween service starts with the engine's own defaults (out-quad easing, scaled time,
     // auto-kill); only the capacities are ours, so a scene's lasting tweens fit without growth.
-    if (auto* tweens = engine.GetService<engine::TweenService>())
+    if (auto* tweens = engine::TweenService::Of(engine))
         tweens->Reserve(_cantidadTweenInicial, _cantidadSecuenciasInicial);
     if (auto* physics = engine::PhysicsWorld::Of(engine)) physics->SetMode(_simulationMode2D);
 }

@@ -20,7 +20,7 @@ void SingletonManager::Awake() {
     if (IAudioManagerSo* audio = Audio(_audioManagerSO)) audio->PublicarAudioManager();
     if (_configuracionSo) _configuracionSo->IniciarAwake();
     if (_datosSO) _datosSO->CargarDatos();
-    engine::Engine& engine = gameObject().GetScene().GetEngine();
+    engine::Engine& engine = GetEngine();
     if (_ads) engine.Instantiate(*_ads);
     // The transition object makes itself persistent and publishes itself when it is created.
     if (_prefapTransicionScena) engine.Instantiate(*_prefapTransicionScena);

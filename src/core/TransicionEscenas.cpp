@@ -12,8 +12,6 @@
 
 namespace {
 
-engine::Engine& EngineOf(const engine::Component& c) { return c.gameObject().GetScene().GetEngine(); }
-
 // The interface input handler of the loaded scene that is taking input now, if any.
 engine::UIInputHandler* CurrentInputHandler(engine::Engine& engine) {
     engine::Scene* scene = engine.GetScenes().Active();
@@ -31,7 +29,7 @@ engine::UIInputHandler* CurrentInputHandler(engine::Engine& engine) {
 
 void TransicionEscenas::Awake() {
     transicionEscenas = this;
-    EngineOf(*this).GetScenes().DontDestroyOnLoad(gameObject());
+    GetEngine().GetScenes().DontDestroyOnLoad(gameObject());
     if (_canvas) _canvas->SetActive(false);
 }
 
@@ -40,7 +38,7 @@ void TransicionEscenas::OnDestroy() {
 }
 
 void TransicionEscenas::TransicionEntrada(int escena) {
-    engine::Engine& engine = EngineOf(*this);
+    engine::Engine& engine = GetEngine();
     if (_tweenIDSoGeneric) _tweenIDSoGeneric->TweenKillAll(false);
     if (engine::UIInputHandler* input = CurrentInputHandler(engine)) {
         _entradaDesactivada = &input->gameObject();
@@ -49,13 +47,15 @@ void TransicionEscenas::TransicionEntrada(int escena) {
     if (_canvas) _canvas->SetActive(true);
     _escenaACargar = escena;
     engine::LogEvent("transition", {{"to", escena}});
-    engine.GetService<engine::TweenService>()->AnchorPosX(
+    engine::TweenService::Of(engine)->AnchorPosX(
         *_spriteTransicion, kCubierta,
-        {.duration = kDeslizar, .ease = engine::Ease::Linear, .target = this, .onComplete = [this] { CargandoEscena(); }});
+        {.duration = kDeslizar, .ease = engine::Ease::Linear, .target = this, .onComplete = [this] {
+             CargandoEscena();
+         }});
 }
 
 void TransicionEscenas::CargandoEscena() {
-    if (EngineOf(*this).GetScenes().LoadAsync(_escenaACargar, [this] { Carga(); })) return;
+    if (GetEngine().GetScenes().LoadAsync(_escenaACargar, [this] { Carga(); })) return;
     // A scene index that is not registered is a content fault: say so, and give the player the
     // scene they were in back instead of leaving them behind a curtain with no input.
     engine::ReportError("TransicionEscenas", "TransicionEntrada(" + std::to_string(_escenaACargar) + ")",
@@ -66,13 +66,13 @@ void TransicionEscenas::CargandoEscena() {
 
 void TransicionEscenas::Carga() {
     engine::GameObject* canvas = _canvas;
-    EngineOf(*this).GetService<engine::TweenService>()->AnchorPosX(
-        *_spriteTransicion, -_spriteTransicion->Width(),
-        {.duration = kDeslizar,
-         .delay = kPausa,
-         .ease = engine::Ease::Linear,
-         .target = this,
-         .onComplete = [canvas] {
-             if (canvas) canvas->SetActive(false);
-         }});
+    engine::TweenService::Of(gameObject())
+        ->AnchorPosX(*_spriteTransicion, -_spriteTransicion->Width(),
+                     {.duration = kDeslizar,
+                      .delay = kPausa,
+                      .ease = engine::Ease::Linear,
+                      .target = this,
+                      .onComplete = [canvas] {
+                          if (canvas) canvas->SetActive(false);
+                      }});
 }

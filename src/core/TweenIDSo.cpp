@@ -23,8 +23,7 @@ void TweenIDSo::Validate(std::vector<std::string>& problems) const {
 }
 
 int TweenIDSo::TweenKillAll(bool complete) {
-    engine::Engine* engine = engine::Engine::Current();
-    auto* tweens = engine ? engine->GetService<engine::TweenService>() : nullptr;
+    auto* tweens = GetEngine() ? engine::TweenService::Of(*GetEngine()) : nullptr;
     if (!tweens) return 0;
     spare_.clear();
     for (const IDS& entry : IDs) spare_.push_back(entry.id);

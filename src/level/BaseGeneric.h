@@ -57,7 +57,7 @@ protected:
     void CrearParent() {
         _respawn = nullptr;
         if (!_activarParent) return;
-        _respawn = &engine::Engine::Current()->CreateObject(_nombreParent)->transform();
+        _respawn = &GetEngine()->CreateObject(_nombreParent)->transform();
     }
 
     // Clones the template under `_respawn` and deactivates the clone. Null (reported) when the
@@ -68,7 +68,7 @@ protected:
             engine::ReportError("pool", Name(), "no template (_prefap)");
             return nullptr;
         }
-        engine::GameObject* object = engine::Engine::Current()->Instantiate(*_prefap, _respawn);
+        engine::GameObject* object = GetEngine()->Instantiate(*_prefap, _respawn);
         if (!object) return nullptr;
         T* instance = InstanceOf<T>(*object);
         if (!instance) engine::ReportError("pool", Name(), "template '" + _prefap->Name() + "' lacks the pooled component");

@@ -17,8 +17,8 @@ namespace {
 
 // Nothing moves while a level is (re)built: objects are placed with the world stopped and it
 // steps again only once the fade-in is under way.
-void Fisica(engine::SimulationMode2D modo) {
-    if (auto* world = engine::Engine::Current()->GetService<engine::PhysicsWorld>()) world->SetMode(modo);
+void Fisica(const engine::Engine* engine, engine::SimulationMode2D modo) {
+    if (auto* world = engine ? engine::PhysicsWorld::Of(*engine) : nullptr) world->SetMode(modo);
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void ObjectPoolingSo::IStart() {
 }
 
 void ObjectPoolingSo::IReset() {
-    Fisica(engine::SimulationMode2D::Script);
+    Fisica(GetEngine(), engine::SimulationMode2D::Script);
     AnimarShaders(0.0f, 0.7f);
     RutinasNivel::Iniciar(ResetearCorutina(), "ObjectPoolingSo");
 }
@@ -62,7 +62,7 @@ engine::Routine ObjectPoolingSo::ActivarTodoCorutina() {
     co_await TimeCorutines::Esperar(TimeEnum::T1s);
     AnimarShaders(1.0f, 1.5f);
     co_await TimeCorutines::Esperar(TimeEnum::T600ms);
-    Fisica(engine::SimulationMode2D::EveryFixedStep);
+    Fisica(GetEngine(), engine::SimulationMode2D::EveryFixedStep);
 }
 
 engine::Routine ObjectPoolingSo::ResetearCorutina() {
@@ -73,7 +73,7 @@ engine::Routine ObjectPoolingSo::ResetearCorutina() {
     co_await TimeCorutines::Esperar(TimeEnum::T200ms);
     AnimarShaders(1.0f, 1.0f);
     co_await TimeCorutines::Esperar(TimeEnum::T1s);
-    Fisica(engine::SimulationMode2D::EveryFixedStep);
+    Fisica(GetEngine(), engine::SimulationMode2D::EveryFixedStep);
 }
 
 void ObjectPoolingSo::AnimarShaders(float valor, float tiempo) {

@@ -17,7 +17,7 @@ void PoolEdgeColliders2DSO::Load(engine::AssetReader& r) {
 void PoolEdgeColliders2DSO::IStart() {
     _listaEdgesColliders.clear();
     _listaEdgesColliders.reserve(kCapacidadInicial);
-    engine::GameObject* terreno = engine::Engine::Current()->CreateObject(kNombreTerreno);
+    engine::GameObject* terreno = GetEngine()->CreateObject(kNombreTerreno);
     _respawn = &terreno->transform();
     _respawn->SetPosition({});
     terreno->SetLayer(kCapaTerreno);

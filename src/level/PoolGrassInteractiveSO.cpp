@@ -7,13 +7,13 @@
 #include "platform/tween/TweenService.h"
 
 void PoolGrassInteractiveSO::Animate() {
-    auto* tweens = engine::Engine::Current()->GetService<engine::TweenService>();
-    if (_respawn && tweens) tweens->MoveY(*_respawn, kAlturaHundida, {.duration = kTiempoHundir});
+    auto* tweens = _respawn ? engine::TweenService::Of(_respawn->gameObject()) : nullptr;
+    if (tweens) tweens->MoveY(*_respawn, kAlturaHundida, {.duration = kTiempoHundir});
 }
 
 void PoolGrassInteractiveSO::IReset() {
     if (_respawn) {
-        if (auto* tweens = engine::Engine::Current()->GetService<engine::TweenService>()) tweens->KillByTarget(*_respawn);
+        if (auto* tweens = engine::TweenService::Of(_respawn->gameObject())) tweens->KillByTarget(*_respawn);
         _respawn->SetPosition({});
     }
     PoolNivelSO::IReset();

@@ -65,7 +65,7 @@ std::array<PoolLimitesSO::Zona, PoolLimitesSO::kLados> PoolLimitesSO::Zonas(cons
 void PoolLimitesSO::Load(engine::AssetReader& r) { r.Field("_levelManagerSO", _levelManagerSO); }
 
 void PoolLimitesSO::IStart() {
-    engine::GameObject* limites = engine::Engine::Current()->CreateObject(kNombre);
+    engine::GameObject* limites = GetEngine()->CreateObject(kNombre);
     limites->SetTag(TagManager::TAG_LIMITES);
     engine::BoxCollider2DDef def;
     def.isTrigger = true;

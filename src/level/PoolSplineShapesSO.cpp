@@ -35,8 +35,8 @@ engine::Routine PoolSplineShapesSO::SiguienteNivelSplineShapeCorutina() {
 }
 
 void PoolSplineShapesSO::MoverParent(float y) {
-    auto* tweens = engine::Engine::Current()->GetService<engine::TweenService>();
     if (!_respawn) return;
+    auto* tweens = engine::TweenService::Of(_respawn->gameObject());
     if (tweens) tweens->MoveY(*_respawn, y, {.duration = kTiempoMover});
     else _respawn->SetPosition({_respawn->Position().x, y, _respawn->Position().z});
 }

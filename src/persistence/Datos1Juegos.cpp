@@ -8,9 +8,9 @@ namespace {
 constexpr char kRecord[] = "Data1";
 }
 
-void Datos1Juegos::CargarDatos() {
+void Datos1Juegos::CargarDatos(const std::filesystem::path& dataDir) {
     ResetearValores();
-    _pathBinary = SavePath(kNombreArchivo);
+    _pathBinary = SavePath(dataDir, kNombreArchivo);
     CargarArchivo();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "persistence/Data1.h"
@@ -13,8 +14,8 @@ public:
     ::Data1& Data1() { return _data1; }
     const std::string& PathBinary() const { return _pathBinary; }
 
-    // New-save values, then the file if there is one. Needs a current engine (the data folder).
-    void CargarDatos();
+    // New-save values, then the file in `dataDir` (the persistent data folder) if there is one.
+    void CargarDatos(const std::filesystem::path& dataDir);
     // Reads the file over the record; a damaged file leaves the record as it was.
     void CargarArchivo();
     // Replaces the file with the record.

@@ -10,6 +10,7 @@
 #include "persistence/SaveFile.h"
 #include "persistence/SavePaths.h"
 #include "platform/assets/AssetReader.h"
+#include "platform/core/Engine.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void Datos2Juegos::Validate(std::vector<std::string>& problems) const {
 
 void Datos2Juegos::CargarDatos() {
     ResetearValores();
-    _pathBinary = SavePath(_nombreArchivo);
+    _pathBinary = SavePath(GetEngine()->Def().dataDir, _nombreArchivo);
     CargarArchivo();
 }
 

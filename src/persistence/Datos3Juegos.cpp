@@ -9,6 +9,7 @@
 #include "persistence/SaveFile.h"
 #include "persistence/SavePaths.h"
 #include "platform/assets/AssetReader.h"
+#include "platform/core/Engine.h"
 
 namespace {
 constexpr char kRecord[] = "Data3";
@@ -40,7 +41,7 @@ int Datos3Juegos::ExtraObjectCount(int nivel) const {
 
 void Datos3Juegos::CargarDatos() {
     ResetearValores();
-    _path = SavePath(_nombreArchivo);
+    _path = SavePath(GetEngine()->Def().dataDir, _nombreArchivo);
     if (auto stored = SaveFile::Load<::Data3>(kRecord, _path, &RecordJson::DecodeData3)) CopyFrom(*stored);
 }
 

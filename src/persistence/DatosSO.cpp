@@ -5,6 +5,7 @@
 
 #include "core/TipoDeJuego.h"
 #include "platform/assets/AssetReader.h"
+#include "platform/core/Engine.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void DatosSO::CargarDatos() { CargarDatos1(); }
 void DatosSO::CargarDatos1() {
     _cargasPrimeraVez.assign(_datos2Juegos.size(), false);
     _datos1Juegos = std::make_unique<::Datos1Juegos>();
-    _datos1Juegos->CargarDatos();
+    _datos1Juegos->CargarDatos(GetEngine()->Def().dataDir);
     datos1Juegos = _datos1Juegos.get();
     datos2Juegos = &_datos2Juegos;
     datos3Juegos = &_datos3Juegos;

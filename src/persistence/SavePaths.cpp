@@ -1,7 +1,5 @@
 #include "persistence/SavePaths.h"
 
-#include "platform/core/Engine.h"
-
-std::string SavePath(std::string_view fileName) {
-    return engine::Engine::Current()->Def().dataDir.string() + "/" + std::string(fileName);
+std::string SavePath(const std::filesystem::path& dataDir, std::string_view fileName) {
+    return dataDir.string() + "/" + std::string(fileName);
 }

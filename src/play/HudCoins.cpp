@@ -20,7 +20,7 @@ void HudCoins::OnDestroy() {
 void HudCoins::Start() {
     if (_activarHudCoinsSO) _hudCoinsSo->InitCoins(*_hudCoinsPadre);
     ActualizarTextos();
-    auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
+    auto& tweens = *engine::TweenService::Of(gameObject());
     auto pop = [&tweens](engine::Image& icono, int id) {
         return tweens.Scale(icono.transform(), 1.1f,
                             {.duration = 0.1f,
@@ -48,7 +48,7 @@ void HudCoins::ButtonNext() {
     const engine::Vector2 p = _hudCoins->AnchoredPosition();
     _hudCoins->SetAnchoredPosition({p.x, _hudCoins->Size().y});
     _hudCoinsPadre->gameObject().SetActive(true);
-    auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
+    auto& tweens = *engine::TweenService::Of(gameObject());
     engine::Transform* destino = &_imagenCoin->transform();
     HudCoinsSO* so = _hudCoinsSo;
     tweens.AnchorPosY(*_hudCoins, 0.0f,

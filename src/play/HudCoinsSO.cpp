@@ -17,7 +17,7 @@ void HudCoinsSO::Crear(const engine::Template& prefab, const std::vector<engine:
                        engine::RectTransform& parent, bool detras, std::vector<engine::RectTransform*>& out) {
     out.clear();
     for (engine::Vector2 p : posiciones) {
-        engine::GameObject* icono = engine::Engine::Current()->Instantiate(prefab, &parent.transform());
+        engine::GameObject* icono = parent.gameObject().GetEngine().Instantiate(prefab, &parent.transform());
         auto* rect = icono->GetComponent<engine::RectTransform>();
         rect->SetAnchoredPosition(p);
         if (detras)
@@ -41,7 +41,7 @@ void HudCoinsSO::InitDiamantes(engine::RectTransform& parent) {
 void HudCoinsSO::CoinsRectEstrellas(engine::Transform& target) {
     if (!_activateCoins) return;
     const int n = Estrellas::Coins(ScoreSO::Score());
-    auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
+    auto& tweens = *engine::TweenService::Of(target.gameObject());
     float d = 0.0f;
     for (int k = 0; k < n; ++k) {
         d += kIntervalo;

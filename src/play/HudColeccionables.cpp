@@ -70,7 +70,7 @@ void HudColeccionables::Diamante(int n, int m) {
     ++diamantes;
     if (engine::EventsWanted()) engine::LogEvent("diamonds", {{"value", diamantes}});
     if (engine::RectTransform* icono = Icono()) icono->gameObject().SetActive(true);
-    auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
+    auto& tweens = *engine::TweenService::Of(gameObject());
     tweens.AnchorPosX(*_hudColeccionables, kPanelVisible,
                       {.duration = kTiempoPanel, .onComplete = [this] { VolarDiamante(); }});
 }
@@ -92,7 +92,7 @@ void HudColeccionables::VolarDiamante() {
         aterriza();
         return;
     }
-    auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
+    auto& tweens = *engine::TweenService::Of(gameObject());
     tweens.Move(icono->transform(), _imagenDiamantes->transform().Position(),
                 {.duration = kVueloDiamante, .onComplete = aterriza});
 }

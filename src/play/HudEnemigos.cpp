@@ -11,7 +11,7 @@
 #include "platform/ui/Text.h"
 
 void HudEnemigos::Start() {
-    auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
+    auto& tweens = *engine::TweenService::Of(gameObject());
     _tweenEnemigosTextos = tweens.Scale(_textoCantidadEnemigos->transform(), 1.2f,
                                         {.duration = 0.1f,
                                          .loops = 2,

@@ -17,7 +17,7 @@ void HudEstrellas::Ocultar() {
 
 void HudEstrellas::ButtonNext() {
     const int n = Estrellas::DeScore(ScoreSO::Score());
-    auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
+    auto& tweens = *engine::TweenService::Of(gameObject());
     float d = 0.0f;
     for (int k = 0; k < n; ++k) {
         engine::RectTransform& star = *_start[static_cast<size_t>(k)];

@@ -37,10 +37,6 @@ T* At(const std::vector<T*>& items, int index) {
     return index >= 0 && index < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(index)] : nullptr;
 }
 
-engine::TweenService& Tweens() { return *engine::Engine::Current()->GetService<engine::TweenService>(); }
-
-void EscalaTiempo(float escala) { engine::Engine::Current()->GetTime().SetTimeScale(escala); }
-
 }  // namespace
 
 HudPoderes::~HudPoderes() {
@@ -142,8 +138,9 @@ void HudPoderes::ActivarPoderes(int index) {
             // instead, the same numbers would swing it from twice its size down to a quarter.
             const engine::Vector3 s = t.LocalScale();
             const engine::Vector3 punch{s.x * (kEscalaGrande - 1.0f), s.y * (kEscalaGrande - 1.0f), 0.0f};
-            Tweens().PunchScale(t, {.punch = punch, .vibrato = 10.0f, .elasticity = 10.0f},
-                                {.duration = kDuracionPunch, .onComplete = [] { Honda::isPickable = true; }});
+            engine::TweenService& tweens = *engine::TweenService::Of(gameObject());
+            tweens.PunchScale(t, {.punch = punch, .vibrato = 10.0f, .elasticity = 10.0f},
+                              {.duration = kDuracionPunch, .onComplete = [] { Honda::isPickable = true; }});
             c._rb->SetMass(c._rb->Mass() + kMasaExtra);
             Honda::honda->ForceMax(Honda::honda->ForceMax() + kFuerzaExtra);
             break;
@@ -160,7 +157,7 @@ void HudPoderes::BotonTiendaPoderes() {
     // Without a panel (its template was reported broken at the start) there is no shop to open.
     UIPoderes* tienda = _menuUIPoderesJuegosSO ? _menuUIPoderesJuegosSO->uIPoderes : nullptr;
     if (!tienda) return;
-    EscalaTiempo(0.0f);
+    GetEngine().GetTime().SetTimeScale(0.0f);
     tienda->ActualizarTiendaBoton();
     ActivarDesactivarUITienda(false);
     AudioManagerSO::AudiosUI(0);
@@ -168,7 +165,7 @@ void HudPoderes::BotonTiendaPoderes() {
 }
 
 void HudPoderes::BotonSalir() {
-    EscalaTiempo(1.0f);
+    GetEngine().GetTime().SetTimeScale(1.0f);
     ActualizarTextosHudPoderes();
     ActivarDesactivarUITienda(true);
     AudioManagerSO::AudiosUI(1);
@@ -196,7 +193,8 @@ void HudPoderes::ActualizarBotonesPoderes() {
 // Built once and replayed: forwards shows the panel at y = 0, backwards returns it to where it
 // was authored, out of view.
 void HudPoderes::HudAnimaciones() {
-    _tweenHudPoderes = Tweens().AnchorPosY(
+    engine::TweenService& tweens = *engine::TweenService::Of(gameObject());
+    _tweenHudPoderes = tweens.AnchorPosY(
         *_hudPoderes, 0.0f, {.duration = kDuracionSlide, .id = kTweenId, .autoKill = false, .paused = true});
 }
 
@@ -212,9 +210,10 @@ void HudPoderes::PulsoCantidad(int index) {
     engine::Text* texto = At(_textoCantidadPoderes, index);
     if (!texto) return;
     engine::Transform& t = texto->transform();
-    Tweens().KillByTarget(t);
+    engine::TweenService& tweens = *engine::TweenService::Of(gameObject());
+    tweens.KillByTarget(t);
     t.SetLocalScale({1.0f, 1.0f, 1.0f});
-    Tweens().Scale(t, kEscalaPulso, {.duration = kDuracionPulso, .loops = 2, .loopType = engine::LoopType::Yoyo});
+    tweens.Scale(t, kEscalaPulso, {.duration = kDuracionPulso, .loops = 2, .loopType = engine::LoopType::Yoyo});
 }
 
 void HudPoderes::MostrarCantidad(int index) {

@@ -54,9 +54,8 @@ void ScoreSO::MostrarScore() {
 
 void ScoreSO::CrearPulso() {
     _tween.Kill();
-    auto* engine = engine::Engine::Current();
-    auto* tweens = engine ? engine->GetService<engine::TweenService>() : nullptr;
-    if (!_textoScore || !tweens) return;
+    auto* tweens = _textoScore ? engine::TweenService::Of(_textoScore->gameObject()) : nullptr;
+    if (!tweens) return;
     _tween = tweens->Scale(_textoScore->transform(), 1.1f,
                            {.duration = 0.1f,
                             .ease = _tipoAnimacion,

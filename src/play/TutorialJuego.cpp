@@ -39,7 +39,7 @@ void TutorialJuego::Pulsar() {
     engine::Transform& mano = _manoTutorial->transform();
     mano.SetLocalScale({1, 1, 1});
     if (!_pulsoMano.IsActive()) {
-        auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
+        auto& tweens = *engine::TweenService::Of(gameObject());
         _pulsoMano = tweens.Scale(mano, engine::Vector3{kPulsoMano, kPulsoMano, 1.0f},
                                   {.duration = kTiempoPulsoMano,
                                    .loops = engine::kEndlessLoopsMax,
@@ -65,7 +65,7 @@ engine::Routine TutorialJuego::MostrarLuego() {
 void TutorialJuego::SacarTutorial() {
     engine::GameObject& fondo = _fondoTutorial->gameObject();
     if (!fondo.ActiveSelf()) return;
-    auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
+    auto& tweens = *engine::TweenService::Of(gameObject());
     engine::GameObject* objeto = &fondo;
     _pulsoMano.Pause();  // the hand fades still
     tweens.Fade(*_fondoTutorial, 0.0f,

@@ -46,7 +46,7 @@ void UIManagerJuego::Start() {
     MostrarTextoNivel();
     EstadoJuegos::EstadoJuego(Estado::EnJuego);
     if (auto* musica = AudioManagerSO::audioSourceMusicaFondo) {
-        auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
+        auto& tweens = *engine::TweenService::Of(gameObject());
         tweens.Volume(*musica, kVolumenMusicaNivel, {.duration = kFundidoMusica});
     }
     CrearSlides();
@@ -54,7 +54,7 @@ void UIManagerJuego::Start() {
 }
 
 void UIManagerJuego::Update() {
-    if (!engine::Engine::Current()->GetInput().KeyPressed(engine::Key::Escape)) return;
+    if (!GetEngine().GetInput().KeyPressed(engine::Key::Escape)) return;
     if (_menuPause->ActiveSelf())
         PauseSalir();
     else if (EstadoJuegos::ModoEnJuego())
@@ -68,7 +68,7 @@ void UIManagerJuego::MostrarTextoNivel() {
 }
 
 void UIManagerJuego::CrearSlides() {
-    auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
+    auto& tweens = *engine::TweenService::Of(gameObject());
     auto slide = [&tweens](engine::RectTransform& rect, int eje, float fin, int id) {
         const engine::TweenDef def{.duration = kSlideTiempo, .id = id, .autoKill = false, .paused = true};
         return eje == 0 ? tweens.AnchorPosX(rect, fin, def) : tweens.AnchorPosY(rect, fin, def);
@@ -141,7 +141,7 @@ void UIManagerJuego::ActivarHud(bool activo) {
 
 void UIManagerJuego::PauseEntrar() {
     EstadoJuegos::EstadoJuego(Estado::EnPausa);
-    engine::Engine::Current()->GetTime().SetTimeScale(0.0f);
+    GetEngine().GetTime().SetTimeScale(0.0f);
     _menuPause->SetActive(true);
     ActivarHud(false);
     AudioManagerSO::AudiosUI(kSonidoBoton);
@@ -150,7 +150,7 @@ void UIManagerJuego::PauseEntrar() {
 
 void UIManagerJuego::PauseSalir() {
     EstadoJuegos::EstadoJuego(Estado::EnJuego);
-    engine::Engine::Current()->GetTime().SetTimeScale(1.0f);
+    GetEngine().GetTime().SetTimeScale(1.0f);
     _menuPause->SetActive(false);
     ActivarHud(true);
     AudioManagerSO::AudiosUI(kSonidoBoton);
@@ -158,7 +158,7 @@ void UIManagerJuego::PauseSalir() {
 }
 
 void UIManagerJuego::FisicaPorScript() {
-    engine::Engine::Current()->GetService<engine::PhysicsWorld>()->SetMode(engine::SimulationMode2D::Script);
+    engine::PhysicsWorld::Of(gameObject())->SetMode(engine::SimulationMode2D::Script);
 }
 
 // No delayed show of a button may fire into the next state.
@@ -232,7 +232,7 @@ void UIManagerJuego::SiguienteNivel() {
 
 void UIManagerJuego::Reiniciar() {
     EstadoJuegos::EstadoJuego(Estado::EnJuego);
-    engine::Engine::Current()->GetTime().SetTimeScale(1.0f);
+    GetEngine().GetTime().SetTimeScale(1.0f);
     _eventSystem->SetEnabled(false);
     AudioManagerSO::AudiosUI(kSonidoBoton);
     engine::LogEvent("restart");
@@ -258,10 +258,10 @@ void UIManagerJuego::Salir() {
     _controladorEventos->EventosClear();
     _tweenIDSoGeneric->TweenKillAll(false);
     Detener();
-    engine::Engine::Current()->GetTime().SetTimeScale(1.0f);
+    GetEngine().GetTime().SetTimeScale(1.0f);
     LevelManagerSO::nivel = 0;
     if (auto* musica = AudioManagerSO::audioSourceMusicaFondo) {
-        auto& tweens = *engine::Engine::Current()->GetService<engine::TweenService>();
+        auto& tweens = *engine::TweenService::Of(gameObject());
         tweens.Volume(*musica, kVolumenMusicaMenu, {.duration = kFundidoMusica});
     }
     AudioManagerSO::AudiosUI(kSonidoAtras);

@@ -41,7 +41,7 @@ void MenuUIPoderesJuegosSO::Validate(std::vector<std::string>& problems) const {
 }
 
 void MenuUIPoderesJuegosSO::Init(engine::Transform* parentTiendaJuegos, engine::GameObject* menuPrincipal) {
-    auto& engine = *engine::Engine::Current();
+    auto& engine = *GetEngine();
     parentTiendaPoderes = _prefapParent ? engine.Instantiate(*_prefapParent, parentTiendaJuegos)
                                         : engine.CreateObject(_nombreParent, parentTiendaJuegos);
     parentTiendaPoderes->SetName(_nombreParent);
@@ -54,7 +54,7 @@ void MenuUIPoderesJuegosSO::Init(engine::Transform* parentTiendaJuegos, engine::
 void MenuUIPoderesJuegosSO::Init(engine::Transform* parentTiendaJuegos) {
     uIPoderes = nullptr;
     if (!_prefapMenuUIPoderes) return;
-    engine::GameObject* panel = engine::Engine::Current()->Instantiate(*_prefapMenuUIPoderes, parentTiendaJuegos);
+    engine::GameObject* panel = GetEngine()->Instantiate(*_prefapMenuUIPoderes, parentTiendaJuegos);
     uIPoderes = panel ? panel->GetComponentInChildren<UIPoderes>(true) : nullptr;
     if (!uIPoderes) engine::ReportError("powers shop", Name(), "_prefapMenuUIPoderes: the panel has no UIPoderes");
 }

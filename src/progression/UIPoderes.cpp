@@ -121,7 +121,7 @@ void UIPoderes::ActualizarTextosCantidades() {
 // On unscaled time, so that it plays in the in-level shop, where the game is paused.
 void UIPoderes::PulsoCantidad(int index) {
     engine::Text* texto = At(_cantidadPoderesTexto, index);
-    auto* tweens = engine::Engine::Current()->GetService<engine::TweenService>();
+    auto* tweens = engine::TweenService::Of(gameObject());
     if (!texto || !tweens) return;
     engine::Transform& t = texto->transform();
     tweens->KillByTarget(t);

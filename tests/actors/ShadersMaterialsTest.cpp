@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/ShadersMaterials.h"
+#include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/render/Material.h"
@@ -29,7 +30,7 @@ protected:
     engine::Engine engine;
     engine::Material nivel{"Nivel"};
     engine::Material fondo{"Fondo"};
-    ShadersMaterials shaders;
+    ShadersMaterials& shaders = engine.GetAssets().Create<ShadersMaterials>("shaders");
 };
 
 TEST_F(Shaders, StartWritesEachEntrysStartValueAndAFadeTweensEveryEntry) {

@@ -108,7 +108,7 @@ TEST_F(StartupTest, RunsBeforeEveryOtherBehaviourAndOnlyOncePerRun) {
 
 TEST(ConfiguracionSoTest, TargetFramePicksFromTheTableOfRates) {
     engine::Engine engine;
-    ConfiguracionSo config;
+    auto& config = engine.GetAssets().Create<ConfiguracionSo>("config");
     const std::pair<int, int> cases[] = {{0, 30}, {1, 60}, {2, 999}};
     for (auto [index, rate] : cases) {
         config.TargetFrame(index);

@@ -2,6 +2,7 @@
 
 #include "core/ConfiguracionSo.h"
 #include "core/TweenIDSo.h"
+#include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetReader.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -21,7 +22,7 @@ protected:
 };
 
 TEST_F(TweenIDSoTest, AKillAllSparesTheGroupsIdsOnlyAndDoesNotCompleteWhenAskedNotTo) {
-    TweenIDSo group;
+    auto& group = engine.GetAssets().Create<TweenIDSo>("group");
     group.IDs = {{"coin counter pop", 6}, {"camera shake", 1}};
     float listed = 0, other = 0, none = 0;
     engine::Tween kept = Make(6, listed);
@@ -38,7 +39,7 @@ TEST_F(TweenIDSoTest, AKillAllSparesTheGroupsIdsOnlyAndDoesNotCompleteWhenAskedN
 }
 
 TEST_F(TweenIDSoTest, TheKillAllWithoutAFlagCompletesWhatItKills) {
-    TweenIDSo group;
+    auto& group = engine.GetAssets().Create<TweenIDSo>("group");
     float value = 0;
     engine::Tween t = Make(3, value);
     EXPECT_EQ(group.TweenKillAll(), 1);
@@ -47,7 +48,7 @@ TEST_F(TweenIDSoTest, TheKillAllWithoutAFlagCompletesWhatItKills) {
 }
 
 TEST_F(TweenIDSoTest, GroupsLoadFromAssetFilesAndAZeroIdIsAMistake) {
-    TweenIDSo group;
+    auto& group = engine.GetAssets().Create<TweenIDSo>("group");
     nlohmann::json json = {{"nombre", "level HUD"}, {"IDs", {{{"nombre", "slide"}, {"id", 9}}, {{"id", 0}}}}};
     std::vector<engine::AssetError> errors;
     engine::AssetReader reader(json, "Grupo.json", "", engine.GetAssets(), errors);
@@ -63,7 +64,7 @@ TEST_F(TweenIDSoTest, GroupsLoadFromAssetFilesAndAZeroIdIsAMistake) {
 
 TEST_F(TweenIDSoTest, StartUpConfigurationReservesTheTweenCapacitiesAndSetsThePhysicsStepping) {
     auto& physics = engine.AddService<engine::PhysicsWorld>(engine);
-    ConfiguracionSo config;
+    auto& config = engine.GetAssets().Create<ConfiguracionSo>("config");
     config._cantidadTweenInicial = 500;
     config._cantidadSecuenciasInicial = 80;
     config._simulationMode2D = engine::SimulationMode2D::Script;

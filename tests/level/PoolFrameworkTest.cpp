@@ -5,6 +5,7 @@
 #include "level/PoolListGenericSO.h"
 #include "level/PoolObjectGenericSO.h"
 #include "level/PoolParticulasSo.h"
+#include "platform/assets/AssetDatabase.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/render/Sprite.h"
 
@@ -29,7 +30,7 @@ void RegistrarRafaga(engine::Engine& engine) {
 
 TEST_F(PoolFrameworkTest, TheNinthBurstReusesInstanceZeroEvenWhilePlaying) {
     RegistrarRafaga(engine);
-    PoolParticulasSo pool;
+    auto& pool = engine.GetAssets().Create<PoolParticulasSo>("pool");
     pool._prefap = engine.GetTemplates().Find("burst");
     pool.IStart();
     ASSERT_EQ(pool._objectos.size(), 8u);
@@ -55,7 +56,7 @@ TEST_F(PoolFrameworkTest, TheNinthBurstReusesInstanceZeroEvenWhilePlaying) {
 TEST_F(PoolFrameworkTest, ABurstWithASpriteIndexShowsThatSprite) {
     RegistrarRafaga(engine);
     engine::Sprite hoja("hoja", nullptr, 0, 0, 8, 8, {0.5f, 0.5f}, 100);
-    PoolParticulasSo pool;
+    auto& pool = engine.GetAssets().Create<PoolParticulasSo>("pool");
     pool._prefap = engine.GetTemplates().Find("burst");
     pool._cantidadInstancias = 2;
     pool._spriteParticula = {nullptr, &hoja};
@@ -75,7 +76,7 @@ TEST_F(PoolFrameworkTest, ABurstWithASpriteIndexShowsThatSprite) {
 }
 
 TEST_F(PoolFrameworkTest, GetGameObjectDoesNotAdvanceUntilEnqueueIndex) {
-    PoolGameObjectsGenericSO pool;
+    auto& pool = engine.GetAssets().Create<PoolGameObjectsGenericSO>("pool");
     pool._prefap = plantilla;
     pool._cantidadInstancias = 3;
     pool.IStart();
@@ -91,7 +92,7 @@ TEST_F(PoolFrameworkTest, GetGameObjectDoesNotAdvanceUntilEnqueueIndex) {
 }
 
 TEST_F(PoolFrameworkTest, ARotatingPoolWithoutInstancesHandsOutNothing) {
-    PoolGameObjectsGenericSO objetos;
+    auto& objetos = engine.GetAssets().Create<PoolGameObjectsGenericSO>("objetos");
     objetos._prefap = plantilla;
     objetos._cantidadInstancias = 0;
     objetos.IStart();
@@ -99,7 +100,7 @@ TEST_F(PoolFrameworkTest, ARotatingPoolWithoutInstancesHandsOutNothing) {
     objetos.EnqueueIndex();
     EXPECT_EQ(objetos._index, 0);
 
-    PoolParticulasSo bursts;
+    auto& bursts = engine.GetAssets().Create<PoolParticulasSo>("bursts");
     bursts._cantidadInstancias = 0;
     bursts.IStart();
     bursts.Particula({1, 1});
@@ -107,7 +108,7 @@ TEST_F(PoolFrameworkTest, ARotatingPoolWithoutInstancesHandsOutNothing) {
 }
 
 TEST_F(PoolFrameworkTest, InitZeroMakesTheParentOnlyAndAddObjectosAppendsInactiveAtTheOrigin) {
-    PoolMarcas pool;
+    auto& pool = engine.GetAssets().Create<PoolMarcas>("pool");
     pool._prefap = plantilla;
     pool._nombreParent = "Bloques";
     pool._positionRespawn = {3, 4, 0};
@@ -130,7 +131,7 @@ TEST_F(PoolFrameworkTest, InitZeroMakesTheParentOnlyAndAddObjectosAppendsInactiv
 }
 
 TEST_F(PoolFrameworkTest, GrowingFollowsTheLargestLevelAndNeverShrinks) {
-    PoolMarcas pool;
+    auto& pool = engine.GetAssets().Create<PoolMarcas>("pool");
     pool._prefap = plantilla;
     pool.Init(12);
     pool.Crecer(20);
@@ -141,7 +142,7 @@ TEST_F(PoolFrameworkTest, GrowingFollowsTheLargestLevelAndNeverShrinks) {
 
 TEST_F(PoolFrameworkTest, WithoutAParentInstancesLiveAtTheSceneRoot) {
     const size_t roots = Escena().Roots().size();
-    PoolMarcas lista;
+    auto& lista = engine.GetAssets().Create<PoolMarcas>("lista");
     lista._prefap = plantilla;
     lista._activarParent = false;
     lista.Init(2);
@@ -151,13 +152,13 @@ TEST_F(PoolFrameworkTest, WithoutAParentInstancesLiveAtTheSceneRoot) {
 }
 
 TEST_F(PoolFrameworkTest, OnlyListPoolsMoveTheirParentToPositionRespawn) {
-    PoolGameObjectsGenericSO rotatorio;
+    auto& rotatorio = engine.GetAssets().Create<PoolGameObjectsGenericSO>("rotatorio");
     rotatorio._prefap = plantilla;
     rotatorio._positionRespawn = {5, 5, 0};
     rotatorio.Init();
     EXPECT_EQ(rotatorio._respawn->Position(), (engine::Vector3{0, 0, 0}));
 
-    PoolUnico unico;
+    auto& unico = engine.GetAssets().Create<PoolUnico>("unico");
     unico._prefap = plantilla;
     unico._positionRespawn = {5, 5, 0};
     unico.Init();
@@ -168,14 +169,14 @@ TEST_F(PoolFrameworkTest, OnlyListPoolsMoveTheirParentToPositionRespawn) {
 }
 
 TEST_F(PoolFrameworkTest, ClearingDropsEveryReferenceAndDestroysNothing) {
-    PoolGameObjectsGenericSO objetos;
+    auto& objetos = engine.GetAssets().Create<PoolGameObjectsGenericSO>("objetos");
     objetos._prefap = plantilla;
     objetos.IStart();
     objetos.EnqueueIndex();
-    PoolMarcas lista;
+    auto& lista = engine.GetAssets().Create<PoolMarcas>("lista");
     lista._prefap = plantilla;
     lista.Init(2);
-    PoolUnico unico;
+    auto& unico = engine.GetAssets().Create<PoolUnico>("unico");
     unico._prefap = plantilla;
     unico.Init();
     const size_t roots = Escena().Roots().size();
@@ -199,7 +200,7 @@ TEST_F(PoolFrameworkTest, ATemplateWithoutThePooledComponentIsReportedAndKeepsTh
         return s.CreateObject("vacio", parent);
     });
     engine::ResetReportedErrors();
-    PoolMarcas pool;
+    auto& pool = engine.GetAssets().Create<PoolMarcas>("pool");
     pool._prefap = engine.GetTemplates().Find("vacio");
     pool.Init(2);
     EXPECT_EQ(pool.Count(), 2);

@@ -15,6 +15,7 @@ void* AssetDatabase::Resolve(std::type_index type, std::string_view name) const 
 void AssetDatabase::Add(std::string name, std::string file, std::unique_ptr<DataAsset> asset) {
     asset->name_ = name;
     asset->file_ = std::move(file);
+    asset->engine_ = engine_;
     assets_[std::move(name)] = std::move(asset);
 }
 

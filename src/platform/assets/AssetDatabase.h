@@ -19,6 +19,10 @@ namespace engine {
 // things assets refer to by name (sprites, sounds, templates).
 class AssetDatabase {
 public:
+    // `engine` is the engine that owns the database, given to every asset it creates; null for
+    // a database on its own (tests of loading).
+    explicit AssetDatabase(Engine* engine = nullptr) : engine_(engine) {}
+
     template <class T>
     void RegisterType(std::string typeName) {
         factories_[std::move(typeName)] = [] { return std::unique_ptr<DataAsset>(new T()); };
@@ -65,6 +69,7 @@ private:
     std::map<std::string, std::function<std::unique_ptr<DataAsset>()>, std::less<>> factories_;
     std::map<std::type_index, std::function<void*(std::string_view)>> resolvers_;
     std::map<std::string, std::unique_ptr<DataAsset>, std::less<>> assets_;
+    Engine* engine_ = nullptr;
 };
 
 }  // namespace engine

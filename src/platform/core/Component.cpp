@@ -8,6 +8,8 @@ namespace engine {
 
 Transform& Component::transform() const { return owner_->transform(); }
 
+Engine& Component::GetEngine() const { return owner_->GetEngine(); }
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Engine;
 class GameObject;
 class Transform;
 
@@ -21,6 +22,10 @@ public:
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
+    // The engine whose scene holds this component's object: how a behaviour reaches time,
+    // input, random draws, objects and services (`TweenService::Of(gameObject())`), rather
+    // than through a global.
+    Engine& GetEngine() const;
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);

@@ -12,7 +12,7 @@ namespace {
 Engine* g_current = nullptr;
 }
 
-Engine::Engine(const EngineDef& def) : def_(def), random_(def.seed), assets_(std::make_unique<AssetDatabase>()) {
+Engine::Engine(const EngineDef& def) : def_(def), random_(def.seed), assets_(std::make_unique<AssetDatabase>(this)) {
     time_.fixedDeltaTime = def.fixedDeltaTime;
     assets_->RegisterResolver<const Template>([this](std::string_view name) { return templates_.Find(name); });
     SetErrorSink([this](std::string_view phase, std::string_view where, std::string_view what) {

@@ -34,7 +34,10 @@ struct EngineDef {
 };
 
 // The engine's one context: the frame loop and everything it drives. Game code reaches it
-// through Engine::Current(); tests create one per case.
+// through what it works on: a behaviour through its component (Component::GetEngine(),
+// `PhysicsWorld::Of(gameObject())`), a data asset through the engine its database gave it
+// (DataAsset::GetEngine()) or an object it is handed. Current() is the engine's own (the
+// free logging and error calls); tests create one engine per case.
 class Engine {
 public:
     explicit Engine(const EngineDef& def = {});
@@ -42,7 +45,7 @@ public:
     Engine& operator=(const Engine&) = delete;
     ~Engine();
 
-    // The engine created last and still alive, or null.
+    // The engine created last and still alive, or null. Not for game code (see above).
     static Engine* Current();
 
     const EngineDef& Def() const { return def_; }

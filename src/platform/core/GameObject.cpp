@@ -10,6 +10,8 @@ namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string name) : Object(std::move(name)), scene_(&scene), transform_(*this) {}
 
+Engine& GameObject::GetEngine() const { return scene_->GetEngine(); }
+
 GameObject::~GameObject() = default;
 
 void GameObject::SetLayer(int layer) {

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class Engine;
 class Scene;
 class Behaviour;
 
@@ -26,6 +27,8 @@ public:
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
     Scene& GetScene() const { return *scene_; }
+    // The engine of the object's scene (a data asset holding an object reaches it this way).
+    Engine& GetEngine() const;
 
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/core/Engine.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/core/EventLog.h"
 #include "platform/core/GameObject.h"
@@ -22,6 +23,10 @@ std::uint64_t SplitMix(std::uint64_t& state) {
 Ref<Object> GuardOfTransform(Transform& t) { return Ref<Object>(static_cast<Object*>(&t.gameObject())); }
 
 }  // namespace
+
+TweenService* TweenService::Of(const GameObject& object) { return Of(object.GetEngine()); }
+
+TweenService* TweenService::Of(const Engine& engine) { return engine.GetService<TweenService>(); }
 
 TweenService::TweenService(Time& time, std::uint64_t seed, TweenCapacity capacity) : time_(time), seedState_(seed) {
     Reserve(capacity.tweens, capacity.sequences);

@@ -18,6 +18,8 @@
 
 namespace engine {
 
+class Engine;
+
 struct Time;
 
 // How many tweens and sequences the service holds slots for before anything asks.
@@ -47,6 +49,12 @@ public:
     ~TweenService() override;
     TweenService(const TweenService&) = delete;
     TweenService& operator=(const TweenService&) = delete;
+
+    // The tween service of the object's engine, or null when the engine runs without one
+    // (some tests). A behaviour asks with its own object; a data asset with an object it
+    // holds, or through the engine it was given (DataAsset::GetEngine).
+    static TweenService* Of(const GameObject& object);
+    static TweenService* Of(const Engine& engine);
 
     // ---- Creation. Every call returns a handle to a tween that starts playing at the next
     // update (or waits paused when def.paused). The start value is read when the tween first
