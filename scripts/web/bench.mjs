@@ -1,9 +1,10 @@
 // Measures the browser build against the desktop one on this machine, side by side in one run:
 //  - the download: the page, the script, the WebAssembly and the packed assets, raw and gzipped;
 //  - start-up: from the page's start to the first frame drawn, in headless Chromium;
-//  - frame time: the same replay played headless (fixed frame time, nothing drawn but what a
-//    screenshot needs) by build-web/ in the browser and by build/plumazo, for level 1 and for
-//    the level whose replay costs the desktop most per frame; the browser/desktop ratio;
+//  - frame time: the same replay played headless (fixed frame time, nothing drawn) by build-web/
+//    in the browser and by build/plumazo, for level 1 and for the level whose replay costs the
+//    desktop most per frame; the browser/desktop ratio. Start-up and loading the level are taken
+//    out: a run of the same level that quits at once is timed too and subtracted;
 //  - the windowed frame in the browser: the time inside the browser's frame callback (update and
 //    drawing through WebGL) over a few seconds of level 1.
 //   node scripts/web/bench.mjs [--all-levels]     (after scripts/web/build.sh and ./run's build/)
@@ -31,8 +32,8 @@ function frames(output) {
   return quit ? quit.frame : 0;
 }
 
-// Milliseconds per frame of a headless replay on the desktop (best of three runs).
-function desktopFrame(replay) {
+// Milliseconds and frames of a headless run of a script on the desktop (best of three runs).
+function desktopRun(replay) {
   const work = mkdtempSync(path.join(tmpdir(), 'plumazo-bench-'));
   try {
     const script = path.join(work, 'script.jsonl');
@@ -49,13 +50,20 @@ function desktopFrame(replay) {
       n = frames(out.toString().split('\n'));
       best = Math.min(best, ms);
     }
-    return { ms: best / Math.max(n, 1), frames: n, total: best };
+    return { frames: n, total: best };
   } finally {
     rmSync(work, { recursive: true, force: true });
   }
 }
 
-async function browserFrame(page, base, replay) {
+const quitAtOnce = (replay) => ({ header: replay.header, script: '{"quit": true}' });
+// Milliseconds per frame of play: the replay less a run that only starts and loads the level.
+function perFrame(run, base) {
+  return { ms: (run.total - base.total) / Math.max(run.frames - base.frames, 1), frames: run.frames };
+}
+const desktopFrame = (replay) => perFrame(desktopRun(replay), desktopRun(quitAtOnce(replay)));
+
+async function browserRun(page, base, replay) {
   let best = Infinity;
   let n = 0;
   for (let i = 0; i < 3; ++i) {
@@ -67,7 +75,11 @@ async function browserFrame(page, base, replay) {
     n = frames(timing.output);
     best = Math.min(best, timing.main);
   }
-  return { ms: best / Math.max(n, 1), frames: n, total: best };
+  return { frames: n, total: best };
+}
+
+async function browserFrame(page, base, replay) {
+  return perFrame(await browserRun(page, base, replay), await browserRun(page, base, quitAtOnce(replay)));
 }
 
 async function main() {
@@ -109,7 +121,7 @@ async function main() {
     const ready = Math.min(...starts.map((t) => t.ready));
     console.log(`start-up: program ready after ${ready.toFixed(0)} ms, first frame after ${first.toFixed(0)} ms (best of 3)`);
 
-    console.log('headless replay, ms per frame (best of 3):');
+    console.log('headless replay, ms per frame of play (best of 3, start-up and level load taken out):');
     for (const [label, file] of [['level 1', files[0]], [`heaviest (${heaviest.file})`, heaviest.file]]) {
       const replay = file === files[0] ? level1 : readReplay(path.join(replays, file));
       const d = desktopFrame(replay);
