@@ -40,7 +40,7 @@ function desktopRun(replay) {
     writeFileSync(script, replay.script);
     let best = Infinity;
     let n = 0;
-    for (let i = 0; i < 3; ++i) {
+    for (let i = 0; i < 5; ++i) {
       const start = process.hrtime.bigint();
       const out = execFileSync(desktop, ['--headless', '--scene', 'Juego', '--variant', String(replay.header.variant),
         '--level', String(replay.header.level), '--seed', String(replay.header.seed), '--script', script,
@@ -59,19 +59,23 @@ function desktopRun(replay) {
 const quitAtOnce = (replay) => ({ header: replay.header, script: '{"quit": true}' });
 // Milliseconds per frame of play: the replay less a run that only starts and loads the level.
 function perFrame(run, base) {
-  return { ms: (run.total - base.total) / Math.max(run.frames - base.frames, 1), frames: run.frames };
+  return { ms: (run.total - base.total) / Math.max(run.frames - base.frames, 1), frames: run.frames,
+    total: run.total, base: base.total };
 }
 const desktopFrame = (replay) => perFrame(desktopRun(replay), desktopRun(quitAtOnce(replay)));
 
 async function browserRun(page, base, replay) {
   let best = Infinity;
   let n = 0;
-  for (let i = 0; i < 3; ++i) {
+  for (let i = 0; i < 5; ++i) {
     const query = new URLSearchParams({ scene: 'Juego', variant: replay.header.variant, level: replay.header.level,
-      seed: replay.header.seed, events: '-', 'log-level': 'off', 'data-dir': '/tmp/bench' + i,
+      seed: replay.header.seed, events: '/tmp/events.jsonl', 'log-level': 'off', 'data-dir': '/tmp/bench' + i,
       'script-text': replay.script });
+    // The event log goes to a file: printed, each line would cross to the console and cost more
+    // than the frame that logged it.
     await runProgram(page, base, 'headless&' + query, 600);
-    const timing = await page.evaluate(() => ({ main: Module.timings.main, output: Module.output.slice() }));
+    const timing = await page.evaluate(() => ({ main: Module.timings.main,
+      output: FS.readFile('/tmp/events.jsonl', { encoding: 'utf8' }).split('\n') }));
     n = frames(timing.output);
     best = Math.min(best, timing.main);
   }
@@ -121,13 +125,14 @@ async function main() {
     const ready = Math.min(...starts.map((t) => t.ready));
     console.log(`start-up: program ready after ${ready.toFixed(0)} ms, first frame after ${first.toFixed(0)} ms (best of 3)`);
 
-    console.log('headless replay, ms per frame of play (best of 3, start-up and level load taken out):');
+    console.log('headless replay, ms per frame of play (best of 5, start-up and level load taken out):');
     for (const [label, file] of [['level 1', files[0]], [`heaviest (${heaviest.file})`, heaviest.file]]) {
       const replay = file === files[0] ? level1 : readReplay(path.join(replays, file));
       const d = desktopFrame(replay);
       const b = await browserFrame(page, base, replay);
       console.log(`  ${label.padEnd(28)} desktop ${d.ms.toFixed(3)}  browser ${b.ms.toFixed(3)}  ` +
-        `ratio ${(b.ms / d.ms).toFixed(2)}  (${d.frames} frames)`);
+        `ratio ${(b.ms / d.ms).toFixed(2)}  (${d.frames} frames; whole runs ${d.total.toFixed(0)} / ` +
+        `${b.total.toFixed(0)} ms, quitting at once ${d.base.toFixed(0)} / ${b.base.toFixed(0)} ms)`);
     }
 
     // The windowed game in the page: time inside the frame callback over 4 s of level 1.
