@@ -67,6 +67,18 @@ async function main() {
     check(shown.code === 0 && record && record.score && record.score[header.level] === header.score,
       `after a reload the saves hold the level's best score ${header.score}`);
 
+    // 2b. A damaged save is kept aside and reported, and the game goes on, as on the desktop.
+    await page.evaluate(async () => {
+      FS.writeFile('/data/NivelesJuego1.json', '{"score": [5');
+      Module.persistFiles();
+      await Module.filesPersisted();
+    });
+    const damaged = await runProgram(page, base, 'headless&' + new URLSearchParams({ scene: 'Juego', variant: 0,
+      level: 0, events: '-', 'log-level': 'error', 'script-text': '{"wait": 0.5}' }), 60);
+    const fault = events(damaged.output).find((e) => e.event === 'save_damaged');
+    check(damaged.code === 0 && fault && /NivelesJuego1/.test(JSON.stringify(fault)),
+      `a damaged save is reported and play goes on (${JSON.stringify(fault)})`);
+
     // 3. The game as a player opens it, landscape then portrait.
     for (const [w, h] of [[2340, 1080], [1080, 2340]]) {
       await page.setViewportSize({ width: w, height: h });
