@@ -38,6 +38,7 @@
 #include "app/ScriptRunner.h"
 #include "audio/AudioManagerSO.h"
 #include "content/Content.h"
+#include "content/ResetGameStatics.h"
 #include "content/SceneIndices.h"
 #include "core/EstadoJuegos.h"
 #include "core/SingletonManager.h"
@@ -136,29 +137,12 @@ public:
     }
 };
 
-// The game keeps some state in statics; each level is played as in a fresh process.
-void OlvidarEstaticos() {
-    Camara::ResetStatics();
-    Honda::ResetStatics();
-    PoolPersonajeSO::ResetStatics();
-    AudioManagerSO::ResetStatics();
-    EstadoJuegos::ResetStatics();
-    SingletonManager::ResetStatics();
-    TipoDeJuego::ResetStatics();
-    LevelManagerSO::ResetStatics();
-    RutinasNivel::ResetStatics();
-    DatosSO::ResetStatics();
-    HudCoins::ResetStatics();
-    ScoreSO::ResetStatics();
-    UIManagerJuego::ResetStatics();
-}
-
 // The game as the headless runner builds it, on one level, with coins in the save for the shop.
 class Partida {
 public:
     // `dibujar`: every frame is drawn, as on a phone; otherwise only the game's own work runs.
     Partida(const Jugada& jugada, bool dibujar) : dibujar_(dibujar), nivel_(jugada.variant * 100 + jugada.level) {
-        OlvidarEstaticos();
+        content::ResetGameStatics();  // each level is played as in a fresh process
         carpeta_ = std::filesystem::temp_directory_path() /
                    ("plumazo-bench-" + std::to_string(getpid()) + "-" + std::to_string(jugada.variant));
         std::filesystem::remove_all(carpeta_);

@@ -149,22 +149,27 @@ def arc_pt(cx, cy, r, deg):
     return (cx + r * math.cos(a), cy - r * math.sin(a))
 
 
-def write(rel, w, h, body, defs="", pivot=None, note=""):
+def write(rel, w, h, body, defs="", pivot=None, note="", border=None):
     """Write assets/sprites/<rel> with a viewBox of w x h design units.
     `pivot` is (x, y) in design units from the top left (default: the centre); `note` goes into the
-    sprite table of docs/art.md (collider, placement)."""
+    sprite table of docs/art.md (collider, placement). `border` (left, bottom, right, top, design
+    units) is the part a sliced image keeps at its size while it stretches the middle."""
     if isinstance(body, (list, tuple)):
         body = "".join(body)
     full = os.path.join(ROOT, rel)
     side = os.path.splitext(full)[0] + ".sprite.json"
     centre = pivot is None or (abs(pivot[0] - w / 2) < 1e-6 and abs(pivot[1] - h / 2) < 1e-6)
-    if centre:
+    if centre and not border:
         if os.path.exists(side):
             os.remove(side)
     else:
         os.makedirs(os.path.dirname(full), exist_ok=True)
+        fx, fy = (0.5, 0.5) if centre else (round(pivot[0] / w, 4), round(1 - pivot[1] / h, 4))
+        sidecar = {"pivot": [fx, fy]}
+        if border:
+            sidecar["border"] = list(border)
         with open(side, "w") as f:
-            json.dump({"pivot": [round(pivot[0] / w, 4), round(1 - pivot[1] / h, 4)]}, f)
+            json.dump(sidecar, f)
             f.write("\n")
     os.makedirs(os.path.dirname(full), exist_ok=True)
     text = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %s %s">\n'
@@ -175,7 +180,7 @@ def write(rel, w, h, body, defs="", pivot=None, note=""):
     with open(full, "w") as f:
         f.write(text)
     WRITTEN.append({"name": os.path.splitext(rel)[0], "w": w, "h": h,
-                    "pivot": None if centre else pivot, "note": note})
+                    "pivot": None if centre else pivot, "note": note, "border": border})
 
 
 def wave_path(w, base, terms, bottom, step=8):

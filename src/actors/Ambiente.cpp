@@ -8,6 +8,7 @@
 #include "level/FondosSpritesSO.h"
 #include "level/LevelManagerSO.h"
 #include "level/NivelesSo.h"
+#include "menus/MenuUIMapasSO.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/core/EventLog.h"
@@ -115,6 +116,10 @@ void Ambiente::Update() {
     // Real time: the grass keeps swaying through pauses and slow motion.
     _time = TiempoEnBucle(_time, GetEngine().GetTime().unscaledDeltaTime, tiempo, longitud);
     if (_shadersSo) _shadersSo->SetFloatIndex(kEntradaTiempo, _time);
+}
+
+void Ambiente::Execute() {
+    if (_menuUIMapasSO) CambiarFondoYSplineShape(_menuUIMapasSO->IndexMapaBoton());
 }
 
 void Ambiente::Next() {

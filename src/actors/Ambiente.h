@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "core/IListenerExecute.h"
 #include "core/IListenerNext.h"
 #include "core/IlistenerBack.h"
 #include "platform/core/Behaviour.h"
@@ -15,6 +16,7 @@ class SplineShape;
 class SpriteRenderer;
 }  // namespace engine
 class LevelManagerSO;
+class MenuUIMapasSO;
 class ShadersMaterials;
 
 // The scenery behind and around a level: the backdrop, a centred row of grass tiles and one
@@ -28,7 +30,7 @@ class ShadersMaterials;
 // the ground went on there: every frame it leaves a gap where the main camera sees each pond of
 // the current level (read at the start and on every next level), cropping the tiles at the
 // shores. A tile that a pond splits in two lends its second piece to one of `_grassPiezas`.
-class Ambiente : public engine::Behaviour, public IListenerNext, public IlistenerBack {
+class Ambiente : public engine::Behaviour, public IListenerExecute, public IListenerNext, public IlistenerBack {
 public:
     static constexpr int kTiposDeParticulas = 3;  // indexed by TipoDeParticulas
 
@@ -39,10 +41,13 @@ public:
     std::array<engine::ParticleSystem*, kTiposDeParticulas> _particleSystems{};  // leaves, rain, snow
     ShadersMaterials* _shadersSo = nullptr;
     engine::SplineShape* _splineShapeController = nullptr;  // may be absent: then no terrain style follows
+    MenuUIMapasSO* _menuUIMapasSO = nullptr;  // the map screen of the game, for the map chosen there; may be absent
     float _time = 0.0f;                                     // the looping time value, 0..longitud
     float tiempo = 1.0f;                                    // how fast the time value runs, per second of real time
     float longitud = 1.0f;                                  // where it wraps back to 0, > 0
 
+    // A map was chosen on the map screen: its backdrop, grass, effect and terrain style.
+    void Execute() override;
     // The next level may be on another map: its backdrop, grass and effect, not its terrain style.
     void Next() override;
     // Back to the maps: the first map's look.

@@ -4,6 +4,7 @@
 #include "actors/Honda.h"
 #include "audio/AudioManagerSO.h"
 #include "core/EstadoJuegos.h"
+#include "core/TweenIds.h"
 #include "level/LevelManagerSO.h"
 #include "level/NivelesSo.h"
 #include "platform/core/Engine.h"
@@ -40,12 +41,16 @@ void Camara::Start() {
     engine::TweenService& tweens = *engine::TweenService::Of(gameObject());
     _tweenShake = tweens.ShakeRotation(
         *_transform, {.strength = {3.0f, 0.0f, 3.0f}, .vibrato = 50.0f, .randomness = 90.0f, .fadeOut = true},
-        {.duration = 0.7f, .ease = engine::Ease::Linear, .id = 1, .autoKill = false, .paused = true});
+        {.duration = 0.7f,
+         .ease = engine::Ease::Linear,
+         .id = TweenIds::kSacudidaCamara,
+         .autoKill = false,
+         .paused = true});
     _tweenTime = tweens.TimeScale(0.5f, {.duration = 0.2f,
                                          .ease = engine::Ease::Linear,
                                          .loops = 2,
                                          .loopType = engine::LoopType::Yoyo,
-                                         .id = 2,
+                                         .id = TweenIds::kTiempoCamara,
                                          .autoKill = false,
                                          .paused = true});
     Resetear();

@@ -38,7 +38,7 @@ void ExplosionHabilidad2::Lanzar() {
     _trailRenderer->SetEnabled(true);
     _particulaExplosion->SetActive(false);
     _spriteRenderer->SetEnabled(true);
-    const float escala = HudPoderes::PoderActivo(1) ? 1.3f : 1.0f;
+    const float escala = HudPoderes::PoderActivo(HudPoderes::kPoderGrande) ? 1.3f : 1.0f;
     _transform->SetLocalScale({escala, escala, 0.0f});
     _transform->SetLocalEulerAngles({0.0f, 0.0f, 15.0f});
     _rb->AddForce({-3.0f, -25.0f}, engine::ForceMode2D::Impulse);

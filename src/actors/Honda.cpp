@@ -8,6 +8,7 @@
 #include "audio/AudioManagerSO.h"
 #include "core/EstadoJuegos.h"
 #include "core/TagManager.h"
+#include "core/TweenIds.h"
 #include "persistence/DatosSO.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EventLog.h"
@@ -54,7 +55,8 @@ void Honda::ActualizarPosicionAnchor() {
 
 void Honda::AnimacionHonda() {
     engine::TweenService& tweens = *engine::TweenService::Of(gameObject());
-    _animation = tweens.CreateSequence({.id = kIdWobble, .target = this, .autoKill = false, .paused = true});
+    _animation =
+        tweens.CreateSequence({.id = TweenIds::kBamboleoHonda, .target = this, .autoKill = false, .paused = true});
     for (float angulo : {-10.0f, 10.0f, -5.0f, 5.0f, 0.0f})
         _animation.Append(tweens.LocalRotate(*_rotacionHonda, {0.0f, 0.0f, angulo}, {.duration = 0.15f}));
 }

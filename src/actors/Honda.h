@@ -36,7 +36,6 @@ public:
     static constexpr float kProfundidadPuntero = 10.0f;  // the pointer is read on the world plane
     static constexpr float kRetorno = 0.25f;             // seconds the pouch takes to spring back
     static constexpr float kRotacionCuero = -90.0f;      // the pouch's rest rotation, degrees
-    static constexpr int kIdWobble = 4;
 
     // Authored wiring (set before the object is created); all required.
     engine::Transform* _rotacionHonda = nullptr;    // the frame: wobbles after a launch, leans in a strong pull

@@ -67,7 +67,8 @@ void Personaje::LanzarPersonaje(Vector2 direction, float force) {
     if (PoolPersonajeSO::count < 0) UIManagerJuego::uI->Perdiste();
     CambioDeSprite(kOjoParpadeo);
     // Low gravity floats the character straight; the spin would read as a tumble.
-    if (!HudPoderes::PoderActivo(2)) _rb->AddTorque(-1000.0f / force, engine::ForceMode2D::Force);
+    if (!HudPoderes::PoderActivo(HudPoderes::kPoderGravedad))
+        _rb->AddTorque(-1000.0f / force, engine::ForceMode2D::Force);
     Camara::camara->AumentoLanzar();
     if (UIManagerJuego::uI->tutorialJuego) UIManagerJuego::uI->tutorialJuego->SacarTutorial();
     if (engine::EventsWanted())
@@ -121,7 +122,7 @@ void Personaje::Habilidad() {
     Camara::camara->activador = true;
     StopAllRoutines();
     _scale.Pause();
-    _transform->SetLocalScale(Vector3::One() * (HudPoderes::PoderActivo(1) ? 1.3f : 1.0f));
+    _transform->SetLocalScale(Vector3::One() * (HudPoderes::PoderActivo(HudPoderes::kPoderGrande) ? 1.3f : 1.0f));
     _particulaPoder4->SetActive(false);
     if (engine::EventsWanted()) engine::LogEvent("ability", {{"type", tipoDePersonaje}});
     switch (tipoDePersonaje) {
@@ -208,7 +209,7 @@ void Personaje::Habilidad5() {
                       c->SetEnabled(false);
                   }});
     _pointEffector->SetEnabled(true);
-    const bool grande = HudPoderes::PoderActivo(1);
+    const bool grande = HudPoderes::PoderActivo(HudPoderes::kPoderGrande);
     const float escala = grande ? 2.5f : 1.7f;
     tweens.Scale(*_transform, Vector3(escala, escala, 1.0f),
                  {.duration = 1.3f, .ease = engine::Ease::Linear, .target = this});
@@ -227,7 +228,7 @@ void Personaje::Habilidad6() {
     Dormir();
     _rb->SetVelocity({0.0f, -45.0f});
     _rb->SetMass(_rb->Mass() + 5.0f);
-    const float escala = HudPoderes::PoderActivo(1) ? 1.5f : 1.3f;
+    const float escala = HudPoderes::PoderActivo(HudPoderes::kPoderGrande) ? 1.5f : 1.3f;
     engine::TweenService& tweens = *engine::TweenService::Of(gameObject());
     tweens.Scale(*_transform, Vector3(escala, escala, 1.0f), {.duration = 0.5f, .target = this});
     _transform->SetEulerAngles({0.0f, 0.0f, 90.0f});

@@ -146,9 +146,10 @@ void PoolPersonajeSO::SpawnHabilidad3(Vector2 posicion) {
     }
     proyectil->transform().SetPosition({posicion.x, posicion.y, 0.0f});
     proyectil->transform().SetEulerAngles({});
-    const float escala = HudPoderes::PoderActivo(1) ? 1.7f : 1.0f;
+    const float escala = HudPoderes::PoderActivo(HudPoderes::kPoderGrande) ? 1.7f : 1.0f;
     proyectil->transform().SetLocalScale({escala, escala, 0.0f});
-    proyectil->SetLayer(HudPoderes::PoderActivo(2) ? HudPoderes::kLayerGravedadBaja : kCapaProyectil);
+    proyectil->SetLayer(HudPoderes::PoderActivo(HudPoderes::kPoderGravedad) ? HudPoderes::kLayerGravedadBaja
+                                                                            : kCapaProyectil);
     proyectil->SetActive(true);
     proyectil->GetComponent<engine::Rigidbody2D>()->AddForce({25.0f, 0.0f}, engine::ForceMode2D::Impulse);
     _poolHabilidad3So->EnqueueIndex();

@@ -3,6 +3,12 @@
 #include <cstdint>
 #include <string>
 
+// The game's name, as the player sees it (the window's caption) and as the platform files its
+// per-user data folder under.
+inline constexpr char kGameName[] = "Plumazo";
+// The environment variable that may name the data folder (after --data-dir).
+inline constexpr char kDataDirVariable[] = "PLUMAZO_DATA_DIR";
+
 // What the command line asked of a game run.
 struct AppOptions {
     int width = 1280;

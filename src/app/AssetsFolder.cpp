@@ -1,8 +1,8 @@
 #include "app/AssetsFolder.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
+
+#include "platform/system/Platform.h"
 
 namespace {
 
@@ -23,9 +23,7 @@ engine::Result<std::filesystem::path> FindAssetsFolder(const std::string& explic
         if (IsAssets(env)) return std::filesystem::path(env);
         return R::Failure(std::string("PLUMAZO_ASSETS=") + env + ": not an assets folder (it has no data/ folder)");
     }
-    if (char* base = SDL_GetBasePath()) {
-        const std::filesystem::path exe = base;
-        SDL_free(base);
+    if (const std::filesystem::path exe = engine::ExecutableFolder(); !exe.empty()) {
         for (const auto& candidate : {exe / "assets", exe.parent_path().parent_path() / "assets"})
             if (IsAssets(candidate)) return candidate;
     }

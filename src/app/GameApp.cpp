@@ -1,6 +1,5 @@
 #include "app/GameApp.h"
 
-#include <SDL.h>
 #include <spdlog/spdlog.h>
 
 #include <charconv>
@@ -17,7 +16,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/storage/DataFolder.h"
+<<<<<<< HEAD
 #include "platform/system/FrameLoop.h"
+=======
+#include "platform/system/Platform.h"
+>>>>>>> main
 #include "platform/window/Window.h"
 #include "platform/window/WindowService.h"
 
@@ -42,6 +45,7 @@ void ListScenes(const engine::SceneManager& scenes) {
     for (int index : scenes.Indices()) std::printf("%d %s\n", index, scenes.NameOf(index).c_str());
 }
 
+<<<<<<< HEAD
 // What a run owns. The window outlives the engine: the render service's textures belong to its
 // renderer. Held by the frame loop when the browser drives the frames after RunGame returned.
 struct Session {
@@ -55,6 +59,22 @@ struct Session {
         engine.reset();
         window.reset();
         SDL_Quit();
+=======
+// The windowed loop: measured frame times, frames limited to the target rate.
+// Runs frames at the target rate until the window closes, a quit, or maxSeconds (0: no limit) of unscaled time.
+void RunWindowed(engine::Engine& engine, engine::Window& window, double maxSeconds) {
+    double last = engine::PlatformClock::Seconds();
+    while (!engine.QuitRequested() && window.PumpEvents(engine.GetInput())) {
+        if (maxSeconds > 0 && engine.GetTime().unscaledTime >= maxSeconds) break;
+        const double now = engine::PlatformClock::Seconds();
+        const double delta = now - last;
+        last = now;
+        engine.Frame(static_cast<float>(std::min(delta, 0.25)));
+        const int target = engine.GetTime().targetFrameRate > 0 ? engine.GetTime().targetFrameRate : 60;
+        const double budget = 1.0 / target;
+        const double spent = engine::PlatformClock::Seconds() - now;
+        if (spent < budget) engine::PlatformClock::Sleep(budget - spent);
+>>>>>>> main
     }
 };
 
@@ -101,9 +121,10 @@ int RunGame(const AppOptions& options) {
 
     auto assets = FindAssetsFolder(options.assetsDir);
     if (!assets) return Complain(assets.error(), kBadInput);
-    auto data = engine::DataFolder::Resolve(options.dataDir);
+    auto data = engine::DataFolder::Resolve(options.dataDir, kDataDirVariable, kGameName);
     if (!data) return Complain(data.error(), 1);
 
+<<<<<<< HEAD
     if (SDL_Init(options.headless ? 0 : SDL_INIT_TIMER) != 0) return Complain(std::string("SDL: ") + SDL_GetError(), 1);
     auto session = std::make_shared<Session>();
     engine::WindowDef windowDef;
@@ -114,6 +135,21 @@ int RunGame(const AppOptions& options) {
     auto window = engine::Window::Create(windowDef);
     if (!window) return Complain(window.error(), 1);
     session->window = std::move(*window);
+=======
+    auto platform = engine::PlatformSession::Start(!options.headless);
+    if (!platform) return Complain(platform.error(), 1);
+    int code = 0;
+    {
+        // The window outlives the engine: the render service's textures belong to its renderer.
+        engine::WindowDef windowDef;
+        windowDef.width = options.width;
+        windowDef.height = options.height;
+        windowDef.fullscreen = options.fullscreen;
+        windowDef.headless = options.headless;
+        windowDef.title = kGameName;
+        auto window = engine::Window::Create(windowDef);
+        if (!window) return Complain(window.error(), 1);
+>>>>>>> main
 
     engine::EngineDef def;
     def.seed = options.seed;
@@ -124,6 +160,7 @@ int RunGame(const AppOptions& options) {
     engine::Engine& engine = *session->engine;
     engine::ResetReportedErrors();
 
+<<<<<<< HEAD
     if (!options.events.empty()) {
         std::string error;
         if (!engine.GetEvents().Open(options.events, error)) return Complain(error, kBadInput);
@@ -161,4 +198,53 @@ int RunGame(const AppOptions& options) {
     const int code = runner.Run();
     if (code != 0) std::fprintf(stderr, "plumazo: %s\n", runner.Error().c_str());
     return Finish(engine, code);
+=======
+        if (!options.events.empty()) {
+            std::string error;
+            if (!engine.GetEvents().Open(options.events, error)) return Complain(error, kBadInput);
+        }
+
+        content::Register(engine, **window);
+        if (options.listScenes) {
+            ListScenes(engine.GetScenes());
+            return 0;
+        }
+        int jump = -1;
+        if (!options.scene.empty()) {
+            jump = SceneIndex(engine.GetScenes(), options.scene);
+            if (jump < 0) return Complain("--scene " + options.scene + ": no such scene (see --list-scenes)", kBadInput);
+        }
+        auto problems = engine.GetAssets().LoadFolder(*assets / "data");
+        for (auto& p : content::CheckContent(engine.GetAssets())) problems.push_back(std::move(p));
+        if (!problems.empty()) {
+            for (const auto& p : problems) std::fprintf(stderr, "plumazo: %s\n", p.ToString().c_str());
+            return Complain(std::to_string(problems.size()) + " problem(s) in the game's data", kBadInput);
+        }
+        if (engine::Status prefs = engine.GetPrefs().Open(*data / "prefs.json"); !prefs) spdlog::warn("{}", prefs.error());
+        engine.AddService<engine::WindowService>(**window, engine.GetInput());
+
+        engine.GetEvents().Log("start", {{"seed", options.seed}, {"headless", options.headless},
+                                         {"data_dir", data->string()}});
+        engine.GetScenes().LoadAsync(0, [&engine, &options, jump] {
+            if (jump < 0) return;
+            content::ApplyStartChoice(engine, options.variant, options.level);
+            engine.GetScenes().LoadAsync(jump);
+        });
+
+        if (options.headless) {
+            ScriptRunner runner(engine, window->get(), std::move(steps), options.frameSeconds, options.maxSeconds);
+            code = runner.Run();
+            if (code != 0) std::fprintf(stderr, "plumazo: %s\n", runner.Error().c_str());
+        } else {
+            RunWindowed(engine, **window, options.maxSeconds);
+        }
+        if (code == 0 && engine::ReportedErrorCount() > 0) {
+            std::fprintf(stderr, "plumazo: %d error(s) reported during the run (see the log)\n",
+                         engine::ReportedErrorCount());
+            code = 1;
+        }
+        engine.GetEvents().Log("quit", {{"code", code}});
+    }
+    return code;
+>>>>>>> main
 }

@@ -1,9 +1,6 @@
 #include "app/LevelsCheck.h"
 
-#include <SDL.h>
-
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <memory>
 
@@ -16,6 +13,8 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Sprite.h"
+#include "platform/storage/Files.h"
+#include "platform/system/Platform.h"
 #include "platform/window/Window.h"
 
 namespace {
@@ -47,8 +46,9 @@ int InstanciasRoster(const std::filesystem::path& carpeta) {
     for (auto it = std::filesystem::recursive_directory_iterator(carpeta, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-        std::ifstream in(it->path());
-        const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+        const auto text = engine::Files::ReadAll(it->path());
+        if (!text) continue;
+        const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
         if (!json.is_object() || json.value("type", "") != "PoolPersonajeSO") continue;
         const auto n = json.find("_cantidadInstancias");
         return n != json.end() && n->is_number_integer() ? n->get<int>() : 8;
@@ -64,8 +64,9 @@ int RunLevelsCheck(const std::string& assetsDir, int variant) {
         std::fprintf(stderr, "plumazo levels check: %s\n", assets.error().c_str());
         return 2;
     }
-    if (SDL_Init(0) != 0) {
-        std::fprintf(stderr, "plumazo levels check: SDL: %s\n", SDL_GetError());
+    auto platform = engine::PlatformSession::Start(false);
+    if (!platform) {
+        std::fprintf(stderr, "plumazo levels check: %s\n", platform.error().c_str());
         return 1;
     }
     std::vector<engine::AssetError> faltas;
@@ -82,7 +83,6 @@ int RunLevelsCheck(const std::string& assetsDir, int variant) {
         auto window = engine::Window::Create(windowDef);
         if (!window) {
             std::fprintf(stderr, "plumazo levels check: %s\n", window.error().c_str());
-            SDL_Quit();
             return 1;
         }
         content::Register(engine, **window);
@@ -107,7 +107,6 @@ int RunLevelsCheck(const std::string& assetsDir, int variant) {
         }
         if (!alguno && variant < 0) faltas.push_back({"data/", "", "no level catalogue (juego1/LevelManagerSO.json)"});
     }
-    SDL_Quit();
     for (const engine::AssetError& f : faltas) std::printf("%s\n", f.ToString().c_str());
     if (!faltas.empty()) {
         std::fprintf(stderr, "plumazo levels check: %zu fault(s)\n", faltas.size());

@@ -1,7 +1,5 @@
 #include "app/LevelsSheet.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <unistd.h>
 
 #include <array>
@@ -10,6 +8,7 @@
 #include <memory>
 
 #include "app/AssetsFolder.h"
+#include "platform/render/PixelImage.h"
 #include "tools/GameRunner.h"
 #include "tools/LevelInfo.h"
 
@@ -31,25 +30,22 @@ constexpr std::array<std::array<unsigned char, 5>, 11> kGlyphs = {{
     {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7}, {0, 0, 7, 0, 0},  // '-' last
 }};
 
-struct FreeSurface {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
-
 int Fail(const std::string& message) {
     std::fprintf(stderr, "plumazo levels sheet: %s\n", message.c_str());
     return 2;
 }
 
-void DrawText(SDL_Surface* sheet, int x, int y, const std::string& text, Uint32 colour) {
+constexpr std::uint32_t kFondo = 0x2B2D42;  // the sheet's background
+constexpr std::uint32_t kTinta = 0xF5F1E3;  // the level numbers
+constexpr std::uint32_t kFalta = 0x802020;  // a level that gave no picture
+
+void DrawText(engine::PixelImage& sheet, int x, int y, const std::string& text, std::uint32_t colour) {
     for (char c : text) {
         const auto& glyph = kGlyphs[c == '-' ? 10 : static_cast<size_t>(c - '0')];
         for (int row = 0; row < 5; ++row)
             for (int col = 0; col < 3; ++col)
-                if (glyph[static_cast<size_t>(row)] & (4 >> col)) {
-                    SDL_Rect cell{x + col * kPixel, y + row * kPixel, kPixel, kPixel};
-                    SDL_FillRect(sheet, &cell, colour);
-                }
+                if (glyph[static_cast<size_t>(row)] & (4 >> col))
+                    sheet.Fill(x + col * kPixel, y + row * kPixel, kPixel, kPixel, colour);
         x += 4 * kPixel;
     }
 }
@@ -111,29 +107,27 @@ int RunLevelsSheet(const LevelsSheetOptions& o) {
     }
     const int width = kGap + kColumns * (kThumbWidth + kGap);
     const int height = kGap + rows * (kLabel + kThumbHeight + kGap);
-    Surface sheet(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!sheet) return Fail(std::string("cannot make the sheet: ") + SDL_GetError());
-    SDL_FillRect(sheet.get(), nullptr, SDL_MapRGB(sheet->format, 0x2B, 0x2D, 0x42));
+    auto sheet = engine::PixelImage::Create(width, height);
+    if (!sheet) return Fail("cannot make the sheet: " + sheet.error());
+    sheet->Fill(kFondo);
     int missing = 0;
     for (size_t i = 0; i < cells.size(); ++i) {
         const int x = kGap + places[i].first * (kThumbWidth + kGap);
         const int y = kGap + places[i].second * (kLabel + kThumbHeight + kGap);
-        DrawText(sheet.get(), x, y + (kLabel - 5 * kPixel) / 2,
-                 std::to_string(cells[i].variant + 1) + "-" + std::to_string(cells[i].level + 1),
-                 SDL_MapRGB(sheet->format, 0xF5, 0xF1, 0xE3));
-        SDL_Rect into{x, y + kLabel, kThumbWidth, kThumbHeight};
-        Surface thumb(IMG_Load(cells[i].picture.string().c_str()));
+        DrawText(*sheet, x, y + (kLabel - 5 * kPixel) / 2,
+                 std::to_string(cells[i].variant + 1) + "-" + std::to_string(cells[i].level + 1), kTinta);
+        auto thumb = engine::PixelImage::LoadPng(cells[i].picture);
         if (!thumb) {
             ++missing;
             std::fprintf(stderr, "plumazo levels sheet: game %d level %d gave no picture\n", cells[i].variant,
                          cells[i].level);
-            SDL_FillRect(sheet.get(), &into, SDL_MapRGB(sheet->format, 0x80, 0x20, 0x20));
+            sheet->Fill(x, y + kLabel, kThumbWidth, kThumbHeight, kFalta);
             continue;
         }
-        SDL_BlitScaled(thumb.get(), nullptr, sheet.get(), &into);
+        sheet->DrawScaled(*thumb, x, y + kLabel, kThumbWidth, kThumbHeight);
     }
     std::filesystem::remove_all(work, ec);
-    if (IMG_SavePNG(sheet.get(), o.out.c_str()) != 0) return Fail(o.out + ": " + IMG_GetError());
+    if (engine::Status saved = sheet->SavePng(o.out); !saved) return Fail(saved.error());
     std::fprintf(stderr, "plumazo levels sheet: %zu levels in %s\n", cells.size(), o.out.c_str());
     return missing == 0 ? 0 : 1;
 }

@@ -10,12 +10,33 @@
 #include "platform/core/Scene.h"
 #include "platform/core/ScreenLocator.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "platform/window/Window.h"
 
 namespace {
 
 int FramesFor(float seconds, float frame) { return std::max(1, static_cast<int>(std::lround(seconds / frame))); }
+
+// What a reviewer checks of an interface element besides its rectangle: its label, whether it
+// can be pressed or dragged, a slider's range and value, a picture's sprite and colour.
+void AddWidgets(const engine::GameObject& o, nlohmann::json& object) {
+    if (const auto* text = o.GetComponent<engine::Text>()) object["text"] = text->GetText();
+    if (const auto* button = o.GetComponent<engine::Button>()) object["interactable"] = button->Interactable();
+    if (const auto* slider = o.GetComponent<engine::Slider>()) {
+        object["interactable"] = slider->Interactable();
+        object["slider"] = {{"value", slider->Value()}, {"min", slider->MinValue()}, {"max", slider->MaxValue()}};
+    }
+    if (const auto* image = o.GetComponent<engine::Image>()) {
+        const engine::Color c = image->GetColor();
+        object["sprite"] = image->GetSprite() ? nlohmann::json(image->GetSprite()->Name()) : nlohmann::json();
+        object["color"] = {c.r, c.g, c.b, c.a};
+    }
+}
 
 engine::InputEvent Event(engine::InputEvent::Type type, engine::Vector2 at, int touch = 0) {
     engine::InputEvent e;
@@ -254,6 +275,7 @@ void ScriptRunner::Snapshot() {
             const engine::Vector2 local = rect->LocalMin(), lado = rect->Size();
             const engine::Vector2 min{p.x + local.x * s.x, p.y + local.y * s.y}, size{lado.x * s.x, lado.y * s.y};
             object["rect"] = {min.x, min.y, min.x + size.x, min.y + size.y};
+            AddWidgets(o, object);
         }
         objects.push_back(std::move(object));
     };

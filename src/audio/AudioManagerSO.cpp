@@ -1,4 +1,5 @@
 #include "audio/AudioManagerSO.h"
+#include "core/TweenIds.h"
 
 #include <string>
 
@@ -146,7 +147,7 @@ void AudioManagerSO::BuildPitchDip() {
                                             .ease = engine::Ease::Linear,
                                             .loops = 2,
                                             .loopType = engine::LoopType::Yoyo,
-                                            .id = kIdTweenPitch,
+                                            .id = TweenIds::kPitchEfectos,
                                             .autoKill = false,
                                             .paused = true});
     _tweenAudioEfectos.From(_pitchInicial);

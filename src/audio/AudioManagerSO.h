@@ -43,8 +43,6 @@ public:
     static constexpr const char* SONDIOS_PREFPS = "SonidosVolumen";   // preferences: effects slider
     static constexpr const char* PITCH_EFFECTOS = "PitchEfectos";     // mixer: effects pitch
 
-    static constexpr int kIdTweenPitch = 3;  // the pitch dip's tween id
-
     // The asset in use, published by the start-up; null before.
     static AudioManagerSO* audioManagerSO;
     // The music player; public so that the level flow can fade it. Null before start-up.

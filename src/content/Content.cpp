@@ -7,6 +7,9 @@
 #include "content/GameplayScene.h"
 #include "content/LevelAssets.h"
 #include "content/LevelTemplates.h"
+#include "content/MapasPanel.h"
+#include "content/MenuAssets.h"
+#include "content/MenuScene.h"
 #include "content/PlaceholderScene.h"
 #include "content/PlayAssets.h"
 #include "content/PowersPanel.h"
@@ -19,13 +22,13 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/Engine.h"
-#include "platform/tween/TweenService.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/render/SplineProfile.h"
-#include "platform/render/SpriteAnimation.h"
 #include "platform/physics/Physics2DSettings.h"
 #include "platform/physics/PhysicsMaterial2D.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SplineProfile.h"
+#include "platform/render/SpriteAnimation.h"
+#include "platform/tween/TweenService.h"
 
 namespace content {
 namespace {
@@ -59,6 +62,8 @@ void RegisterAssetTypes(engine::AssetDatabase& assets) {
     RegisterPlayAssets(assets);
     RegisterActorAssets(assets);
     RegisterPowersAssets(assets);
+    RegisterMapasAssets(assets);
+    RegisterMenuAssets(assets);
 }
 
 void Register(engine::Engine& engine, engine::Window& window) {
@@ -84,10 +89,15 @@ void Register(engine::Engine& engine, engine::Window& window) {
     RegisterActorTemplates(engine);
     RegisterGameplayHudTemplates(engine);
     RegisterPowersTemplates(engine);
+    RegisterMapasTemplates(engine);
+    RegisterMenuTemplates(engine);
+    engine.GetScenes().Register(kEscenaMenu, "Menu", BuildMenuScene);
     engine.GetScenes().Register(kEscenaJuego, "Juego", BuildGameplayScene);
     // The engine's own test scene of sprites, text, a button and particles, out of the game's way.
     engine.GetScenes().Register(kEscenaPlaceholder, "Placeholder", BuildPlaceholderScene);
 }
+
+std::vector<engine::AssetError> CheckContent(const engine::AssetDatabase& assets) { return CheckMenuAssets(assets); }
 
 void ApplyStartChoice(engine::Engine& engine, int variant, int level) {
     // As a game button does: the variant first, then its records.
@@ -98,7 +108,7 @@ void ApplyStartChoice(engine::Engine& engine, int variant, int level) {
     // As the level screen does: the level to build, and the world stopped until it is placed.
     if (level >= 0) {
         LevelManagerSO::nivel = level;
-        if (auto* world = engine.GetService<engine::PhysicsWorld>()) world->SetMode(engine::SimulationMode2D::Script);
+        if (auto* world = engine::PhysicsWorld::Of(engine)) world->SetMode(engine::SimulationMode2D::Script);
     }
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/assets/AssetError.h"
+
 namespace engine {
 class AssetDatabase;
 class Engine;
@@ -15,6 +19,10 @@ void Register(engine::Engine& engine, engine::Window& window);
 
 // Registers the data asset types only (what the content tools need to load assets/data/).
 void RegisterAssetTypes(engine::AssetDatabase& assets);
+
+// What is wrong between assets once the data folder has loaded (each asset checks itself as it
+// loads; this checks what one asset must cover of the others). Empty when the content is whole.
+std::vector<engine::AssetError> CheckContent(const engine::AssetDatabase& assets);
 
 // The development shortcut of the command line (--variant, --level): applied just before the
 // jump to the requested scene. Negative values leave the game's choice alone.

@@ -2,8 +2,10 @@
 #include "content/Variante.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "actors/AmbientMenuPrincipal.h"
 #include "actors/Ambiente.h"
 #include "actors/LineRenderOffsetTime.h"
 #include "actors/ShadersMaterials.h"
@@ -11,10 +13,12 @@
 #include "core/TipoDeJuego.h"
 #include "level/FondosSpritesSO.h"
 #include "level/LevelManagerSO.h"
+#include "menus/MenuUIMapasSO.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Sprite.h"
@@ -170,7 +174,46 @@ void RelojLaser(engine::Scene& scene, engine::AssetDatabase& assets) {
     o->SetActive(true);
 }
 
+// The menu's camera: still, looking at the scenery from where a level's camera rests, with the
+// grass row low on the screen, under the main menu's panels.
+constexpr float kMenuCamaraY = 0.4f;
+constexpr float kMenuCamaraZ = -10.0f;
+constexpr float kMenuMedioAlto = 5.8f;  // half the height seen on the level's plane
+constexpr float kMenuGrados = 57.29578f;
+
+void CamaraMenu(engine::Scene& scene) {
+    engine::GameObject* o = scene.CreateObject("Main Camera");
+    o->transform().SetPosition({kCentroX, kMenuCamaraY, kMenuCamaraZ});
+    engine::CameraDef camara;
+    camara.fieldOfView = 2.0f * std::atan(kMenuMedioAlto / -kMenuCamaraZ) * kMenuGrados;
+    o->AddComponent<engine::Camera>(camara);
+}
+
 }  // namespace
+
+Ambiente* BuildEscenarioMenu(engine::Scene& scene) {
+    engine::AssetDatabase& assets = scene.GetEngine().GetAssets();
+    CamaraMenu(scene);
+    auto* catalogo = assets.Get<LevelManagerSO>(Variante() + "/LevelManagerSO");
+    if (!catalogo || catalogo->Mapas() == 0) return nullptr;
+    engine::GameObject* raiz = scene.CreateObject("Ambiente");
+    raiz->transform().SetPosition({kCentroX, 0.0f, 0.0f});
+    raiz->SetActive(false);
+    auto* ambiente = raiz->AddComponent<Ambiente>();
+    ambiente->_fondo = Fondo(scene, raiz->transform(), catalogo->fondosSpritesSO.front());
+    ambiente->_grassSprite = Grass(scene, raiz->transform(), kTilesGrass);
+    ambiente->_levelManagerSO = catalogo;
+    ambiente->_particleSystems = {Hojas(scene, raiz->transform()), Lluvia(scene, raiz->transform()),
+                                  Nieve(scene, raiz->transform())};
+    // Its entry 0 drives nothing: the clock below sways the menu's grass.
+    ambiente->_shadersSo = assets.Get<ShadersMaterials>(Variante() + "/ShadersMenu");
+    auto* reloj = raiz->AddComponent<AmbientMenuPrincipal>();
+    reloj->_shadersSo = assets.Get<ShadersMaterials>(Variante() + "/ShadersMenuPrincipal");
+    reloj->tiempo = kTiempo;
+    reloj->longitud = kLongitud;
+    raiz->SetActive(true);
+    return ambiente;
+}
 
 void BuildEscenario(engine::Scene& scene, ControladorEventos& eventos) {
     engine::AssetDatabase& assets = scene.GetEngine().GetAssets();
@@ -186,6 +229,7 @@ void BuildEscenario(engine::Scene& scene, ControladorEventos& eventos) {
     ambiente->_grassSprite = Grass(scene, raiz->transform(), kTilesGrass);
     ambiente->_grassPiezas = Grass(scene, raiz->transform(), kPiezasGrass);
     ambiente->_levelManagerSO = catalogo;
+    ambiente->_menuUIMapasSO = assets.Get<MenuUIMapasSO>(Variante() + "/MenuUIMapasSoJuego");
     ambiente->_particleSystems = {Hojas(scene, raiz->transform()), Lluvia(scene, raiz->transform()),
                                   Nieve(scene, raiz->transform())};
     ambiente->_shadersSo = assets.Get<ShadersMaterials>(Variante() + "/ShadersAmbiente");

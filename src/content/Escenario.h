@@ -3,6 +3,7 @@
 namespace engine {
 class Scene;
 }
+class Ambiente;
 class ControladorEventos;
 
 namespace content {
@@ -13,5 +14,11 @@ namespace content {
 // Call once while building the scene, after the event driver exists; without a level catalogue
 // for the chosen game it builds nothing.
 void BuildEscenario(engine::Scene& scene, ControladorEventos& eventos);
+
+// The menu scene's scenery: the same backdrop, grass row and weather, showing map 0 until a map
+// is chosen, with a still camera framing it and the main menu's clock (AmbientMenuPrincipal)
+// swaying its grass. Returns its `Ambiente`, which the map and level screens tell about the
+// chosen map; null (nothing built) without a level catalogue for the chosen game.
+Ambiente* BuildEscenarioMenu(engine::Scene& scene);
 
 }  // namespace content

@@ -385,7 +385,7 @@ void BuildGameplayHud(engine::Scene& scene) {
     h.ui = flujo->AddComponent<UIManagerJuego>();
     h.ui->_controladorEventos = eventos;
     h.ui->_eventSystem = scene.CreateObject("EventSystem")->AddComponent<engine::UIInputHandler>();
-    h.ui->_sceneIndex = kEscenaSeleccionJuego;
+    h.ui->_sceneIndex = kEscenaMenu;
     h.ui->_poolEnemigosSO = assets.Get<PoolEnemigosSO>(Variante() + "/pools/PoolEnemigosSoJuego");
     h.ui->_tweenIDSo1 = assets.Get<TweenIDSo>("TweenIDSoNivel");
     h.ui->_tweenIDSoGeneric = assets.Get<TweenIDSo>("TweenIDSoGeneric");

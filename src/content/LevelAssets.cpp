@@ -4,6 +4,7 @@
 #include "level/BloquesSo.h"
 #include "level/FondosSpritesSO.h"
 #include "level/GlobosSo.h"
+#include "level/LevelGeneratorRecord.h"
 #include "level/LevelManagerSO.h"
 #include "level/NivelesSo.h"
 #include "level/ObjectPoolingSo.h"
@@ -12,18 +13,17 @@
 #include "level/PoolBloquesSO.h"
 #include "level/PoolEdgeColliders2DSO.h"
 #include "level/PoolEnemigosSO.h"
+#include "level/PoolGameObjectsGenericSO.h"
 #include "level/PoolGlobosSO.h"
 #include "level/PoolGrassInteractiveSO.h"
 #include "level/PoolLimitesSO.h"
 #include "level/PoolObjectosExtrasSO.h"
+#include "level/PoolParticulasSo.h"
 #include "level/PoolSplineShapesSO.h"
 #include "level/PoolTanquesExplosivosSO.h"
-#include "level/PoolGameObjectsGenericSO.h"
-#include "level/PoolParticulasSo.h"
 #include "level/TiposDeEnemigosSo.h"
 #include "level/TiposDeGrassInteractive.h"
 #include "platform/assets/AssetDatabase.h"
-#include "tools/LevelGeneratorRecord.h"
 
 namespace content {
 

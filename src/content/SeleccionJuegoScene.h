@@ -6,10 +6,9 @@ class Scene;
 
 namespace content {
 
-// Scene 0: the start-up object and one button per game variant.
+// Scene 0: the start-up object, then the choice of game over the meadow: a panel per game with
+// its character and its play button, the quit control at the top left and the options at the top
+// right; on a fresh install the privacy consent stands in place of all that until accepted.
 void BuildSeleccionJuegoScene(engine::Scene& scene);
-
-// The gameplay scene until the level is built there: its event driver and the backdrop.
-void BuildJuegoProvisionalScene(engine::Scene& scene);
 
 }  // namespace content

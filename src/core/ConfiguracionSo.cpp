@@ -3,6 +3,7 @@
 #include "platform/assets/AssetReader.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/storage/Preferences.h"
 #include "platform/tween/TweenService.h"
 
 void ConfiguracionSo::Load(engine::AssetReader& reader) {
@@ -18,8 +19,21 @@ void ConfiguracionSo::Validate(std::vector<std::string>& problems) const {
     if (_cantidadSecuenciasInicial < 0) problems.push_back("_cantidadSecuenciasInicial: must not be negative");
 }
 
-void ConfiguracionSo::TargetFrame(int index) const {
-    GetEngine()->GetTime().targetFrameRate = _targetFrameRate.at(static_cast<std::size_t>(index));
+void ConfiguracionSo::TargetFrame(int index) const { TargetFrame(*GetEngine(), index); }
+
+void ConfiguracionSo::TargetFrame(engine::Engine& engine, int index) const {
+    const int fps = _targetFrameRate.at(static_cast<std::size_t>(index));
+    engine.GetTime().targetFrameRate = fps;
+    engine.GetEvents().Log("frame_rate", {{"fps", fps}, {"index", index}});
+}
+
+int ConfiguracionSo::FrameRateGuardado(const engine::Preferences& prefs) {
+    const int index = prefs.GetInt(kPreferenciaFrameRate, kFrameRatePorDefecto);
+    return index >= 0 && index < kFrameRates ? index : kFrameRatePorDefecto;
+}
+
+void ConfiguracionSo::AplicarFrameRateGuardado(engine::Engine& engine) const {
+    TargetFrame(engine, FrameRateGuardado(engine.GetPrefs()));
 }
 
 void ConfiguracionSo::IniciarAwake() {

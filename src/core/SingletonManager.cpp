@@ -18,9 +18,12 @@ void SingletonManager::Awake() {
     if (_cargado) return;
     TipoDeJuego::TipoDeJuegoSet(TipoDeJuegoEnum::Juego1);
     if (IAudioManagerSo* audio = Audio(_audioManagerSO)) audio->PublicarAudioManager();
-    if (_configuracionSo) _configuracionSo->IniciarAwake();
-    if (_datosSO) _datosSO->CargarDatos();
     engine::Engine& engine = GetEngine();
+    if (_configuracionSo) {
+        _configuracionSo->IniciarAwake();
+        _configuracionSo->AplicarFrameRateGuardado(engine);
+    }
+    if (_datosSO) _datosSO->CargarDatos();
     if (_ads) engine.Instantiate(*_ads);
     // The transition object makes itself persistent and publishes itself when it is created.
     if (_prefapTransicionScena) engine.Instantiate(*_prefapTransicionScena);

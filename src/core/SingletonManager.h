@@ -12,7 +12,7 @@ class DatosSO;
 
 // The once-per-run start-up, placed in the first scene (and tolerated in others). It runs
 // before every other behaviour of its scene: on creation it selects Juego1, publishes the audio
-// manager, applies the configuration, loads the shared record and clones the two objects that
+// manager, applies the configuration and the stored frame rate, loads the shared record and clones the two objects that
 // live for the whole run (advertising, scene transition); before the first frame it starts the
 // audio. When its scene is loaded again later in the run it does nothing at all.
 class SingletonManager : public engine::Behaviour {

@@ -26,6 +26,7 @@ class TransicionEscenas : public engine::Behaviour {
 public:
     // The instance, published when it is created; null before the start-up and after it goes.
     static inline TransicionEscenas* transicionEscenas = nullptr;
+    static void ResetStatics() { transicionEscenas = nullptr; }
 
     // Authored by the template. The curtain, the overlay holding it (shown only during a
     // transition) and the tweens spared at the start of each transition.

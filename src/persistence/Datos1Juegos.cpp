@@ -22,7 +22,9 @@ void Datos1Juegos::CargarArchivo() {
 }
 
 void Datos1Juegos::GuardarDatos() const {
-    SaveFile::Save(kRecord, _pathBinary, RecordBinary::EncodeData1(_data1));
+    // A failed write is reported (event and warning) and the file keeps its old content;
+    // play goes on with the record in memory, which the next save tries again.
+    static_cast<void>(SaveFile::Save(kRecord, _pathBinary, RecordBinary::EncodeData1(_data1)));
 }
 
 void Datos1Juegos::ResetearValores() { _data1 = {}; }

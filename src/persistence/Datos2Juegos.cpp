@@ -94,5 +94,7 @@ void Datos2Juegos::CopyFrom(const ::Data2& stored) {
 }
 
 void Datos2Juegos::GuardarDatos() const {
-    SaveFile::Save(kRecord, _pathBinary, RecordBinary::EncodeData2(_data2));
+    // A failed write is reported (event and warning) and the file keeps its old content;
+    // play goes on with the record in memory, which the next save tries again.
+    static_cast<void>(SaveFile::Save(kRecord, _pathBinary, RecordBinary::EncodeData2(_data2)));
 }

@@ -103,5 +103,7 @@ void Datos3Juegos::GuardaNivelesDatos(const std::vector<bool>& coleccionables) {
 
 void Datos3Juegos::Guardar() const {
     const std::string text = RecordJson::EncodeData3(_data3);
-    SaveFile::Save(kRecord, _path, std::string_view(text));
+    // A failed write is reported (event and warning) and the file keeps its old content;
+    // play goes on with the record in memory, which the next save tries again.
+    static_cast<void>(SaveFile::Save(kRecord, _path, std::string_view(text)));
 }

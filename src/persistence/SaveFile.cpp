@@ -9,12 +9,16 @@ namespace {
 
 std::string FileName(const std::filesystem::path& path) { return path.filename().string(); }
 
+// The n-th damaged copy of `path` (from 1): "<path>.damaged", then "<path>.damaged.2", ...
+std::filesystem::path DamagedCopy(const std::filesystem::path& path, int n) {
+    return n == 1 ? path.string() + ".damaged" : path.string() + ".damaged." + std::to_string(n);
+}
+
 // Whether a damaged copy with these very bytes was already kept: a damaged file that no save
 // has replaced yet is found again at the next start, and one copy of it is enough.
 bool AlreadyKept(const std::filesystem::path& path, const std::string& bytes) {
     for (int n = 1;; ++n) {
-        const std::filesystem::path aside =
-            n == 1 ? path.string() + ".damaged" : path.string() + ".damaged." + std::to_string(n);
+        const std::filesystem::path aside = DamagedCopy(path, n);
         if (!engine::Files::Exists(aside)) return false;
         auto kept = engine::Files::ReadAll(aside);
         if (kept && *kept == bytes) return true;
@@ -36,9 +40,9 @@ std::optional<std::string> SaveFile::Read(std::string_view record, const std::fi
 }
 
 std::filesystem::path SaveFile::DamagedName(const std::filesystem::path& path) {
-    std::filesystem::path aside = path.string() + ".damaged";
-    for (int n = 2; engine::Files::Exists(aside); ++n) aside = path.string() + ".damaged." + std::to_string(n);
-    return aside;
+    int n = 1;
+    while (engine::Files::Exists(DamagedCopy(path, n))) ++n;
+    return DamagedCopy(path, n);
 }
 
 void SaveFile::SetAside(std::string_view record, const std::filesystem::path& path, const std::string& reason) {
@@ -55,20 +59,21 @@ void SaveFile::SetAside(std::string_view record, const std::filesystem::path& pa
     engine::LogEvent("save_damaged", {{"record", record}, {"file", FileName(path)}, {"reason", reason}});
 }
 
-bool SaveFile::Save(std::string_view record, const std::filesystem::path& path, std::string_view bytes) {
+engine::Status SaveFile::Save(std::string_view record, const std::filesystem::path& path, std::string_view bytes) {
     engine::Status written = engine::Files::WriteAtomic(path, bytes);
     if (!written) return Failed(record, path, written.error());
     engine::LogEvent("save", {{"record", record}, {"file", FileName(path)}});
-    return true;
+    return engine::Status::Success();
 }
 
-bool SaveFile::Save(std::string_view record, const std::filesystem::path& path, const engine::Result<std::string>& bytes) {
+engine::Status SaveFile::Save(std::string_view record, const std::filesystem::path& path,
+                              const engine::Result<std::string>& bytes) {
     if (!bytes) return Failed(record, path, bytes.error());
     return Save(record, path, std::string_view(*bytes));
 }
 
-bool SaveFile::Failed(std::string_view record, const std::filesystem::path& path, const std::string& reason) {
+engine::Status SaveFile::Failed(std::string_view record, const std::filesystem::path& path, const std::string& reason) {
     spdlog::warn("save {} ({}): {}; the file keeps its previous content", record, path.string(), reason);
     engine::LogEvent("save_failed", {{"record", record}, {"file", FileName(path)}, {"reason", reason}});
-    return false;
+    return engine::Status::Failure(path.filename().string() + ": " + reason);
 }

@@ -34,10 +34,11 @@ public:
     }
 
     // Replaces the file with `bytes`. Logs `save`, or `save_failed` with a warning when the
-    // folder cannot be written (the file keeps its previous content). False on failure.
-    static bool Save(std::string_view record, const std::filesystem::path& path, std::string_view bytes);
+    // folder cannot be written (the file keeps its previous content); the failure says why.
+    static engine::Status Save(std::string_view record, const std::filesystem::path& path, std::string_view bytes);
     // The same for bytes that may have failed to encode (reported like a failed write).
-    static bool Save(std::string_view record, const std::filesystem::path& path, const engine::Result<std::string>& bytes);
+    static engine::Status Save(std::string_view record, const std::filesystem::path& path,
+                               const engine::Result<std::string>& bytes);
 
     // The name a damaged copy of `path` goes to: the first of "<path>.damaged",
     // "<path>.damaged.2", ... that does not exist yet.
@@ -46,6 +47,6 @@ public:
 private:
     // The file's bytes; nothing when it is missing or unreadable (the latter set aside).
     static std::optional<std::string> Read(std::string_view record, const std::filesystem::path& path);
-    static bool Failed(std::string_view record, const std::filesystem::path& path, const std::string& reason);
+    static engine::Status Failed(std::string_view record, const std::filesystem::path& path, const std::string& reason);
     static void SetAside(std::string_view record, const std::filesystem::path& path, const std::string& reason);
 };

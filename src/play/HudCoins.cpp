@@ -1,4 +1,5 @@
 #include "play/HudCoins.h"
+#include "core/TweenIds.h"
 
 #include <string>
 
@@ -31,8 +32,8 @@ void HudCoins::Start() {
                              .paused = true,
                              .unscaledTime = true});
     };
-    _tweenCoins = pop(*_imagenCoin, kTweenCoins);
-    _tweenDiamantes = pop(*_imagenDiamantes, kTweenDiamantes);
+    _tweenCoins = pop(*_imagenCoin, TweenIds::kPopCoins);
+    _tweenDiamantes = pop(*_imagenDiamantes, TweenIds::kPopDiamantes);
 }
 
 void HudCoins::ActualizarTextos() {

@@ -19,8 +19,6 @@ class HudCoinsSO;
 // The pops run on unscaled time, so they also play while a shop has stopped time.
 class HudCoins : public engine::Behaviour, public IListenerButtonNext, public IListenerNext, public IListenerReset {
 public:
-    static constexpr int kTweenCoins = 6;
-    static constexpr int kTweenDiamantes = 7;
     static constexpr float kTiempoBarra = 0.3f;
 
     // The instance of the scene shown last.

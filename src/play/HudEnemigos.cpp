@@ -1,4 +1,5 @@
 #include "play/HudEnemigos.h"
+#include "core/TweenIds.h"
 
 #include <string>
 
@@ -16,7 +17,7 @@ void HudEnemigos::Start() {
                                         {.duration = 0.1f,
                                          .loops = 2,
                                          .loopType = engine::LoopType::Yoyo,
-                                         .id = kTweenId,
+                                         .id = TweenIds::kPulsoEnemigos,
                                          .autoKill = false,
                                          .paused = true});
     CantidadRestanteEnemigos();

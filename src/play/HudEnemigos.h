@@ -13,8 +13,6 @@ class Text;
 // level's layout at the start, on the next level and on a restart.
 class HudEnemigos : public engine::Behaviour, public IListenerNext, public IListenerReset {
 public:
-    static constexpr int kTweenId = 5;
-
     engine::Text* _textoCantidadEnemigos = nullptr;  // authored
 
     void Next() override { CantidadRestanteEnemigos(); }

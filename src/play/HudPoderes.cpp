@@ -9,6 +9,7 @@
 #include "actors/PoolPersonajeSO.h"
 #include "audio/AudioManagerSO.h"
 #include "core/EstadoJuegos.h"
+#include "core/TweenIds.h"
 #include "persistence/DatosSO.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EventLog.h"
@@ -52,8 +53,8 @@ bool HudPoderes::PoderActivo(int index) {
 
 void HudPoderes::LlegadaPersonaje() {
     if (!hudPoderes) return;
-    hudPoderes->poderesActivados[1] = false;
-    hudPoderes->poderesActivados[2] = false;
+    hudPoderes->poderesActivados[kPoderGrande] = false;
+    hudPoderes->poderesActivados[kPoderGravedad] = false;
 }
 
 void HudPoderes::IStart() {
@@ -106,7 +107,7 @@ void HudPoderes::BotonAccionPoder(int index) {
     if (!cantidad || *cantidad <= 0 || index >= kPoderes || poderesActivados[static_cast<std::size_t>(index)]) return;
     // Powers 1 and 2 act on the character on the seat; with none there (all launched), a unit
     // would be spent on nothing.
-    if (index != 0 && PoolPersonajeSO::count < 0) return;
+    if (index != kPoderLaser && PoolPersonajeSO::count < 0) return;
     --*cantidad;
     PulsoCantidad(index);
     MostrarCantidad(index);
@@ -118,16 +119,16 @@ void HudPoderes::BotonAccionPoder(int index) {
 
 void HudPoderes::ActivarPoderes(int index) {
     // The laser belongs to the slingshot; the other two act on the character on the seat, if any.
-    if (index < 0 || index >= kPoderes || (index != 0 && PoolPersonajeSO::count < 0)) return;
+    if (index < 0 || index >= kPoderes || (index != kPoderLaser && PoolPersonajeSO::count < 0)) return;
     switch (index) {
-        case 2: {
+        case kPoderGravedad: {
             Personaje& c = *_personajes->Personaje();
             c._rb->SetGravityScale(kGravedadBaja);
             c.gameObject().SetLayer(kLayerGravedadBaja);
             if (c._particulaPoder4) c._particulaPoder4->SetActive(true);
             break;
         }
-        case 1: {
+        case kPoderGrande: {
             Personaje& c = *_personajes->Personaje();
             // No pull while the character swells.
             Honda::isPickable = false;
@@ -195,7 +196,8 @@ void HudPoderes::ActualizarBotonesPoderes() {
 void HudPoderes::HudAnimaciones() {
     engine::TweenService& tweens = *engine::TweenService::Of(gameObject());
     _tweenHudPoderes = tweens.AnchorPosY(
-        *_hudPoderes, 0.0f, {.duration = kDuracionSlide, .id = kTweenId, .autoKill = false, .paused = true});
+        *_hudPoderes, 0.0f,
+        {.duration = kDuracionSlide, .id = TweenIds::kSlideHudPoderes, .autoKill = false, .paused = true});
 }
 
 void HudPoderes::ActivarDesactivarUITienda(bool activador) {

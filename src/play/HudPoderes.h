@@ -38,8 +38,12 @@ class HudPoderes : public engine::Behaviour,
                    public IListenerReset,
                    public IListenerButtonNext {
 public:
+    // The powers by index: the buttons, the saved counts, the sounds and poderesActivados all
+    // follow this order.
+    static constexpr int kPoderLaser = 0;
+    static constexpr int kPoderGrande = 1;
+    static constexpr int kPoderGravedad = 2;
     static constexpr int kPoderes = 3;
-    static constexpr int kTweenId = 8;
     static constexpr float kDuracionSlide = 0.3f;
     static constexpr float kEscalaPulso = 1.1f;
     static constexpr float kDuracionPulso = 0.07f;
@@ -52,6 +56,7 @@ public:
 
     // The scene's panel, from its creation until it goes.
     static inline HudPoderes* hudPoderes = nullptr;
+    static void ResetStatics() { hudPoderes = nullptr; }
 
     // Whether power `index` acts on the current character; false with no panel in the scene
     // (menus, tools) or for an index out of range.

@@ -1,6 +1,7 @@
 #include "play/TutorialJuego.h"
 
 #include "core/TimeCorutines.h"
+#include "core/TweenIds.h"
 #include "level/LevelManagerSO.h"
 #include "level/NivelesSo.h"
 #include "platform/core/Engine.h"
@@ -44,7 +45,7 @@ void TutorialJuego::Pulsar() {
                                   {.duration = kTiempoPulsoMano,
                                    .loops = engine::kEndlessLoopsMax,
                                    .loopType = engine::LoopType::Yoyo,
-                                   .id = kTweenMano,
+                                   .id = TweenIds::kManoTutorial,
                                    .autoKill = false,
                                    .paused = true});
     }
@@ -68,8 +69,9 @@ void TutorialJuego::SacarTutorial() {
     auto& tweens = *engine::TweenService::Of(gameObject());
     engine::GameObject* objeto = &fondo;
     _pulsoMano.Pause();  // the hand fades still
-    tweens.Fade(*_fondoTutorial, 0.0f,
-                {.duration = kFundido, .id = kTweenFundido, .onComplete = [objeto] { objeto->SetActive(false); }});
+    tweens.Fade(*_fondoTutorial, 0.0f, {.duration = kFundido, .id = TweenIds::kFundidoTutorial, .onComplete = [objeto] {
+                                            objeto->SetActive(false);
+                                        }});
     tweens.Fade(*_manoTutorial->GetComponent<engine::SpriteRenderer>(), 0.0f,
-                {.duration = kFundido, .id = kTweenFundido});
+                {.duration = kFundido, .id = TweenIds::kFundidoTutorial});
 }

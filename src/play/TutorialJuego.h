@@ -21,8 +21,6 @@ class LevelManagerSO;
 class TutorialJuego : public engine::Behaviour, public IListenerNext {
 public:
     static constexpr float kFundido = 1.0f;
-    static constexpr int kTweenMano = 16;     // the hand's tapping
-    static constexpr int kTweenFundido = 17;  // the picture's and the hand's fade
 
     engine::SpriteRenderer* _fondoTutorial = nullptr;
     engine::GameObject* _manoTutorial = nullptr;  // carries its own sprite renderer

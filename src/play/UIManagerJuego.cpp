@@ -6,6 +6,7 @@
 #include "core/TimeCorutines.h"
 #include "core/TransicionEscenas.h"
 #include "core/TweenIDSo.h"
+#include "core/TweenIds.h"
 #include "level/LevelManagerSO.h"
 #include "level/NivelesSo.h"
 #include "level/PoolEnemigosSO.h"
@@ -73,13 +74,13 @@ void UIManagerJuego::CrearSlides() {
         const engine::TweenDef def{.duration = kSlideTiempo, .id = id, .autoKill = false, .paused = true};
         return eje == 0 ? tweens.AnchorPosX(rect, fin, def) : tweens.AnchorPosY(rect, fin, def);
     };
-    _tweenHudIzquierda = slide(*_hudArribaIzquierda, 0, 0.0f, kTweenHudIzquierda);
-    _tweenHudDerecha = slide(*_hudArribaDerecha, 0, kHudDerechaMostrado, kTweenHudDerecha);
-    _tweenSiguienteNivel = slide(*_botonSiguienteNivel, 0, -10.0f, kTweenSiguienteNivel);
-    _tweenSiguiente = slide(*_botonSiguiente, 0, -10.0f, kTweenSiguiente);
-    _tweenReiniciar = slide(*_botonReiniciar, 1, 75.0f, kTweenReiniciar);
-    _tweenReiniciarArriba = slide(*_botonReiniciarArriba, 1, -5.0f, kTweenReiniciarArriba);
-    _tweenSalir = slide(*_botonSalir, 0, 10.0f, kTweenSalir);
+    _tweenHudIzquierda = slide(*_hudArribaIzquierda, 0, 0.0f, TweenIds::kSlideHudIzquierda);
+    _tweenHudDerecha = slide(*_hudArribaDerecha, 0, kHudDerechaMostrado, TweenIds::kSlideHudDerecha);
+    _tweenSiguienteNivel = slide(*_botonSiguienteNivel, 0, -10.0f, TweenIds::kSlideSiguienteNivel);
+    _tweenSiguiente = slide(*_botonSiguiente, 0, -10.0f, TweenIds::kSlideSiguiente);
+    _tweenReiniciar = slide(*_botonReiniciar, 1, 75.0f, TweenIds::kSlideReiniciar);
+    _tweenReiniciarArriba = slide(*_botonReiniciarArriba, 1, -5.0f, TweenIds::kSlideReiniciarArriba);
+    _tweenSalir = slide(*_botonSalir, 0, 10.0f, TweenIds::kSlideSalir);
     // Buttons start hidden: their direction flag is their visibility.
     for (engine::Tween* t :
          {&_tweenSiguienteNivel, &_tweenSiguiente, &_tweenReiniciar, &_tweenReiniciarArriba, &_tweenSalir})

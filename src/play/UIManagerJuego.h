@@ -26,13 +26,6 @@ class TweenIDSo;
 // for the five buttons the tween's direction flag is the visibility (backwards: hidden).
 class UIManagerJuego : public UIManagerGeneric {
 public:
-    static constexpr int kTweenHudIzquierda = 9;
-    static constexpr int kTweenHudDerecha = 10;
-    static constexpr int kTweenSiguienteNivel = 11;
-    static constexpr int kTweenSiguiente = 12;
-    static constexpr int kTweenReiniciar = 13;
-    static constexpr int kTweenSalir = 14;
-    static constexpr int kTweenReiniciarArriba = 15;
     // Anchored x the top-right group slides to when shown.
     static constexpr float kHudDerechaMostrado = -128.0f;
 

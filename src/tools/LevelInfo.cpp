@@ -1,8 +1,8 @@
 #include "tools/LevelInfo.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
+
+#include "platform/storage/Files.h"
 
 namespace {
 
@@ -10,9 +10,9 @@ namespace {
 constexpr float kCentreHeight = 2.0f;
 
 engine::Result<nlohmann::json> ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return engine::Result<nlohmann::json>::Failure(file.string() + ": cannot be read");
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    const auto text = engine::Files::ReadAll(file);
+    if (!text) return engine::Result<nlohmann::json>::Failure(file.string() + ": cannot be read");
+    nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
     if (json.is_discarded()) return engine::Result<nlohmann::json>::Failure(file.string() + ": not valid JSON");
     return json;
 }

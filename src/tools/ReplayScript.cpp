@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <numbers>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/storage/Files.h"
 
 namespace {
 
@@ -81,9 +83,10 @@ std::string ReplayScript::Text(const ReplayHeader& h, engine::Vector2 centre, co
 
 engine::Result<ReplayHeader> ReplayScript::ReadHeader(const std::filesystem::path& file) {
     using R = engine::Result<ReplayHeader>;
-    std::ifstream in(file);
+    const auto text = engine::Files::ReadAll(file);
+    std::istringstream in(text ? *text : std::string());
     std::string line;
-    if (!in || !std::getline(in, line)) return R::Failure(file.string() + ": cannot be read");
+    if (!text || !std::getline(in, line)) return R::Failure(file.string() + ": cannot be read");
     const std::string prefix = kHeaderPrefix;
     if (!line.starts_with(prefix)) return R::Failure(file.string() + ": line 1: expected \"" + prefix + "{...}\"");
     const nlohmann::json json = nlohmann::json::parse(line.substr(prefix.size()), nullptr, false);

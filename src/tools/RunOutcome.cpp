@@ -1,16 +1,19 @@
 #include "tools/RunOutcome.h"
 
-#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/storage/Files.h"
 
 int RunOutcome::StarsFor(int score) { return score >= 50000 ? 3 : score >= 40000 ? 2 : 1; }
 
 RunOutcome RunOutcome::Read(const std::filesystem::path& events, int exitCode) {
     RunOutcome o;
     o.exitCode = exitCode;
-    std::ifstream in(events);
+    const auto text = engine::Files::ReadAll(events);
+    std::istringstream in(text ? *text : std::string());
     std::string line;
     while (std::getline(in, line)) {
         const nlohmann::json e = nlohmann::json::parse(line, nullptr, false);

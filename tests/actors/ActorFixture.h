@@ -35,9 +35,6 @@ class ActorFixture : public PartidaFixture {
 protected:
     void SetUp() override {
         PartidaFixture::SetUp();
-        ScoreSO::ResetStatics();
-        UIManagerJuego::ResetStatics();
-        Camara::ResetStatics();
         score = &engine.GetAssets().Create<ScoreSO>("ScoreSO");
         score->_levelManagerSO = catalogo;
     }
@@ -46,13 +43,6 @@ protected:
         CargarPartida();
         score->ResetearScore();
     }
-    void TearDown() override {
-        ScoreSO::ResetStatics();
-        UIManagerJuego::ResetStatics();
-        Camara::ResetStatics();
-        PartidaFixture::TearDown();
-    }
-
     engine::RectTransform* Rect(const std::string& name) {
         return engine.CreateObject(name)->AddComponent<engine::RectTransform>();
     }

@@ -7,9 +7,11 @@
 
 #include "actors/Ambiente.h"
 #include "actors/ShadersMaterials.h"
+#include "content/ResetGameStatics.h"
 #include "level/FondosSpritesSO.h"
 #include "level/LevelManagerSO.h"
 #include "level/NivelesSo.h"
+#include "menus/MenuUIMapasSO.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/core/GameObject.h"
@@ -64,7 +66,7 @@ class Escenario : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::ResetReportedErrors();
-        LevelManagerSO::ResetStatics();
+        content::ResetGameStatics();
         Mapa(sol, &fondoSol, &grassSol, TipoDeParticulas::ParticulaHoja, 0.1f, 0.3f, 3.0f);
         sol._spriteParticula = &hoja;
         sol.minMaxCurve = {0.2f, 0.4f};
@@ -84,7 +86,7 @@ protected:
         shaders._shaders = {tiempo, alturaFondo, alturaGrass, velocidadGrass};
     }
     void TearDown() override {
-        LevelManagerSO::ResetStatics();
+        content::ResetGameStatics();
         engine::ResetReportedErrors();
     }
     static void Mapa(FondosSpritesSO& f, const engine::Sprite* fondoSprite, const engine::Sprite* grass,
@@ -183,6 +185,24 @@ TEST_F(Escenario, GoingOnToTheNextMapChangesTheSceneryButNotTheTerrainStyle) {
     EXPECT_EQ(a->_fondo->GetSprite(), &fondoSol);
     EXPECT_EQ(a->_splineShapeController->Profile(), &perfilPradera);
     EXPECT_EQ(Visibles(*a), (std::array<bool, 3>{true, false, false}));
+}
+
+// A map chosen on the map screen: its backdrop and its terrain style, through the screen's
+// event; without a map screen the event changes nothing.
+TEST_F(Escenario, AMapChosenOnTheMapScreenShowsItsSceneryAndTerrainStyle) {
+    Ambiente* a = Crear(0);
+    MenuUIMapasSO mapas;
+    a->Execute();
+    EXPECT_EQ(a->_fondo->GetSprite(), &fondoSol);
+    a->_menuUIMapasSO = &mapas;
+    mapas._indexMapaBoton = 1;
+    a->Execute();
+    EXPECT_EQ(a->_fondo->GetSprite(), &fondoLluvia);
+    EXPECT_EQ(a->_splineShapeController->Profile(), &perfilBarro);
+    EXPECT_EQ(Visibles(*a), (std::array<bool, 3>{false, true, false}));
+    a->Back();
+    EXPECT_EQ(a->_fondo->GetSprite(), &fondoSol);
+    EXPECT_EQ(a->_splineShapeController->Profile(), &perfilPradera);
 }
 
 TEST_F(Escenario, TheLeafPictureAndSizeGoOnlyToTheLeaves) {

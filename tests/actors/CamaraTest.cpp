@@ -5,6 +5,7 @@
 #include "actors/Camara.h"
 #include "actors/EncuadreCamara.h"
 #include "actors/Honda.h"
+#include "content/ResetGameStatics.h"
 #include "core/EstadoJuegos.h"
 #include "level/LevelManagerSO.h"
 #include "level/NivelesSo.h"
@@ -26,20 +27,14 @@ constexpr float kAspecto = 16.0f / 9.0f;
 class CamaraTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Camara::ResetStatics();
-        Honda::ResetStatics();
-        EstadoJuegos::ResetStatics();
-        LevelManagerSO::ResetStatics();
+        content::ResetGameStatics();
         e.AddService<engine::TweenService>(e.GetTime());
         nivel = &e.GetAssets().Create<NivelesSo>("Nivel");
         nivel->posicionCamara = {7.0f, 0.0f};
         catalogo = &e.GetAssets().Create<LevelManagerSO>("Niveles");
         catalogo->nivelesSo = {nivel};
     }
-    void TearDown() override {
-        Camara::ResetStatics();
-        Honda::ResetStatics();
-    }
+    void TearDown() override { content::ResetGameStatics(); }
 
     Camara& Crear(float sizeCamera) {
         nivel->sizeCamera = sizeCamera;

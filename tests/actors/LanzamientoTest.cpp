@@ -15,6 +15,7 @@
 #include "actors/PoolHondaSO.h"
 #include "actors/PoolPersonajeSO.h"
 #include "actors/PrediccionTrayectoria.h"
+#include "content/ResetGameStatics.h"
 #include "core/EstadoJuegos.h"
 #include "core/TipoDeJuego.h"
 #include "core/TransicionEscenas.h"
@@ -59,7 +60,7 @@ constexpr float kFrame = 1.0f / 50.0f;  // one fixed step per frame
 class PresionarHonda : public engine::Behaviour {
 protected:
     void Update() override {
-        if (engine::Engine::Current()->GetInput().PointerPressed() && Honda::honda) Honda::honda->MouseButtonDown();
+        if (GetEngine().GetInput().PointerPressed() && Honda::honda) Honda::honda->MouseButtonDown();
     }
 };
 
@@ -76,13 +77,7 @@ std::filesystem::path CarpetaTemporal() {
 class LanzamientoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Camara::ResetStatics();
-        Honda::ResetStatics();
-        PoolPersonajeSO::ResetStatics();
-        EstadoJuegos::ResetStatics();
-        LevelManagerSO::ResetStatics();
-        TipoDeJuego::ResetStatics();
-        DatosSO::ResetStatics();
+        content::ResetGameStatics();
         e.AddService<engine::PhysicsWorld>(e);
         e.AddService<engine::TweenService>(e.GetTime());
         e.GetEvents().AddListener([this](std::string_view, const nlohmann::json& line) { eventos.push_back(line); });
@@ -96,12 +91,7 @@ protected:
         Frames(100);  // the camera's intro
     }
     void TearDown() override {
-        Camara::ResetStatics();
-        Honda::ResetStatics();
-        PoolPersonajeSO::ResetStatics();
-        DatosSO::ResetStatics();
-        UIManagerJuego::ResetStatics();
-        ScoreSO::ResetStatics();
+        content::ResetGameStatics();
         std::filesystem::remove_all(carpeta);
     }
 
@@ -857,8 +847,8 @@ TEST_F(LanzamientoTest, PowerOneActsOnceOnACharacterAndItsForceOutlivesACancelle
     const float base = Honda::honda->ForceMax();
     EXPECT_TRUE(hud._botonesPoder[1]->Interactable());  // the arrival showed the panel
 
-    hud.BotonAccionPoder(1);
-    hud.BotonAccionPoder(1);  // a second press, even past the greyed button, does nothing
+    hud.BotonAccionPoder(HudPoderes::kPoderGrande);
+    hud.BotonAccionPoder(HudPoderes::kPoderGrande);  // a second press, even past the greyed button, does nothing
     EXPECT_EQ((*DatosSO::Datos2Juegos().Data2().CantidadPoderes())[1], 2);
     EXPECT_EQ(Contar("power"), 1);
     EXPECT_EQ(Honda::honda->ForceMax(), base + 20.0f);
@@ -874,7 +864,7 @@ TEST_F(LanzamientoTest, PowerOneActsOnceOnACharacterAndItsForceOutlivesACancelle
     ASSERT_EQ(Contar("pull_cancelled"), 1);
     EXPECT_TRUE(hud._botonesPoder[0]->Interactable());  // and the cancel brought it back
     EXPECT_FALSE(hud._botonesPoder[1]->Interactable());
-    EXPECT_TRUE(hud.poderesActivados[1]);
+    EXPECT_TRUE(hud.poderesActivados[HudPoderes::kPoderGrande]);
     EXPECT_EQ(Honda::honda->ForceMax(), base + 20.0f);
 
     Frames(15);
@@ -882,7 +872,7 @@ TEST_F(LanzamientoTest, PowerOneActsOnceOnACharacterAndItsForceOutlivesACancelle
     EXPECT_NEAR((*Ultimo("launch"))["force"].get<float>(), base + 20.0f, 1e-3f);
     Frames(115);
     ASSERT_EQ(Contar("slingshot_ready"), 2);
-    EXPECT_FALSE(hud.poderesActivados[1]);
+    EXPECT_FALSE(hud.poderesActivados[HudPoderes::kPoderGrande]);
     EXPECT_EQ(Honda::honda->ForceMax(), base);
     EXPECT_TRUE(hud._botonesPoder[1]->Interactable());
 }
@@ -895,7 +885,7 @@ TEST_F(LanzamientoTest, PowerOnePopsTheCharacterFromItsGrownScale) {
     Frames(80);
     ASSERT_EQ(Contar("slingshot_ready"), 1);
     const engine::Transform& t = roster->Personaje()->transform();
-    hud.BotonAccionPoder(1);
+    hud.BotonAccionPoder(HudPoderes::kPoderGrande);
     float menor = 10.0f, mayor = 0.0f;
     for (int i = 0; i < 30; ++i) {
         Frames(1);
@@ -913,22 +903,22 @@ TEST_F(LanzamientoTest, TheLaserStaysForTheNextCharactersUntilTheLevelRestarts) 
     HudPoderes& hud = Poderes(e, roster, 1);
     Nivel({0, 0});
     Frames(80);
-    hud.BotonAccionPoder(0);
+    hud.BotonAccionPoder(HudPoderes::kPoderLaser);
     EXPECT_TRUE(Honda::honda->ActivateLaser());
     Lanzar();
     Frames(115);
     ASSERT_EQ(Contar("slingshot_ready"), 2);
-    EXPECT_TRUE(hud.poderesActivados[0]);
+    EXPECT_TRUE(hud.poderesActivados[HudPoderes::kPoderLaser]);
     EXPECT_TRUE(Honda::honda->ActivateLaser());
     EXPECT_FALSE(hud._botonesPoder[0]->Interactable());  // once per level, though units are left
     hud.IReset();
-    EXPECT_FALSE(hud.poderesActivados[0]);
+    EXPECT_FALSE(hud.poderesActivados[HudPoderes::kPoderLaser]);
 }
 
 TEST_F(LanzamientoTest, LowGravityFloatsTheCharacterWithoutSpin) {
     HudPoderes& hud = Poderes(e, roster, 1);
     Personaje& p = Servir(0);
-    hud.BotonAccionPoder(2);
+    hud.BotonAccionPoder(HudPoderes::kPoderGravedad);
     EXPECT_EQ(p._rb->GravityScale(), 0.3f);
     EXPECT_EQ(p.gameObject().Layer(), 19);
     EXPECT_TRUE(p._particulaPoder4->ActiveSelf());

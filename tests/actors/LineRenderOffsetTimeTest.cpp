@@ -3,6 +3,7 @@
 #include "actors/Honda.h"
 #include "actors/LineRenderOffsetTime.h"
 #include "actors/ShadersMaterials.h"
+#include "content/ResetGameStatics.h"
 #include "core/EstadoJuegos.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -16,7 +17,7 @@ class RelojLaser : public ::testing::Test {
 protected:
     void SetUp() override {
         Honda::usingHonda = false;
-        EstadoJuegos::ResetStatics();
+        content::ResetGameStatics();
         ShadersMaterials::Shaders desplazamiento;
         desplazamiento._material = &laser;
         desplazamiento._nombreVariable = "TextureOffset";
@@ -30,7 +31,7 @@ protected:
     }
     void TearDown() override {
         Honda::usingHonda = false;
-        EstadoJuegos::ResetStatics();
+        content::ResetGameStatics();
     }
     void Avanzar(int frames) {
         for (int i = 0; i < frames; ++i) engine.Frame(0.1f);

@@ -45,7 +45,8 @@ TEST(HeadlessRunTest, AScriptDrivesThePointerAndIsReadBack) {
         R"({"screenshot": ")" + (dir / "shot.png").string() + R"("})",
         R"({"quit": true})",
     });
-    auto run = RunPlumazo(dir, {"--script", script.string(), "--seed", "7"});
+    // The engine's test scene echoes the pointer's presses.
+    auto run = RunPlumazo(dir, {"--script", script.string(), "--seed", "7", "--scene", "Placeholder"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const auto pointer = run.Named("pointer");
     ASSERT_EQ(pointer.size(), 1u);

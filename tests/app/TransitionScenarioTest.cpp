@@ -1,21 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "support/Picture.h"
 #include "support/Scenario.h"
 
 namespace {
 
 // Choosing a game in the first scene: the variant's records load, the curtain slides in, and a
-// second button pressed meanwhile does nothing; the gameplay scene loads behind the curtain.
-TEST(TransitionScenarioTest, ChoosingAGameGoesToTheGameplaySceneAndBlocksTheLeavingScenesButtons) {
+// second button pressed meanwhile does nothing; the menu scene loads behind the curtain.
+TEST(TransitionScenarioTest, ChoosingAGameGoesToItsMenuSceneAndBlocksTheLeavingScenesButtons) {
     TempFolder dir;
+    std::filesystem::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "prefs.json") << R"({"Privacidad": 1})";
     const auto shot = dir / "covered.png";
     const auto script = WriteScript(dir, {
         R"({"wait": 0.1})",
-        R"({"click": "BotonJuego2"})",
+        R"({"click": "BotonSeleccionJuego2"})",
         R"({"until": "transition", "timeout": 1})",
         R"({"wait": 0.1})",
-        R"({"click": "BotonJuego1"})",
+        R"({"click": "BotonSeleccionJuego1"})",
         R"({"until": "scene_loaded", "timeout": 2})",
         R"({"wait": 0.1})",
         R"({"screenshot": ")" + shot.string() + R"("})",
@@ -28,17 +33,17 @@ TEST(TransitionScenarioTest, ChoosingAGameGoesToTheGameplaySceneAndBlocksTheLeav
     ASSERT_EQ(variants.size(), 2u) << "start-up, then the one button that reacted";
     EXPECT_EQ(variants[1]["index"], 1);
     ASSERT_EQ(run.Named("ui_click").size(), 1u);
-    EXPECT_EQ(run.Named("ui_click")[0]["object"], "CanvasSeleccion/BotonJuego2");
+    EXPECT_EQ(run.Named("ui_click")[0]["object"], "CanvasSeleccion/MenuPrincipal/JuegoUI2/BotonSeleccionJuego2");
     ASSERT_EQ(run.Named("transition").size(), 1u);
-    EXPECT_EQ(run.Named("transition")[0]["to"], 2);
+    EXPECT_EQ(run.Named("transition")[0]["to"], 1);
     int loadsOfJuego2 = 0;
     for (const auto& e : run.Named("load")) loadsOfJuego2 += e["file"] == "ProgresoJuego2.dat";
     EXPECT_EQ(loadsOfJuego2, 1);
 
-    // The gameplay scene was built 0.3 s after the click, at the end of the slide in.
+    // The menu scene was built 0.3 s after the click, at the end of the slide in.
     const auto loaded = run.Named("scene_loaded");
     ASSERT_EQ(loaded.size(), 2u);
-    EXPECT_EQ(loaded[1]["index"], 2);
+    EXPECT_EQ(loaded[1]["index"], 1);
     const double slide = loaded[1]["t"].get<double>() - run.Named("transition")[0]["t"].get<double>();
     EXPECT_NEAR(slide, 0.3, 0.05);
 

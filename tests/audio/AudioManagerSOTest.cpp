@@ -1,4 +1,5 @@
 #include "audio/AudioManagerSO.h"
+#include "content/ResetGameStatics.h"
 
 #include <cmath>
 #include <cstdio>
@@ -45,7 +46,7 @@ struct FakeSlider {
 class AudioManagerSOTest : public ::testing::Test {
 protected:
     AudioManagerSOTest() : icons_{Icon("music_on"), Icon("effects_on"), Icon("muted")} {
-        AudioManagerSO::ResetStatics();
+        content::ResetGameStatics();
         engine::ResetReportedErrors();
         engine::EngineDef def;
         def.headless = true;
@@ -72,7 +73,7 @@ protected:
     void SetUp() override { manager_->IniciarAudioManagerSo(); }
     ~AudioManagerSOTest() override {
         engine_.reset();
-        AudioManagerSO::ResetStatics();
+        content::ResetGameStatics();
     }
 
     static engine::Sprite Icon(const char* name) {

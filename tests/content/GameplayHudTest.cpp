@@ -89,7 +89,7 @@ int Indice(const ScenarioRun& run, const std::string& nombre, int desde = 0) {
     return -1;
 }
 
-TEST_F(GameplayHudTest, ThePausePanelRestartsTheLevelAndLeavesForTheGameChoice) {
+TEST_F(GameplayHudTest, ThePausePanelRestartsTheLevelAndLeavesForTheMenu) {
     const ScenarioRun run = Jugar({
         R"({"wait": 2.0})",
         R"({"click": "BotonPausa"})",
@@ -119,12 +119,12 @@ TEST_F(GameplayHudTest, ThePausePanelRestartsTheLevelAndLeavesForTheGameChoice) 
     EXPECT_NEAR(run.events[static_cast<size_t>(pausa2)]["t"].get<double>() -
                     run.events[static_cast<size_t>(reinicio)]["t"].get<double>(),
                 2.0, 0.1);
-    // Leaving from the pause goes back to the game choice.
+    // Leaving from the pause goes back to the game's menu.
     const int salida = Indice(run, "leave", pausa2);
     ASSERT_GT(salida, pausa2);
     const int escena = Indice(run, "scene_loaded", salida);
     ASSERT_GT(escena, salida);
-    EXPECT_EQ(run.events[static_cast<size_t>(escena)]["name"], "SeleccionJuego");
+    EXPECT_EQ(run.events[static_cast<size_t>(escena)]["name"], "Menu");
     EXPECT_EQ(run.Named("restart").size(), 1u);
     EXPECT_EQ(run.Named("leave").size(), 1u);
 }

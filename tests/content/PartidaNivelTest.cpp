@@ -194,7 +194,7 @@ TEST_F(PartidaNivelTest, TheResultPanelLeavesTheCoinsBarAndItsButtonsClear) {
 }
 
 // The result panel's own buttons: restart plays the level again, and winning it a second time
-// gives the coins again but no second diamond; exit leaves for the game choice.
+// gives the coins again but no second diamond; exit leaves for the menu.
 TEST(ResultadoBotonesTest, TheResultPanelRestartsTheLevelAndThenLeaves) {
     TempFolder folder;
     const nlohmann::json asiento = Asiento();
@@ -241,7 +241,7 @@ TEST(ResultadoBotonesTest, TheResultPanelRestartsTheLevelAndThenLeaves) {
     ASSERT_EQ(run.Named("leave").size(), 1u);
     const auto escenas = run.Named("scene_loaded");
     ASSERT_FALSE(escenas.empty());
-    EXPECT_EQ(escenas.back()["name"], "SeleccionJuego");
+    EXPECT_EQ(escenas.back()["name"], "Menu");
 }
 
 // The same level with a single character: once it is launched (straight up, missing everything)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ResetGameStatics.h"
 #include "core/ControladorEventos.h"
 #include "core/EventosGeneric.h"
 #include "core/EventosListInterfaces.h"
@@ -57,7 +58,11 @@ public:
 
 class ControladorEventosTest : public ::testing::Test {
 protected:
-    void SetUp() override { g_calls.clear(); }
+    void SetUp() override {
+        g_calls.clear();
+        content::ResetGameStatics();
+    }
+    void TearDown() override { content::ResetGameStatics(); }
 
     AssetListener& Asset(const std::string& name) { return engine.GetAssets().Create<AssetListener>(name); }
 

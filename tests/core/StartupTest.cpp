@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ResetGameStatics.h"
 #include "core/ConfiguracionSo.h"
 #include "core/EstadoJuegos.h"
 #include "core/IAudioManagerSo.h"
@@ -43,9 +44,7 @@ class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         g_calls.clear();
-        SingletonManager::ResetStatics();
-        TipoDeJuego::ResetStatics();
-        DatosSO::ResetStatics();
+        content::ResetGameStatics();
         engine.GetTemplates().Register("Ads", [](engine::Scene& s, engine::Transform* parent) {
             auto* o = s.CreateObject("Ads", parent);
             o->AddComponent<Clone>();
@@ -70,7 +69,7 @@ protected:
             sm->_prefapTransicionScena = engine.GetTemplates().Find("Transicion");
         });
     }
-    void TearDown() override { DatosSO::ResetStatics(); }
+    void TearDown() override { content::ResetGameStatics(); }
 
     void LoadFirstScene() {
         ASSERT_TRUE(engine.GetScenes().LoadAsync(0));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/ResetGameStatics.h"
 #include "content/TransicionTemplate.h"
 #include "core/TransicionEscenas.h"
 #include "platform/core/Engine.h"
@@ -28,6 +29,7 @@ public:
 class TransicionEscenasTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        content::ResetGameStatics();
         content::RegisterTransicionTemplate(engine);
         engine.GetScenes().Register(0, "Leaving", [this](engine::Scene& scene) {
             input = scene.CreateObject("EventSystem")->AddComponent<engine::UIInputHandler>();
@@ -45,7 +47,7 @@ protected:
         transicion = TransicionEscenas::transicionEscenas;
         ASSERT_NE(transicion, nullptr);
     }
-    void TearDown() override { TransicionEscenas::transicionEscenas = nullptr; }
+    void TearDown() override { content::ResetGameStatics(); }
 
     void Run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) engine.Frame(kFrame);

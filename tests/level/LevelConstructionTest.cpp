@@ -3,12 +3,13 @@
 #include "actors/Bloques.h"
 #include "actors/Enemy.h"
 #include "content/LevelTemplates.h"
+#include "content/ResetGameStatics.h"
 #include "level/BloquesSo.h"
 #include "level/JuntaBloque.h"
 #include "level/LevelManagerSO.h"
 #include "level/NivelesSo.h"
-#include "level/ObjectosExtrasSo.h"
 #include "level/ObjectPoolingSo.h"
+#include "level/ObjectosExtrasSo.h"
 #include "level/PoolAguaSO.h"
 #include "level/PoolBloquesSO.h"
 #include "level/PoolEdgeColliders2DSO.h"
@@ -75,10 +76,7 @@ protected:
         verde.sizeCircleCollider = 0.4f;
         hierba.sizeBoxCollider = {0.5f, 0.3f};
     }
-    void TearDown() override {
-        LevelManagerSO::ResetStatics();
-        RutinasNivel::ResetStatics();
-    }
+    void TearDown() override { content::ResetGameStatics(); }
 
     NivelesSo& Nivel() {
         NivelesSo& n = assets.Create<NivelesSo>("nivel" + std::to_string(catalogo.nivelesSo.size()));

@@ -5,6 +5,7 @@
 
 #include "content/LevelAssets.h"
 #include "content/LevelTemplates.h"
+#include "content/ResetGameStatics.h"
 #include "level/BloquesSo.h"
 #include "level/ComprobadorNiveles.h"
 #include "level/FondosSpritesSO.h"
@@ -33,7 +34,7 @@ protected:
         });
         errores = assets.LoadFolder(FixturePath("levels/" + fixture + "/data"));
     }
-    void TearDown() override { LevelManagerSO::ResetStatics(); }
+    void TearDown() override { content::ResetGameStatics(); }
 
     std::map<std::string, std::unique_ptr<engine::Sprite>> sprites;
     engine::Engine engine;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/ResetGameStatics.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -15,6 +16,7 @@ class Marca : public engine::Behaviour {};
 class PoolFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        content::ResetGameStatics();
         engine.GetScenes().Register(0, "vacia", [](engine::Scene&) {});
         plantilla = &engine.GetTemplates().Register("marca", [](engine::Scene& s, engine::Transform* parent) {
             engine::GameObject* o = s.CreateObject("marca", parent);
@@ -24,6 +26,7 @@ protected:
         ASSERT_TRUE(engine.GetScenes().LoadAsync(0));
         engine.Frame(0.016f);
     }
+    void TearDown() override { content::ResetGameStatics(); }
     engine::Scene& Escena() { return *engine.GetScenes().Active(); }
 
     engine::Engine engine;

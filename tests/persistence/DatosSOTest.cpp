@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "content/ResetGameStatics.h"
 #include "core/TipoDeJuego.h"
-#include "persistence/DatosSO.h"
-#include "persistence/IBattlePassLength.h"
 #include "level/LevelManagerSO.h"
 #include "level/NivelesSo.h"
+#include "persistence/DatosSO.h"
+#include "persistence/IBattlePassLength.h"
 #include "persistence/IMissionsLength.h"
 #include "persistence/IRosterLength.h"
 #include "persistence/RecordBinary.h"
@@ -54,8 +55,7 @@ void Write(const std::filesystem::path& path, const std::string& bytes) {
 class DatosSOTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TipoDeJuego::ResetStatics();
-        DatosSO::ResetStatics();
+        content::ResetGameStatics();
         auto& assets = engine.GetAssets();
         datos = &assets.Create<DatosSO>("DatosSO");
         for (int g = 0; g < 2; ++g) {
@@ -78,10 +78,8 @@ protected:
         });
     }
     void TearDown() override {
-        LevelManagerSO::ResetStatics();
+        content::ResetGameStatics();
         engine::Files::SetBeforeRenameHook({});
-        DatosSO::ResetStatics();
-        TipoDeJuego::ResetStatics();
     }
 
     void Choose(TipoDeJuegoEnum variant) {

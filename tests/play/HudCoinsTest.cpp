@@ -1,6 +1,7 @@
 #include "play/HudCoins.h"
 
 #include "actors/ActorFixture.h"
+#include "core/TweenIds.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
 #include "platform/tween/TweenService.h"
@@ -14,7 +15,6 @@ class HudCoinsTest : public ActorFixture {
 protected:
     void SetUp() override {
         ActorFixture::SetUp();
-        HudCoins::ResetStatics();
         Nivel(0).posicionesObjectosExtras.resize(3);
         ActorFixture::Empezar();
         const engine::Template& icono =
@@ -39,10 +39,7 @@ protected:
         hud->_hudCoinsSo = so;
         Step();
     }
-    void TearDown() override {
-        HudCoins::ResetStatics();
-        ActorFixture::TearDown();
-    }
+    void TearDown() override { ActorFixture::TearDown(); }
     int Saves() const {
         int n = 0;
         for (const auto& e : events) n += e["event"] == "save" && e["file"] == "Datos1.json";
@@ -135,9 +132,9 @@ TEST_F(HudCoinsTest, ARewardCutShortByARestartOrLeavingIsGrantedWhole) {
         ASSERT_LT(aterrizadas, 6);
         if (salir) {
             so->Clear();  // leaving: the fan-out's Clear comes before the kill-all
-            tweens.KillAll(false, {HudCoins::kTweenCoins, HudCoins::kTweenDiamantes});
+            tweens.KillAll(false, {TweenIds::kPopCoins, TweenIds::kPopDiamantes});
         } else {
-            tweens.KillAll(false, {HudCoins::kTweenCoins, HudCoins::kTweenDiamantes});
+            tweens.KillAll(false, {TweenIds::kPopCoins, TweenIds::kPopDiamantes});
             hud->IReset();
         }
         EXPECT_EQ(DatosSO::Datos1Juegos().Data1().Coins(), 106);

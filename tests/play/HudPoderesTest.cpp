@@ -76,7 +76,7 @@ TEST_F(HudPoderesTest, APowerWithoutUnitsStaysPressableAndDoesNothing) {
     engine.Frame(kFrame);
     hud->HudPoderesAnimacionArriba();
     hud->_botonesPoder[0]->Click();
-    EXPECT_FALSE(hud->poderesActivados[0]);
+    EXPECT_FALSE(hud->poderesActivados[HudPoderes::kPoderLaser]);
     EXPECT_TRUE(hud->_botonesPoder[0]->Interactable());
     EXPECT_EQ(Count("power"), 0);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ResetGameStatics.h"
 #include "core/EstadoJuegos.h"
 #include "core/TipoDeJuego.h"
 #include "level/LevelManagerSO.h"
@@ -25,10 +26,7 @@ protected:
     static constexpr int kNiveles = 42;
 
     void SetUp() override {
-        TipoDeJuego::ResetStatics();
-        DatosSO::ResetStatics();
-        EstadoJuegos::ResetStatics();
-        LevelManagerSO::ResetStatics();
+        content::ResetGameStatics();
         engine.AddService<engine::TweenService>(engine.GetTime());
         auto& assets = engine.GetAssets();
         catalogo = &assets.Create<CatalogoPrueba>("LevelManagerSO");
@@ -59,12 +57,7 @@ protected:
         datos->CargarDatos();
         DatosSO::CargarDatos2Datos3();
     }
-    void TearDown() override {
-        DatosSO::ResetStatics();
-        TipoDeJuego::ResetStatics();
-        EstadoJuegos::ResetStatics();
-        LevelManagerSO::ResetStatics();
-    }
+    void TearDown() override { content::ResetGameStatics(); }
     NivelesSo& Nivel(int i) { return *catalogo->nivelesSo[static_cast<size_t>(i)]; }
     int Count(const std::string& event) const {
         int n = 0;

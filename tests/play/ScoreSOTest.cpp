@@ -9,14 +9,10 @@ class ScoreSOTest : public PartidaFixture {
 protected:
     void SetUp() override {
         PartidaFixture::SetUp();
-        ScoreSO::ResetStatics();
         score = &engine.GetAssets().Create<ScoreSO>("ScoreSO");
         score->_levelManagerSO = catalogo;
     }
-    void TearDown() override {
-        ScoreSO::ResetStatics();
-        PartidaFixture::TearDown();
-    }
+    void TearDown() override { PartidaFixture::TearDown(); }
     void Enemigos(int n) { Nivel(0).posicionesEnemigos.resize(static_cast<size_t>(n)); }
 
     ScoreSO* score = nullptr;

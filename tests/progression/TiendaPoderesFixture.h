@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/ResetGameStatics.h"
 #include "core/EstadoJuegos.h"
 #include "core/TipoDeJuego.h"
 #include "persistence/DatosSO.h"
@@ -34,9 +35,7 @@ protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     TiendaPoderesFixture() {
-        TipoDeJuego::ResetStatics();
-        DatosSO::ResetStatics();
-        EstadoJuegos::ResetStatics();
+        content::ResetGameStatics();
         engine::ResetReportedErrors();
         auto& assets = engine.GetAssets();
         auto& datos = assets.Create<DatosSO>("DatosSO");
@@ -60,11 +59,7 @@ protected:
             if (event == "purchase" || event == "shop" || event == "save" || event == "power") events.push_back(line);
         });
     }
-    ~TiendaPoderesFixture() override {
-        DatosSO::ResetStatics();
-        TipoDeJuego::ResetStatics();
-        EstadoJuegos::ResetStatics();
-    }
+    ~TiendaPoderesFixture() override { content::ResetGameStatics(); }
 
     static std::int32_t& Coins() { return DatosSO::Datos1Juegos().Data1().Coins(); }
     static std::vector<std::int32_t>& Cantidades() { return *DatosSO::Datos2Juegos().Data2().CantidadPoderes(); }

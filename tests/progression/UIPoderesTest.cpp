@@ -97,7 +97,6 @@ TEST_F(UIPoderesTest, ThePanelReopensOnTheFirstPowerWhateverWasSelected) {
 }
 
 TEST_F(UIPoderesTest, APurchaseRedrawsTheCoinsOnScreen) {
-    HudCoins::ResetStatics();
     engine::GameObject* barra = engine.CreateObject("HudCoins");
     auto* hud = barra->AddComponent<HudCoins>();
     hud->_activarHudCoinsSO = false;  // the menu's bar: no reward coins to fly
@@ -110,7 +109,6 @@ TEST_F(UIPoderesTest, APurchaseRedrawsTheCoinsOnScreen) {
     ASSERT_EQ(HudCoins::hudCoins, hud);
     panel._botonesCompra[1]->Click();
     EXPECT_EQ(hud->_coinsText->GetText(), "100");
-    HudCoins::ResetStatics();
 }
 
 TEST_F(UIPoderesTest, APurchaseSavesBothRecordsAtOnce) {

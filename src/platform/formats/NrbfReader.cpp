@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/formats/ByteReader.h"
+#include "platform/formats/NrbfPosition.h"
 
 namespace engine {
 namespace {
@@ -20,8 +21,6 @@ struct ReadError {
 };
 
 [[noreturn]] void Fail(std::size_t offset, std::string what) { throw ReadError{offset, std::move(what)}; }
-
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string DescribeType(const NrbfMemberType& type) {
     switch (type.binaryType) {
@@ -47,7 +46,7 @@ std::string DescribeValue(const NrbfValue& value) {
         case NrbfValueKind::ObjectArray:
             return "an object array";
         case NrbfValueKind::Object:
-            return "an object of class " + Quoted(value.AsObject()->ClassName());
+            return "an object of class " + NrbfQuoted(value.AsObject()->ClassName());
     }
     return "a value";
 }
@@ -106,17 +105,6 @@ struct LibraryUse {
 };
 
 constexpr std::size_t kNoNode = std::numeric_limits<std::size_t>::max();
-
-// Where a value stands, for messages.
-struct Where {
-    const NrbfClass* cls = nullptr;  // a member of this class, or an array element if null
-    std::size_t index = 0;
-
-    std::string Describe() const {
-        if (cls == nullptr) return "element " + std::to_string(index) + " of an array";
-        return "member " + Quoted(cls->members[index].name) + " of class " + Quoted(cls->name);
-    }
-};
 
 // A value record read in a member or element position.
 struct ValueRecord {
@@ -564,7 +552,7 @@ private:
 
     // A value record in a member or element position: a null (run), a reference, a boxed
     // primitive, or an inline record; BinaryLibrary records may come before it.
-    ValueRecord ReadValueRecord(int depth, const Where& where) {
+    ValueRecord ReadValueRecord(int depth, const NrbfPosition& where) {
         while (true) {
             const std::size_t offset = in_.Offset();
             const std::uint8_t type = U8("record type");
@@ -648,7 +636,7 @@ private:
         std::size_t nullOffset = 0;
         for (std::size_t i = 0; i < count; ++i) {
             const NrbfMemberType& type = typeAt(i);
-            const Where where{cls, i};
+            const NrbfPosition where{cls, i};
             if (type.binaryType == NrbfBinaryType::Primitive) {
                 if (nulls > 0) {
                     Fail(nullOffset, "a run of nulls covers " + where.Describe() + ", a primitive");
@@ -734,7 +722,7 @@ private:
             const bool member = node.kind == Node::Kind::Object;
             const NrbfMemberType& declared = member ? node.cls->members[i].type : node.elementType;
             if (!NrbfValueFits(value, declared)) {
-                Fail(slot.offset, Where{member ? node.cls.get() : nullptr, i}.Describe() + " is declared " +
+                Fail(slot.offset, NrbfPosition{member ? node.cls.get() : nullptr, i}.Describe() + " is declared " +
                                       DescribeType(declared) + " but holds " + DescribeValue(value));
             }
             values.push_back(std::move(value));

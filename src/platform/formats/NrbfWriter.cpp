@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/core/BitCast.h"
+#include "platform/formats/NrbfPosition.h"
 
 namespace engine {
 namespace {
@@ -19,19 +20,6 @@ struct WriteError {
 [[noreturn]] void Fail(std::string what) { throw WriteError{std::move(what)}; }
 
 constexpr auto kMaxCount = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
-
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
-// Where a value stands, for messages.
-struct Where {
-    const NrbfClass* cls = nullptr;  // a member of this class, or an array element if null
-    std::size_t index = 0;
-
-    std::string Describe() const {
-        if (cls == nullptr) return "element " + std::to_string(index) + " of an array";
-        return "member " + Quoted(cls->members[index].name) + " of class " + Quoted(cls->name);
-    }
-};
 
 class Writer {
 public:
@@ -222,7 +210,7 @@ private:
             I32(described->second.second);
         } else {
             for (std::size_t i = 0; i < cls.members.size(); ++i)
-                CheckType(cls.members[i].type, Where{&cls, i}.Describe());
+                CheckType(cls.members[i].type, NrbfPosition{&cls, i}.Describe());
             // Libraries come before the record: its own first, then those of Class members.
             const std::int32_t libraryId = cls.isSystemClass ? 0 : Library(library);
             for (const NrbfMember& member : cls.members) {
@@ -232,7 +220,7 @@ private:
                                  : NrbfRecordType::ClassWithMembersAndTypes);
             I32(id);
             String(cls.name);
-            Count(cls.members.size(), "class " + Quoted(cls.name));
+            Count(cls.members.size(), "class " + NrbfQuoted(cls.name));
             for (const NrbfMember& member : cls.members) String(member.name);
             for (const NrbfMember& member : cls.members) U8(static_cast<std::uint8_t>(member.type.binaryType));
             for (const NrbfMember& member : cls.members) AdditionalInfo(member.type);
@@ -240,7 +228,7 @@ private:
             described_.emplace(key, std::make_pair(&cls, id));
         }
         for (std::size_t i = 0; i < cls.members.size(); ++i) {
-            Value(cls.members[i].type, object.Value(i), Where{&cls, i});
+            Value(cls.members[i].type, object.Value(i), NrbfPosition{&cls, i});
         }
     }
 
@@ -305,13 +293,13 @@ private:
                 continue;
             }
             flushNulls();
-            Value(type, element, Where{nullptr, i});
+            Value(type, element, NrbfPosition{nullptr, i});
         }
         flushNulls();
     }
 
     // One member value or array element of a declared type.
-    void Value(const NrbfMemberType& type, const NrbfValue& value, const Where& where) {
+    void Value(const NrbfMemberType& type, const NrbfValue& value, const NrbfPosition& where) {
         if (!NrbfValueFits(value, type)) {
             std::string holds = value.IsNull() ? "null" : "a value of another type";
             if (const NrbfPrimitive* primitive = value.AsPrimitive())

@@ -8,14 +8,15 @@
 
 namespace engine {
 
-Result<std::filesystem::path> DataFolder::Resolve(const std::string& explicitFolder) {
+Result<std::filesystem::path> DataFolder::Resolve(const std::string& explicitFolder, const char* environmentVariable,
+                                                  const std::string& gameName) {
     std::filesystem::path folder;
     if (!explicitFolder.empty()) {
         folder = explicitFolder;
-    } else if (const char* env = std::getenv("PLUMAZO_DATA_DIR"); env && *env) {
+    } else if (const char* env = std::getenv(environmentVariable); env && *env) {
         folder = env;
     } else {
-        char* pref = SDL_GetPrefPath("Plumazo", "Plumazo");
+        char* pref = SDL_GetPrefPath(gameName.c_str(), gameName.c_str());
         if (!pref) return Result<std::filesystem::path>::Failure(std::string("no per-user data folder: ") + SDL_GetError());
         folder = pref;
         SDL_free(pref);

@@ -22,7 +22,7 @@ struct WindowDef {
     bool resizable = true;
     bool fullscreen = false;
     bool headless = false;   // draw into an offscreen surface of the same size instead
-    std::string title = "Plumazo";
+    std::string title;       // the window's caption: the game's name, given by the app
 };
 
 // The screen the game draws on: a real window with an SDL renderer (hardware when available,

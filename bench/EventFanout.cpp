@@ -26,8 +26,10 @@ void BM_WalkNext(benchmark::State& state) {
     EventosArrayInterfaces<engine::Behaviour> list;
     for (int i = 0; i < 40; ++i) {
         engine::GameObject* object = engine.CreateObject("L" + std::to_string(i));
-        if (i % 2 == 0) list.Add(object->AddComponent<Listener>());
-        else list.Add(object->AddComponent<Other>());
+        if (i % 2 == 0)
+            list.Add(object->AddComponent<Listener>());
+        else
+            list.Add(object->AddComponent<Other>());
     }
     for (auto _ : state) list.Next();
     state.SetItemsProcessed(state.iterations() * 40);

@@ -67,8 +67,8 @@ struct Scene {
         const engine::Sprite* spark = render.Sprites().Get("placeholder/spark");
         for (int i = 0; i < sprites; ++i) {
             engine::GameObject* o = engine->CreateObject("Block");
-            o->transform().SetPosition({static_cast<float>(i % 40) * 0.4f - 8.0f, static_cast<float>(i / 40) * 0.4f - 4.0f,
-                                        static_cast<float>(i % 3)});
+            o->transform().SetPosition({static_cast<float>(i % 40) * 0.4f - 8.0f,
+                                        static_cast<float>(i / 40) * 0.4f - 4.0f, static_cast<float>(i % 3)});
             engine::SpriteRendererDef s;
             s.sprite = bird;
             s.sortingOrder = i % 4;

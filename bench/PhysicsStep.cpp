@@ -48,8 +48,7 @@ template <class Fn>
 void ForEachBox(Fn&& fn) {
     int made = 0;
     for (int row = 0; row < kBase && made < kBodies; ++row)
-        for (int i = 0; i < kBase - row && made < kBodies; ++i, ++made)
-            fn(-0.5f * (kBase - row - 1) + i, 0.5f + row);
+        for (int i = 0; i < kBase - row && made < kBodies; ++i, ++made) fn(-0.5f * (kBase - row - 1) + i, 0.5f + row);
 }
 
 long long SystemAllocations() {
@@ -154,7 +153,8 @@ int main(int argc, char** argv) {
         for (const char* name : {"BM_EngineLayer", "BM_EngineFrame"}) {
             const auto ours = reporter.perStep.find(name);
             if (ours == reporter.perStep.end()) continue;
-            std::printf("%s / raw Box2D, CPU time per step: %.3f (target at most 1.10)\n", name, ours->second / raw->second);
+            std::printf("%s / raw Box2D, CPU time per step: %.3f (target at most 1.10)\n", name,
+                        ours->second / raw->second);
         }
     }
     benchmark::Shutdown();

@@ -1,0 +1,357 @@
+#include "content/MapasPanel.h"
+#include "content/Variante.h"
+
+#include <string>
+
+#include "actors/Ambiente.h"
+#include "core/TipoDeJuego.h"
+#include "menus/BotonMapas.h"
+#include "menus/BotonNiveles.h"
+#include "menus/MenuUIMapasNivelesSO.h"
+#include "menus/MenuUIMapasSO.h"
+#include "menus/MenuUINivelesSO.h"
+#include "menus/UIMenuMapas.h"
+#include "menus/UIMenuNiveles.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/core/Engine.h"
+#include "platform/core/ErrorReport.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Template.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGrid.h"
+#include "platform/ui/LayoutRow.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace content {
+namespace {
+
+constexpr const char* kPlantillaBotonMapa = "BotonMapa";
+constexpr const char* kPlantillaFilaMapas = "ParentBotonesMapas";
+constexpr const char* kPlantillaBotonNivel = "BotonNivel";
+constexpr const char* kPlantillaRejillaNiveles = "ParentBotonesNiveles";
+constexpr const char* kAssetMapasNiveles = "MenuUIMapasNivelesSo";
+
+// A map card at 0.85 of its picture (520 × 620): three side by side with the page arrows beside
+// them fit the 1920 units of a 16:9 screen, under the title and over the bottom edge.
+constexpr float kCartaAncho = 442.0f;
+constexpr float kCartaAlto = 527.0f;
+constexpr float kEspacioCartas = 48.0f;
+constexpr float kPaginasY = -40.0f;  // the page of cards or levels, a little under the middle
+// The page arrows at the sides of the page, clear of three cards (half of them is 711 wide).
+constexpr float kFlechaX = 830.0f;
+constexpr float kFlecha = 140.0f;
+constexpr float kBotonAtras = 150.0f;
+constexpr float kMargenMapas = 24.0f;
+// The title: its band below the balances bar (which takes the top 130 of the screen) and above the
+// page (the cards' tops are 303 under the top edge, the level grid's 280).
+constexpr engine::Vector2 kTitulo{520.0f, 117.0f};
+constexpr float kTituloY = -200.0f;
+
+// The map's enemy at 150 canvas units a world unit: the widest (1.64) is 246 across on the card.
+constexpr float kEnemigo = 230.0f;
+constexpr float kEnemigoY = 70.0f;
+constexpr float kRamo = 96.0f;
+constexpr float kGrassY = -58.0f;
+
+// A level cell: the face with its number, the stars under it and the collectibles under them;
+// seven to a row, two rows.
+constexpr float kCeldaAncho = 196.0f;
+constexpr float kCeldaAlto = 290.0f;
+constexpr float kCara = 172.0f;
+constexpr int kColumnasNiveles = 7;
+
+const engine::Color kTintaMapas{0.17f, 0.11f, 0.09f};
+// Behind the read-outs of a card and a level: dark enough for white digits on any sky.
+const engine::Color kPastilla{0.12f, 0.09f, 0.16f, 0.55f};
+// Over a locked card: its own picture, darkened, so the veil keeps the rounded corners.
+const engine::Color kVeloBloqueo{0.1f, 0.08f, 0.14f, 0.5f};
+
+engine::RectTransformDef FijoMapas(engine::Vector2 ancla, engine::Vector2 pos, engine::Vector2 size,
+                                   engine::Vector2 pivote = {0.5f, 0.5f}) {
+    return {ancla, ancla, pivote, pos, size};
+}
+engine::RectTransformDef CentroMapas(engine::Vector2 pos, engine::Vector2 size) {
+    return FijoMapas({0.5f, 0.5f}, pos, size);
+}
+engine::RectTransformDef EstiradoMapas(engine::Vector2 margen = {0, 0}) {
+    return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * margen.x, -2 * margen.y}};
+}
+
+// Builds the elements of the two screens.
+class PiezasMapas {
+public:
+    explicit PiezasMapas(engine::Scene& scene)
+        : scene_(scene), render_(scene.GetEngine().GetService<engine::RenderSystem>()) {}
+
+    engine::GameObject* Elemento(engine::Transform& padre, const std::string& nombre,
+                                 const engine::RectTransformDef& rect) {
+        engine::GameObject* o = scene_.CreateObject(nombre, &padre);
+        o->AddComponent<engine::RectTransform>(rect);
+        return o;
+    }
+    engine::Image* Imagen(engine::Transform& padre, const std::string& nombre, const engine::RectTransformDef& rect,
+                          const char* sprite, bool raycast = false, bool aspecto = true) {
+        engine::ImageDef def;
+        def.sprite = Sprite(sprite);
+        def.raycastTarget = raycast;
+        def.preserveAspect = aspecto;
+        return Elemento(padre, nombre, rect)->AddComponent<engine::Image>(def);
+    }
+    engine::Button* Boton(engine::Transform& padre, const std::string& nombre, const engine::RectTransformDef& rect,
+                          const char* sprite) {
+        return Imagen(padre, nombre, rect, sprite, true)->gameObject().AddComponent<engine::Button>();
+    }
+    engine::Text* Texto(engine::Transform& padre, const std::string& nombre, const engine::RectTransformDef& rect,
+                        std::string texto, float size, engine::Color color = engine::Color::White(),
+                        engine::TextAlign align = engine::TextAlign::Center) {
+        engine::TextDef def;
+        def.text = std::move(texto);
+        def.fontSize = size;
+        def.color = color;
+        def.align = align;
+        return Elemento(padre, nombre, rect)->AddComponent<engine::Text>(def);
+    }
+    // A read-out pill: a dark rounded band.
+    engine::Image* Pastilla(engine::Transform& padre, const std::string& nombre, const engine::RectTransformDef& rect) {
+        engine::Image* fondo = Imagen(padre, nombre, rect, "ui/counter", false, false);
+        fondo->SetColor(kPastilla);
+        return fondo;
+    }
+    // A bar that shows a value and cannot be dragged: the gauge's frame with its fill.
+    engine::Slider* Barra(engine::Transform& padre, const std::string& nombre, const engine::RectTransformDef& rect) {
+        engine::Image* marco = Imagen(padre, nombre, rect, "ui/gauge_frame", false, false);
+        const float inset = rect.sizeDelta.y / 6.0f;
+        engine::Image* relleno =
+            Imagen(marco->transform(), "Fill", {{0, 0}, {1, 1}, {0, 0.5f}, {inset, 0}, {-2 * inset, -2 * inset}},
+                   "ui/gauge_fill", false, false);
+        engine::SliderDef def;
+        def.interactable = false;
+        def.fillRect = relleno->gameObject().GetComponent<engine::RectTransform>();
+        return marco->gameObject().AddComponent<engine::Slider>(def);
+    }
+    // The title band of a screen, under the balances that stay at the top of the menu.
+    void Titulo(engine::Transform& panel, const std::string& nombre, const char* texto) {
+        engine::Image* cinta =
+            Imagen(panel, nombre, FijoMapas({0.5f, 1}, {0, kTituloY}, {kTitulo.x, kTitulo.y}), "ui/ribbon");
+        Texto(cinta->transform(), "Texto", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 10}, {0, 0}}, texto, 52);
+    }
+    engine::GameObject* Pantalla(engine::Transform& canvas, const char* nombre) {
+        engine::GameObject* panel = Elemento(canvas, nombre, EstiradoMapas());
+        panel->SetActive(false);
+        return panel;
+    }
+
+private:
+    const engine::Sprite* Sprite(const char* nombre) const {
+        return render_ && nombre ? render_->Sprites().Get(nombre) : nullptr;
+    }
+
+    engine::Scene& scene_;
+    engine::RenderSystem* render_;
+};
+
+// The card picture of the selected game's maps: meadows for the first game, the desert for the
+// second.
+const char* CartaDelJuego() {
+    return TipoDeJuego::TipoDeJuegoIndex() == 1 ? "ui/map_card_desert" : "ui/map_card_meadow";
+}
+
+// --- the map card (template) ----------------------------------------------------------------
+
+// Stars and collectibles, each a row of icon, bar and count on a pill. The stars row is the
+// parent of its count, so it shows only while the map is open.
+void LecturasMapa(PiezasMapas& p, engine::Transform& carta, BotonMapas& b) {
+    engine::GameObject* grupo = p.Elemento(carta, "EstrellasYColeccionable", CentroMapas({0, -172}, {400, 150}));
+    b.estrellasYColeccionable = grupo;
+    auto fila = [&](const char* nombre, float y, const char* icono, engine::Slider*& barra, engine::Text*& texto) {
+        engine::Image* pill = p.Pastilla(grupo->transform(), nombre, CentroMapas({0, y}, {396, 68}));
+        p.Imagen(pill->transform(), "Icono", FijoMapas({0, 0.5f}, {36, 0}, {62, 62}), icono);
+        barra = p.Barra(pill->transform(), "Barra", FijoMapas({0, 0.5f}, {72, 0}, {160, 30}, {0, 0.5f}));
+        texto = p.Texto(pill->transform(), "Texto", FijoMapas({1, 0.5f}, {-12, 0}, {150, 60}, {1, 0.5f}), "0/0", 42,
+                        engine::Color::White(), engine::TextAlign::Right);
+    };
+    fila("Estrellas", 38, "ui/star_filled", b.sliderEstrellas, b.textStarts);
+    fila("Coleccionables", -38, "ui/icon_sweet", b.sliderColeccionables, b.textoColeccionables);
+}
+
+// The lock: the card darkened, a padlock over the enemy and the bar of the game's stars towards
+// the map's requirement.
+void BloqueoMapa(PiezasMapas& p, engine::Transform& carta, BotonMapas& b) {
+    engine::Image* velo = p.Imagen(carta, "Block", EstiradoMapas(), CartaDelJuego(), false, false);
+    velo->SetColor(kVeloBloqueo);
+    b.block = &velo->gameObject();
+    engine::Transform& bloque = velo->transform();
+    p.Imagen(bloque, "Candado", CentroMapas({0, kEnemigoY}, {150, 150}), "ui/icon_lock");
+    engine::Image* pill = p.Pastilla(bloque, "Requisito", CentroMapas({0, -172}, {396, 84}));
+    p.Imagen(pill->transform(), "Icono", FijoMapas({0, 0.5f}, {36, 0}, {62, 62}), "ui/star_filled");
+    b.sliderBlock = p.Barra(pill->transform(), "Barra", FijoMapas({0, 0.5f}, {72, 0}, {160, 30}, {0, 0.5f}));
+    b.textStartsBlock = p.Texto(pill->transform(), "Texto", FijoMapas({1, 0.5f}, {-12, 0}, {150, 60}, {1, 0.5f}),
+                                "0/0", 42, engine::Color::White(), engine::TextAlign::Right);
+}
+
+engine::GameObject* BotonMapaPlantilla(engine::Scene& scene, engine::Transform* parent) {
+    PiezasMapas p(scene);
+    engine::GameObject* raiz = scene.CreateObject(kPlantillaBotonMapa, parent);
+    raiz->AddComponent<engine::RectTransform>(CentroMapas({0, 0}, {kCartaAncho, kCartaAlto}));
+    engine::ImageDef fondo;
+    if (auto* render = scene.GetEngine().GetService<engine::RenderSystem>())
+        fondo.sprite = render->Sprites().Get(CartaDelJuego());
+    raiz->AddComponent<engine::Image>(fondo);
+    auto* b = raiz->AddComponent<BotonMapas>();
+    // Dimmed with the lock on, the card would read as pressed; the veil says locked instead.
+    b->boton = raiz->AddComponent<engine::Button>(engine::ButtonDef{.disabledTint = engine::Color::White()});
+    engine::Transform& carta = raiz->transform();
+    b->grassUI = p.Imagen(carta, "Grass", CentroMapas({0, kGrassY}, {400, 70}), nullptr, false, false);
+    b->imageUIEnemigo = p.Imagen(carta, "Enemigo", CentroMapas({0, kEnemigoY}, {kEnemigo, kEnemigo}), nullptr);
+    engine::Transform& enemigo = b->imageUIEnemigo->transform();
+    b->imageUIEnemigoOjos = p.Imagen(enemigo, "Ojos", EstiradoMapas(), nullptr);
+    b->imageUIEnemigoRamo = p.Imagen(enemigo, "Ramo", CentroMapas({0, 0}, {kRamo, kRamo}), nullptr);
+    LecturasMapa(p, carta, *b);
+    BloqueoMapa(p, carta, *b);
+    return raiz;
+}
+
+engine::GameObject* FilaMapasPlantilla(engine::Scene& scene, engine::Transform* parent) {
+    engine::GameObject* fila = scene.CreateObject(kPlantillaFilaMapas, parent);
+    fila->AddComponent<engine::RectTransform>(CentroMapas({0, kPaginasY}, {3 * kCartaAncho + 2 * kEspacioCartas, kCartaAlto}));
+    fila->AddComponent<engine::LayoutRow>(engine::LayoutRowDef{.spacing = kEspacioCartas});
+    return fila;
+}
+
+// --- the level button (template) ------------------------------------------------------------
+
+engine::GameObject* BotonNivelPlantilla(engine::Scene& scene, engine::Transform* parent) {
+    PiezasMapas p(scene);
+    engine::GameObject* raiz = scene.CreateObject(kPlantillaBotonNivel, parent);
+    raiz->AddComponent<engine::RectTransform>(CentroMapas({0, 0}, {kCeldaAncho, kCeldaAlto}));
+    auto* b = raiz->AddComponent<BotonNiveles>();
+    engine::Transform& celda = raiz->transform();
+    const float caraY = kCeldaAlto / 2 - kCara / 2;
+    b->spriteBoton = p.Imagen(celda, "Cara", CentroMapas({0, caraY}, {kCara, kCara}), "ui/level_button", true);
+    // A locked level's face says so itself; the dimmed look of a button that takes no press
+    // would show the scenery through it.
+    b->boton = b->spriteBoton->gameObject().AddComponent<engine::Button>(
+        engine::ButtonDef{.disabledTint = engine::Color::White()});
+    engine::Transform& cara = b->spriteBoton->transform();
+    b->textoNivel = p.Texto(cara, "Numero", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 14}, {0, 0}}, "", 84, kTintaMapas);
+    b->block = &p.Imagen(cara, "Block", CentroMapas({0, 8}, {104, 104}), "ui/icon_lock")->gameObject();
+    const float estrellasY = caraY - kCara / 2 - 36;
+    b->fondoEstrellas = &p.Pastilla(celda, "FondoEstrellas", CentroMapas({0, estrellasY}, {164, 60}))->gameObject();
+    b->spriteEstrellas = p.Imagen(celda, "Estrellas", CentroMapas({0, estrellasY + 2}, {150, 65}), "ui/level_stars_0");
+    engine::Image* pill = p.Pastilla(celda, "Coleccionables", CentroMapas({0, -kCeldaAlto / 2 + 22}, {150, 44}));
+    p.Imagen(pill->transform(), "Icono", FijoMapas({0, 0.5f}, {26, 0}, {46, 46}), "ui/icon_sweet");
+    b->textoColeccionables = p.Texto(pill->transform(), "Texto", FijoMapas({1, 0.5f}, {-10, 0}, {92, 46}, {1, 0.5f}),
+                                     "0/0", 34, engine::Color::White(), engine::TextAlign::Right);
+    return raiz;
+}
+
+engine::GameObject* RejillaNivelesPlantilla(engine::Scene& scene, engine::Transform* parent) {
+    engine::GameObject* rejilla = scene.CreateObject(kPlantillaRejillaNiveles, parent);
+    rejilla->AddComponent<engine::RectTransform>(CentroMapas({0, kPaginasY}, {1500, 2 * kCeldaAlto + 24}));
+    rejilla->AddComponent<engine::LayoutGrid>(engine::LayoutGridDef{
+        .cellSize = {kCeldaAncho, kCeldaAlto}, .spacing = {16, 20}, .columns = kColumnasNiveles});
+    return rejilla;
+}
+
+// --- the screens ----------------------------------------------------------------------------
+
+struct BotonesPantalla {
+    engine::Button* atrasPagina = nullptr;
+    engine::Button* adelantePagina = nullptr;
+    engine::Button* atras = nullptr;
+};
+
+// The page arrows at the sides and the back button at the top left. Built after the title, so
+// the page's container, which the screen's asset places second, sits under them.
+BotonesPantalla BotonesDePantalla(PiezasMapas& p, engine::Transform& panel, const char* atrasPagina,
+                                  const char* adelantePagina) {
+    BotonesPantalla b;
+    b.atrasPagina = p.Boton(panel, atrasPagina, CentroMapas({-kFlechaX, kPaginasY}, {kFlecha, kFlecha}),
+                            "ui/button_page_prev");
+    b.adelantePagina = p.Boton(panel, adelantePagina, CentroMapas({kFlechaX, kPaginasY}, {kFlecha, kFlecha}),
+                               "ui/button_page_next");
+    b.atras = p.Boton(panel, "BotonAtras",
+                      FijoMapas({0, 1}, {kMargenMapas, -kMargenMapas}, {kBotonAtras, kBotonAtras}, {0, 1}),
+                      "ui/button_back");
+    return b;
+}
+
+UIMenuMapas* PantallaMapas(PiezasMapas& p, engine::Scene& scene, const MapasPanelHud& hud, MenuUIMapasNivelesSO& so,
+                           engine::GameObject* mapas, engine::GameObject* niveles) {
+    p.Titulo(mapas->transform(), "TituloMapas", "Mapas");
+    const BotonesPantalla b = BotonesDePantalla(p, mapas->transform(), "BotonAtrasMapas", "BotonAdelanteMapas");
+    engine::GameObject* o = scene.CreateObject("UIMenuMapas", &hud.canvas->transform());
+    o->SetActive(false);
+    auto* ui = o->AddComponent<UIMenuMapas>();
+    ui->_botonAtrasMapas = b.atrasPagina;
+    ui->_botonAdelanteMapas = b.adelantePagina;
+    ui->_botonAtras = b.atras;
+    ui->_menuPrincipal = hud.menuPrincipal;
+    ui->_tiendaShop = hud.tiendaShop;
+    ui->_menuNivelesMapas = mapas;
+    ui->_menuNiveles = niveles;
+    ui->_menuUIMapasNivelesSO = &so;
+    if (hud.escenario) ui->_eventos.Add(hud.escenario);
+    return ui;
+}
+
+UIMenuNiveles* PantallaNiveles(PiezasMapas& p, engine::Scene& scene, const MapasPanelHud& hud,
+                               MenuUIMapasNivelesSO& so, engine::GameObject* mapas, engine::GameObject* niveles) {
+    p.Titulo(niveles->transform(), "TituloNiveles", "Niveles");
+    const BotonesPantalla b =
+        BotonesDePantalla(p, niveles->transform(), "BotonAtrasNiveles", "BotonAdelanteNiveles");
+    engine::GameObject* o = scene.CreateObject("UIMenuNiveles", &hud.canvas->transform());
+    o->SetActive(false);
+    auto* ui = o->AddComponent<UIMenuNiveles>();
+    ui->_botonAtrasNiveles = b.atrasPagina;
+    ui->_botonAdelanteNiveles = b.adelantePagina;
+    ui->_botonAtras = b.atras;
+    ui->_menuNivelesMapas = mapas;
+    ui->_menuNiveles = niveles;
+    ui->_menuUIMapasNivelesSO = &so;
+    if (hud.escenario) ui->_eventos.Add(hud.escenario);
+    return ui;
+}
+
+}  // namespace
+
+void RegisterMapasAssets(engine::AssetDatabase& assets) {
+    assets.RegisterType<MenuUIMapasSO>("MenuUIMapasSO");
+    assets.RegisterType<MenuUINivelesSO>("MenuUINivelesSO");
+    assets.RegisterType<MenuUIMapasNivelesSO>("MenuUIMapasNivelesSO");
+}
+
+void RegisterMapasTemplates(engine::Engine& engine) {
+    engine.GetTemplates().Register(kPlantillaBotonMapa, BotonMapaPlantilla);
+    engine.GetTemplates().Register(kPlantillaFilaMapas, FilaMapasPlantilla);
+    engine.GetTemplates().Register(kPlantillaBotonNivel, BotonNivelPlantilla);
+    engine.GetTemplates().Register(kPlantillaRejillaNiveles, RejillaNivelesPlantilla);
+}
+
+MapasPanelMenu BuildMapasPanel(engine::Scene& scene, const MapasPanelHud& hud) {
+    auto* so = scene.GetEngine().GetAssets().Get<MenuUIMapasNivelesSO>(kAssetMapasNiveles);
+    MenuUIMapasSO* mapasSo = so ? so->Mapas() : nullptr;
+    if (!so || !mapasSo || !so->Niveles() || !hud.canvas) {
+        engine::ReportError("map screen", kAssetMapasNiveles,
+                            so ? "no map or level screen for the selected game" : "no such asset");
+        return {};
+    }
+    // The scenery follows the map chosen on this game's screen.
+    if (auto* ambiente = dynamic_cast<Ambiente*>(hud.escenario)) ambiente->_menuUIMapasSO = mapasSo;
+    PiezasMapas p(scene);
+    engine::GameObject* mapas = p.Pantalla(hud.canvas->transform(), "MenuNivelesMapas");
+    engine::GameObject* niveles = p.Pantalla(hud.canvas->transform(), "MenuNiveles");
+    UIMenuMapas* uiMapas = PantallaMapas(p, scene, hud, *so, mapas, niveles);
+    UIMenuNiveles* uiNiveles = PantallaNiveles(p, scene, hud, *so, mapas, niveles);
+    // The levels' slots first: choosing a map fills them.
+    uiNiveles->gameObject().SetActive(true);
+    uiMapas->gameObject().SetActive(true);
+    return {uiMapas, so};
+}
+
+}  // namespace content

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+class UIMenuPrivacidad;
+
+namespace content {
+
+class MenuPiezas;
+
+// The privacy consent ("PanelPrivacidad") over `canvas`: a short text, the two links and the
+// accept button. Its behaviour shows it in place of `menuPrincipal` until the player accepts.
+// Call while building a scene, after `menuPrincipal` exists.
+UIMenuPrivacidad* BuildPrivacidadPanel(MenuPiezas& piezas, engine::GameObject& canvas,
+                                       engine::GameObject& menuPrincipal);
+
+}  // namespace content

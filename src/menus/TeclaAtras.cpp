@@ -1,0 +1,17 @@
+#include "menus/TeclaAtras.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+
+void TeclaAtras::Update() {
+    if (!GetEngine().GetInput().KeyPressed(engine::Key::Escape)) return;
+    for (const std::string& ruta : _botonesAtras) {
+        engine::GameObject* o = gameObject().GetScene().Find(ruta);
+        auto* boton = o && o->ActiveInHierarchy() ? o->GetComponent<engine::Button>() : nullptr;
+        if (!boton || !boton->Interactable()) continue;
+        boton->Click();
+        return;
+    }
+}
