@@ -20,14 +20,12 @@ SDL_VIDEODRIVER=dummy "$build_dir/plumazo" levels check
 # Every recorded replay still wins its level with its recorded stars (docs/levels.md).
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build_dir/plumazo" levels replay
 
-<<<<<<< HEAD
-# The browser build plays level 1 from its replay in headless Chromium, keeps the stars over a
-# reload, and fills a phone's screen (scripts/web/; the libraries are built once and cached).
-scripts/web/test.sh
-=======
 # The menus' number texts are what their generator writes.
 python3 scripts/data/contenedor_datos.py --check
 
 # Only the engine (src/platform/) talks to SDL; the game, content, tools and app go through it.
 if grep -rlE '^\s*#\s*include\s*[<"]SDL' src | grep -v '^src/platform/'; then echo "SDL is included outside src/platform/ (the files above)" >&2; exit 1; fi
->>>>>>> main
+
+# The browser build plays level 1 from its replay in headless Chromium, keeps the stars over a
+# reload, and fills a phone's screen (scripts/web/; the libraries are built once and cached).
+scripts/web/test.sh

@@ -16,11 +16,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/storage/DataFolder.h"
-<<<<<<< HEAD
 #include "platform/system/FrameLoop.h"
-=======
 #include "platform/system/Platform.h"
->>>>>>> main
 #include "platform/window/Window.h"
 #include "platform/window/WindowService.h"
 
@@ -45,37 +42,17 @@ void ListScenes(const engine::SceneManager& scenes) {
     for (int index : scenes.Indices()) std::printf("%d %s\n", index, scenes.NameOf(index).c_str());
 }
 
-<<<<<<< HEAD
-// What a run owns. The window outlives the engine: the render service's textures belong to its
-// renderer. Held by the frame loop when the browser drives the frames after RunGame returned.
+// What a run owns; the members go in reverse order: the engine, then the window (the render service's
+// textures belong to its renderer), then the platform. Held by the frame loop when the browser
+// drives the frames after RunGame returned.
 struct Session {
-    std::unique_ptr<engine::Window> window;
-    std::unique_ptr<engine::Engine> engine;
-
-    Session() = default;
+    explicit Session(engine::PlatformSession started) : platform(std::move(started)) {}
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
-    ~Session() {
-        engine.reset();
-        window.reset();
-        SDL_Quit();
-=======
-// The windowed loop: measured frame times, frames limited to the target rate.
-// Runs frames at the target rate until the window closes, a quit, or maxSeconds (0: no limit) of unscaled time.
-void RunWindowed(engine::Engine& engine, engine::Window& window, double maxSeconds) {
-    double last = engine::PlatformClock::Seconds();
-    while (!engine.QuitRequested() && window.PumpEvents(engine.GetInput())) {
-        if (maxSeconds > 0 && engine.GetTime().unscaledTime >= maxSeconds) break;
-        const double now = engine::PlatformClock::Seconds();
-        const double delta = now - last;
-        last = now;
-        engine.Frame(static_cast<float>(std::min(delta, 0.25)));
-        const int target = engine.GetTime().targetFrameRate > 0 ? engine.GetTime().targetFrameRate : 60;
-        const double budget = 1.0 / target;
-        const double spent = engine::PlatformClock::Seconds() - now;
-        if (spent < budget) engine::PlatformClock::Sleep(budget - spent);
->>>>>>> main
-    }
+
+    engine::PlatformSession platform;
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::Engine> engine;
 };
 
 // Ends a run: an error reported by game code during it turns a success into a failure.
@@ -91,7 +68,7 @@ int Finish(engine::Engine& engine, int code) {
 
 // The windowed loop: measured frame times, paced by the platform's frame loop. Runs frames until
 // the window closes, a quit, or maxSeconds (0: no limit) of unscaled time. Returns the exit code,
-// or -1 when the frames go on after the return (in a web page), the loop owning the session.
+// or kGameGoesOn when the frames go on after the return (in a web page), the loop owning the session.
 int RunWindowed(std::shared_ptr<Session> session, double maxSeconds) {
     engine::Engine* engine = session->engine.get();
     const bool ended = engine::FrameLoop::Run(
@@ -103,7 +80,7 @@ int RunWindowed(std::shared_ptr<Session> session, double maxSeconds) {
             return true;
         },
         [engine] { return engine->GetTime().targetFrameRate; });
-    return ended ? Finish(*engine, 0) : -1;
+    return ended ? Finish(*engine, 0) : kGameGoesOn;
 }
 
 }  // namespace
@@ -124,32 +101,18 @@ int RunGame(const AppOptions& options) {
     auto data = engine::DataFolder::Resolve(options.dataDir, kDataDirVariable, kGameName);
     if (!data) return Complain(data.error(), 1);
 
-<<<<<<< HEAD
-    if (SDL_Init(options.headless ? 0 : SDL_INIT_TIMER) != 0) return Complain(std::string("SDL: ") + SDL_GetError(), 1);
-    auto session = std::make_shared<Session>();
+    auto platform = engine::PlatformSession::Start(!options.headless);
+    if (!platform) return Complain(platform.error(), 1);
+    auto session = std::make_shared<Session>(std::move(*platform));
     engine::WindowDef windowDef;
     windowDef.width = options.width;
     windowDef.height = options.height;
     windowDef.fullscreen = options.fullscreen;
     windowDef.headless = options.headless;
+    windowDef.title = kGameName;
     auto window = engine::Window::Create(windowDef);
     if (!window) return Complain(window.error(), 1);
     session->window = std::move(*window);
-=======
-    auto platform = engine::PlatformSession::Start(!options.headless);
-    if (!platform) return Complain(platform.error(), 1);
-    int code = 0;
-    {
-        // The window outlives the engine: the render service's textures belong to its renderer.
-        engine::WindowDef windowDef;
-        windowDef.width = options.width;
-        windowDef.height = options.height;
-        windowDef.fullscreen = options.fullscreen;
-        windowDef.headless = options.headless;
-        windowDef.title = kGameName;
-        auto window = engine::Window::Create(windowDef);
-        if (!window) return Complain(window.error(), 1);
->>>>>>> main
 
     engine::EngineDef def;
     def.seed = options.seed;
@@ -160,7 +123,6 @@ int RunGame(const AppOptions& options) {
     engine::Engine& engine = *session->engine;
     engine::ResetReportedErrors();
 
-<<<<<<< HEAD
     if (!options.events.empty()) {
         std::string error;
         if (!engine.GetEvents().Open(options.events, error)) return Complain(error, kBadInput);
@@ -177,6 +139,7 @@ int RunGame(const AppOptions& options) {
         if (jump < 0) return Complain("--scene " + options.scene + ": no such scene (see --list-scenes)", kBadInput);
     }
     auto problems = engine.GetAssets().LoadFolder(*assets / "data");
+    for (auto& p : content::CheckContent(engine.GetAssets())) problems.push_back(std::move(p));
     if (!problems.empty()) {
         for (const auto& p : problems) std::fprintf(stderr, "plumazo: %s\n", p.ToString().c_str());
         return Complain(std::to_string(problems.size()) + " problem(s) in the game's data", kBadInput);
@@ -198,7 +161,101 @@ int RunGame(const AppOptions& options) {
     const int code = runner.Run();
     if (code != 0) std::fprintf(stderr, "plumazo: %s\n", runner.Error().c_str());
     return Finish(engine, code);
-=======
+}
+
+// The scene asked for with --scene: an index or a registered name; -1 when neither.
+int SceneIndex(const engine::SceneManager& scenes, const std::string& text) {
+    int index = -1;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), index);
+    if (ec == std::errc() && end == text.data() + text.size()) return scenes.IsRegistered(index) ? index : -1;
+    return scenes.IndexOf(text);
+}
+
+void ListScenes(const engine::SceneManager& scenes) {
+    for (int index : scenes.Indices()) std::printf("%d %s\n", index, scenes.NameOf(index).c_str());
+}
+
+// What a run owns; the members go in reverse order: the engine, then the window (the render service's
+// textures belong to its renderer), then the platform. Held by the frame loop when the browser
+// drives the frames after RunGame returned.
+struct Session {
+    explicit Session(engine::PlatformSession started) : platform(std::move(started)) {}
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    engine::PlatformSession platform;
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::Engine> engine;
+};
+
+// Ends a run: an error reported by game code during it turns a success into a failure.
+int Finish(engine::Engine& engine, int code) {
+    if (code == 0 && engine::ReportedErrorCount() > 0) {
+        std::fprintf(stderr, "plumazo: %d error(s) reported during the run (see the log)\n",
+                     engine::ReportedErrorCount());
+        code = 1;
+    }
+    engine.GetEvents().Log("quit", {{"code", code}});
+    return code;
+}
+
+// The windowed loop: measured frame times, paced by the platform's frame loop. Runs frames until
+// the window closes, a quit, or maxSeconds (0: no limit) of unscaled time. Returns the exit code,
+// or kGameGoesOn when the frames go on after the return (in a web page), the loop owning the session.
+int RunWindowed(std::shared_ptr<Session> session, double maxSeconds) {
+    engine::Engine* engine = session->engine.get();
+    const bool ended = engine::FrameLoop::Run(
+        [session, maxSeconds](float delta) {
+            engine::Engine& e = *session->engine;
+            if (e.QuitRequested() || !session->window->PumpEvents(e.GetInput())) return false;
+            if (maxSeconds > 0 && e.GetTime().unscaledTime >= maxSeconds) return false;
+            e.Frame(delta);
+            return true;
+        },
+        [engine] { return engine->GetTime().targetFrameRate; });
+    return ended ? Finish(*engine, 0) : kGameGoesOn;
+}
+
+}  // namespace
+
+int RunGame(const AppOptions& options) {
+    spdlog::set_level(spdlog::level::from_str(options.logLevel));
+
+    std::vector<ScriptStep> steps;
+    if (!options.script.empty()) {
+        auto parsed = ScriptParser::ParseFile(options.script);
+        if (!parsed) return Complain(parsed.error(), kBadInput);
+        steps = std::move(*parsed);
+    }
+    if (!options.script.empty() && !options.headless) return Complain("--script needs --headless", kBadInput);
+
+    auto assets = FindAssetsFolder(options.assetsDir);
+    if (!assets) return Complain(assets.error(), kBadInput);
+    auto data = engine::DataFolder::Resolve(options.dataDir, kDataDirVariable, kGameName);
+    if (!data) return Complain(data.error(), 1);
+
+    auto platform = engine::PlatformSession::Start(!options.headless);
+    if (!platform) return Complain(platform.error(), 1);
+    int code = 0;
+    {
+        // The window outlives the engine: the render service's textures belong to its renderer.
+        engine::WindowDef windowDef;
+        windowDef.width = options.width;
+        windowDef.height = options.height;
+        windowDef.fullscreen = options.fullscreen;
+        windowDef.headless = options.headless;
+        windowDef.title = kGameName;
+        auto window = engine::Window::Create(windowDef);
+        if (!window) return Complain(window.error(), 1);
+
+        engine::EngineDef def;
+        def.seed = options.seed;
+        def.headless = options.headless;
+        def.assetsDir = *assets;
+        def.dataDir = *data;
+        engine::Engine engine(def);
+        engine::ResetReportedErrors();
+
         if (!options.events.empty()) {
             std::string error;
             if (!engine.GetEvents().Open(options.events, error)) return Complain(error, kBadInput);
@@ -246,5 +303,4 @@ int RunGame(const AppOptions& options) {
         engine.GetEvents().Log("quit", {{"code", code}});
     }
     return code;
->>>>>>> main
 }
