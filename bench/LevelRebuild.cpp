@@ -1,6 +1,11 @@
-// What rebuilding a level in place costs (the restart: every pool switches its objects off and
-// places the layout again), for a level of 60 blocks, 12 enemies and 4 outlines, and how many
-// heap allocations it makes once the pools have grown to the level.
+// What rebuilding a level in place costs, for a level of 60 blocks, 12 enemies and 4 outlines,
+// and how many heap allocations it makes once the pools have grown to the level: every pool
+// switches its objects off and places a layout again, the same level's on a restart, the other
+// level's (66 blocks, 9 enemies, placed elsewhere) on going to the next level.
+//
+// Between two rebuilds the world steps, untimed, as play steps it: without that, Box2D's
+// buffer of moved bodies only grows from rebuild to rebuild and its growth was nearly all the
+// figure (1.9 ms against 83 µs).
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +30,7 @@ struct Nivel {
     engine::Engine engine;
     LevelManagerSO catalogo;
     NivelesSo nivel;
+    NivelesSo siguiente;
     BloquesSo madera;
     TiposDeEnemigosSo verde;
     PoolBloquesSO& bloques = engine.GetAssets().Create<PoolBloquesSO>("bloques");
@@ -48,7 +54,13 @@ struct Nivel {
                                                i % 3 == 0 ? (i + 1) % 60 : -1});
         for (int i = 0; i < 12; ++i) nivel.posicionesEnemigos.push_back({{i * 1.0f, 4, 0}, {1, 1, 1}, 0});
         for (int i = 0; i < 4; ++i) nivel.edgeCollider2DPoints.push_back({{{-20, -4.0f - i}, {0, -3.0f - i}, {20, -4.0f - i}}});
-        catalogo.nivelesSo = {&nivel};
+        for (int i = 0; i < 66; ++i)
+            siguiente.posicionesBloques.push_back(
+                {{(i % 11) * 1.1f - 3, (i / 11) * 0.45f, 0}, 0, i % 6 == 0, 0, i % 4 == 0, i % 5 == 0 ? (i + 1) % 66 : -1});
+        for (int i = 0; i < 9; ++i) siguiente.posicionesEnemigos.push_back({{i * 1.3f - 2, 3.5f, 0}, {1, 1, 1}, 0});
+        siguiente.edgeCollider2DPoints = nivel.edgeCollider2DPoints;
+        catalogo.nivelesSo = {&nivel, &siguiente};
+        LevelManagerSO::nivel = 0;
         bloques._levelManagerSO = &catalogo;
         bloques._prefap = engine.GetTemplates().Find("Bloque");
         bloques._contenedorSO = {&madera};
@@ -62,20 +74,31 @@ struct Nivel {
     }
 };
 
+// Arg 0: the restart (the same level again); 1: the next level (the two levels in turn).
 void BM_RebuildLevel(benchmark::State& state) {
     Nivel nivel;
-    const long long before = bench::allocations.load();
+    const bool siguiente = state.range(0) != 0;
+    state.SetLabel(siguiente ? "next level" : "restart");
+    engine::PhysicsWorld& mundo = *engine::PhysicsWorld::Of(nivel.engine);
+    long long allocations = 0;
     for (auto _ : state) {
+        if (siguiente) LevelManagerSO::nivel = 1 - LevelManagerSO::nivel;
+        const long long before = bench::allocations.load();
         nivel.bloques.DisableObjects();
         nivel.enemigos.DisableObjects();
         nivel.bordes.DisableObjects();
         nivel.bloques.IReset();
         nivel.enemigos.IReset();
         nivel.bordes.IReset();
+        allocations += bench::allocations.load() - before;
+        state.PauseTiming();
+        mundo.Simulate(0.02f);
+        state.ResumeTiming();
     }
+    LevelManagerSO::ResetStatics();
     state.counters["allocs_per_rebuild"] =
-        benchmark::Counter(static_cast<double>(bench::allocations.load() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_RebuildLevel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RebuildLevel)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
+#include "ads/AjustesAnuncios.h"
 #include "audio/AudioManagerSO.h"
+#include "content/AdsTemplate.h"
 #include "content/ActorTemplates.h"
 #include "content/CoreAssets.h"
 #include "content/GameplayHud.h"
@@ -48,6 +50,8 @@ engine::RenderSystemDef RenderDef(const engine::Engine& engine) {
     def.spritesFolder = assets / "sprites";
     // Headless, only the frames before a screenshot are drawn (the script runner says which).
     def.drawEveryFrame = !engine.Def().headless;
+    // A window shows its first frame as soon as that frame's pictures are ready.
+    def.rasteriseInBackground = !engine.Def().headless;
     def.fontFolders = {assets / "fonts", PLUMAZO_FONT_DIR};
     // Problems in the file are reported when the data folder loads it as an asset.
     std::vector<engine::AssetError> ignored;
@@ -64,6 +68,7 @@ void RegisterAssetTypes(engine::AssetDatabase& assets) {
     RegisterPowersAssets(assets);
     RegisterMapasAssets(assets);
     RegisterMenuAssets(assets);
+    assets.RegisterType<AjustesAnuncios>("AjustesAnuncios");
 }
 
 void Register(engine::Engine& engine, engine::Window& window) {
@@ -84,6 +89,7 @@ void Register(engine::Engine& engine, engine::Window& window) {
     RegisterAudio(engine);
     RegisterCoreAssets(engine.GetAssets());
     RegisterTransicionTemplate(engine);
+    RegisterAdsTemplate(engine);
     engine.GetScenes().Register(kEscenaSeleccionJuego, "SeleccionJuego", BuildSeleccionJuegoScene);
     RegisterLevelTemplates(engine);
     RegisterActorTemplates(engine);

@@ -10,6 +10,7 @@
 #include "content/MapasPanel.h"
 #include "content/MenuPiezas.h"
 #include "content/OpcionesPanel.h"
+#include "content/TiendaPanel.h"
 #include "content/Variante.h"
 #include "core/ConfiguracionSo.h"
 #include "core/ControladorEventos.h"
@@ -31,6 +32,7 @@
 #include "play/HudCoins.h"
 #include "progression/MenuUIPoderesSO.h"
 #include "progression/UIMenuPoderes.h"
+#include "progression/UIMenuTiendaShop.h"
 
 namespace content {
 namespace {
@@ -117,23 +119,27 @@ void PanelDerecha(MenuConstruido& m, PoolPersonajeSO* roster) {
     j->_sliderEstrellas = p.Barra(t, "SliderEstrellas", MenuCentro({0, -245}, kBarraEstrellas), 0, 1, 0, false);
 }
 
-// The balances, sliding down from above the top edge.
-void MonedasMenu(MenuConstruido& m) {
+// The balances, sliding down from above the top edge; the plus of each opens the currency shop
+// on its tab.
+void MonedasMenu(MenuConstruido& m, UIMenuTiendaShop& tienda) {
     MenuPiezas& p = m.piezas;
     engine::GameObject* barra =
         p.Elemento(m.canvas->transform(), "MonedasYDiamantes", MenuRect({0.5f, 1}, {0.5f, 1}, {0, 0}, kBarraMonedas));
-    auto pill = [&](const char* nombre, engine::Vector2 ancla, const char* icono) {
+    auto pill = [&](const char* nombre, engine::Vector2 ancla, const char* icono, const char* mas,
+                    engine::Button*& boton) {
         engine::Image* fondo =
             p.Imagen(barra->transform(), nombre, MenuRect(ancla, ancla, {0, -30}, {270, 96}), "ui/counter");
         fondo->SetPreserveAspect(false);
+        boton = p.Boton(fondo->transform(), mas, MenuRect({1, 0.5f}, {1, 0.5f}, {-8, 0}, {76, 76}), "ui/button_plus");
         engine::Image* ico =
             p.Imagen(fondo->transform(), "Icono", MenuRect({0, 0.5f}, {0.5f, 0.5f}, {48, 0}, {100, 100}), icono);
-        engine::Text* texto = p.Texto(fondo->transform(), "Texto", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {36, 0}, {-120, 0}},
+        engine::Text* texto = p.Texto(fondo->transform(), "Texto", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {10, 0}, {-176, 0}},
                                       "0", 50, engine::Color::White());
         return std::pair{ico, texto};
     };
-    auto [coin, coins] = pill("Coins", {0, 1}, "ui/icon_coin");
-    auto [diamante, diamantes] = pill("Diamantes", {1, 1}, "ui/icon_diamond");
+    auto [coin, coins] = pill("Coins", {0, 1}, "ui/icon_coin", "BotonComprarCoins", tienda._botonComprarCoins);
+    auto [diamante, diamantes] =
+        pill("Diamantes", {1, 1}, "ui/icon_diamond", "BotonComprarDiamantes", tienda._botonComprarDiamantes);
     auto* hud = barra->AddComponent<HudCoins>();
     hud->_hudCoins = barra->GetComponent<engine::RectTransform>();
     hud->_coinsText = coins;
@@ -206,15 +212,21 @@ void BuildMenuScene(engine::Scene& scene) {
         BotonMenu(m, botones, "BotonMapas", "ui/button_wide_green", "ui/icon_map", "Jugar")
             ->AddListener(*m.objeto, [pantalla] { pantalla->ActualizarIniciar(); });
     PoderesMenu(m, botones, assets);
-    MonedasMenu(m);
+    UIMenuTiendaShop* tienda = BuildTiendaPanel(m.piezas, *m.canvas, *m.menuPrincipal);
+    tienda->uIMenuPoderes = m.objeto->GetComponent<UIMenuPoderes>();
+    MonedasMenu(m, *tienda);
     UIMenuOpciones* opciones = BuildOpcionesPanel(m.piezas, *m.canvas, assets.Get<ConfiguracionSo>("ConfiguracionSo"));
+    tienda->_menuOpciones = opciones->_menuOpciones;
     BotonMenu(m, botones, "BotonOpciones", "ui/button_wide_orange", "ui/icon_options", "Opciones")
         ->AddListener(*m.objeto, [opciones] { opciones->AbrirOpciones(); });
     OrdenarBotones(m);
-    // The screen drawn on top first: the options, the shop, the levels, the maps, the main menu.
+    // The screen drawn on top first: the local advertisement, the options, the shops, the levels,
+    // the maps, the main menu.
     m.objeto->AddComponent<TeclaAtras>()->_botonesAtras = {
+        "AnuncioLocal/BotonCerrarAnuncio", "AnuncioLocal/BotonSaltarAnuncio",
         "CanvasMenu/MenuOpciones/PanelOpciones/BotonCerrarOpciones",
         "CanvasMenu/TiendaJuegos/TiendaPoderesJuego/PanelTiendaPoderes/BotonSalirTienda",
+        "CanvasMenu/TiendaMonedas/PanelTienda/BotonAtras",
         "CanvasMenu/MenuNiveles/BotonAtras", "CanvasMenu/MenuNivelesMapas/BotonAtras",
         "CanvasMenu/MenuPrincipal/PanelIzquierda/BotonAtras"};
     m.objeto->SetActive(true);

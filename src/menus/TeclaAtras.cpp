@@ -9,6 +9,7 @@ void TeclaAtras::Update() {
     if (!GetEngine().GetInput().KeyPressed(engine::Key::Escape)) return;
     for (const std::string& ruta : _botonesAtras) {
         engine::GameObject* o = gameObject().GetScene().Find(ruta);
+        if (!o) o = GetEngine().GetScenes().Persistent().Find(ruta);
         auto* boton = o && o->ActiveInHierarchy() ? o->GetComponent<engine::Button>() : nullptr;
         if (!boton || !boton->Interactable()) continue;
         boton->Click();

@@ -11,7 +11,9 @@
 class TeclaAtras : public engine::Behaviour {
 public:
     // Authored: paths of the scene's back and close buttons, the screen drawn on top first. The
-    // buttons may be made later than this behaviour (a shop's panel before the first frame).
+    // buttons may be made later than this behaviour (a shop's panel before the first frame). A
+    // path found nowhere in the scene is looked for among the objects that outlive scenes (an
+    // advertisement over the whole screen).
     std::vector<std::string> _botonesAtras;
 
 protected:

@@ -35,7 +35,7 @@ TEST(MenusScenarioTest, AFreshInstallAsksForConsentOnceAndLaterStartsGoStraightT
         EXPECT_EQ(u["opened"], true);
     }
     ASSERT_EQ(first.Named("consent").size(), 1u);
-    EXPECT_EQ(first.Named("consent")[0]["ads"], false) << "the game has no advertising service yet";
+    EXPECT_EQ(first.Named("consent")[0]["ads"], true);
     EXPECT_EQ(Opciones(first, "Privacidad"), std::vector<nlohmann::json>{1});
     EXPECT_EQ(LeerPreferencias(dir)["Privacidad"], 1);
 

@@ -1,17 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ads/AdsSo.h"
 #include "menus/UIMenuPrivacidad.h"
+#include "platform/ads/AdsService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 
 namespace {
 
-class AnunciosDePrueba : public AdsSo {
+// A network that only counts its starts.
+class AnunciosDePrueba : public engine::RewardedAds {
 public:
     int iniciados = 0;
-    void Initialize() override { ++iniciados; }
+    void Initialize(Initialized) override { ++iniciados; }
+    void Load(const std::string&, Loaded) override {}
+    bool CanShow(engine::AdHandle) const override { return false; }
+    void Show(engine::AdHandle, Rewarded, Closed) override {}
+    void Destroy(engine::AdHandle) override {}
 };
 
 // The consent panel and the main panel, both built shown, under one UIMenuPrivacidad.
@@ -39,8 +47,12 @@ TEST(UIMenuPrivacidadTest, ShowsExactlyOneOfThePanelsAndAcceptingStartsTheAdvert
     EXPECT_TRUE(e.panel->ActiveSelf());
     EXPECT_FALSE(e.menu->ActiveSelf()) << "the main panel is hidden, not left as built";
 
-    AnunciosDePrueba anuncios;
-    AdsSo::adsSo = &anuncios;
+    auto owned = std::make_unique<AnunciosDePrueba>();
+    AnunciosDePrueba& anuncios = *owned;
+    engine.AddService<engine::AdsService>().SetProvider(std::move(owned));
+    AdsSo::ResetStatics();
+    engine.GetScenes().Persistent().CreateObject("Ads")->AddComponent<AdsSo>();
+    EXPECT_EQ(anuncios.iniciados, 0) << "nothing starts before consent";
     e.ui->BotonAceptarPrivacidad();
     EXPECT_EQ(anuncios.iniciados, 1);
     EXPECT_EQ(engine.GetPrefs().GetInt(UIMenuPrivacidad::privacidad), 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <span>
 #include <string>
 #include <vector>
@@ -8,7 +9,8 @@ namespace engine {
 
 // A sound held in memory: mono or stereo 32-bit float PCM at kSampleRate, samples
 // interleaved (L R L R … for stereo). Immutable once made, so the audio thread can read it
-// while the frame thread does anything else. Voices hold raw pointers to clips: a clip must
+// while the frame thread does anything else. A clip made Later gets its samples once, from a
+// worker thread; until then it plays as silence of its length. Voices hold raw pointers to clips: a clip must
 // outlive every voice that plays it (the ClipLibrary keeps its clips until it is destroyed,
 // after the mixer).
 class AudioClip {
@@ -18,6 +20,17 @@ public:
     // `frames` frames of silence that hold no samples, for a mix nobody hears: voices play it
     // for exactly its length without reading anything.
     static AudioClip Silence(std::string name, int channels, int frames);
+    // `frames` frames whose samples Fill brings later (a sound synthesised in the background):
+    // silent until then, and voices playing it move through it as through its filled twin.
+    static AudioClip Later(std::string name, int channels, int frames);
+    // Gives a Later clip its samples, once, from any thread; they are cut or padded with
+    // silence to the clip's length. Voices hear them from their next block.
+    void Fill(std::vector<float> samples);
+
+    AudioClip(AudioClip&& other) noexcept;
+    AudioClip& operator=(AudioClip&& other) noexcept;
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
 
     const std::string& Name() const { return name_; }
     int Channels() const { return channels_; }
@@ -38,7 +51,8 @@ private:
     std::string name_;
     int channels_;
     int frames_;
-    std::vector<float> samples_;
+    std::vector<float> samples_;  // written once, before sounding_ turns true
+    std::atomic<bool> sounding_{true};
 };
 
 }  // namespace engine

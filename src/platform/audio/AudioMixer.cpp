@@ -66,6 +66,7 @@ AudioMixer::AudioMixer(const MixerDef& def)
     pitchCurves_.assign(curveSize, 1.0f);
     buses_.assign(curveSize * kOutputChannels, 0.0f);
     soundingCount_.assign(sourceCapacity_, 0);
+    groupPitch_.assign(groups_.size(), 1.0f);
 }
 
 AudioMixer::~AudioMixer() = default;
@@ -171,6 +172,47 @@ void AudioMixer::Render(std::span<float> stereoOut) {
         done += chunk;
     }
     Publish();
+}
+
+void AudioMixer::Advance(int frames) {
+    ApplyCommands();
+    for (int done = 0; done < frames;) {
+        const int chunk = std::min(kChunkFrames, frames - done);
+        AdvanceChunk(chunk);
+        done += chunk;
+    }
+    Publish();
+}
+
+void AudioMixer::AdvanceChunk(int frames) {
+    FollowParameters();
+    // While a fader or a pitch ramps, the curves change from frame to frame: voices walk them
+    // frame by frame, exactly as a heard mix moves them.
+    if (!GroupsSettled()) {
+        BuildGroupCurves(frames);
+        for (Voice& voice : voices_) {
+            if (!voice.Active()) continue;
+            FollowSource(voice);
+            voice.Skip(&pitchCurves_[static_cast<std::size_t>(voice.group) * kChunkFrames], frames, stopFadeStep_);
+        }
+        return;
+    }
+    // Settled: each group's pitch is one number, as BuildGroupCurves would fill its curve with.
+    for (std::size_t g = 0; g < groups_.size(); ++g) {
+        const int parent = groups_[g].parent;
+        groupPitch_[g] = groups_[g].pitch.Current() * (parent >= 0 ? groupPitch_[static_cast<std::size_t>(parent)] : 1.0f);
+    }
+    for (Voice& voice : voices_) {
+        if (!voice.Active()) continue;
+        FollowSource(voice);
+        voice.Skip(groupPitch_[static_cast<std::size_t>(voice.group)], frames, stopFadeStep_);
+    }
+}
+
+bool AudioMixer::GroupsSettled() const {
+    for (const Group& group : groups_)
+        if (!group.gain.Settled() || !group.pitch.Settled()) return false;
+    return true;
 }
 
 void AudioMixer::ApplyCommands() {
@@ -281,16 +323,19 @@ void AudioMixer::BuildGroupCurves(int frames) {
 void AudioMixer::MixVoices(int frames) {
     for (Voice& voice : voices_) {
         if (!voice.Active()) continue;
-        if (voice.source >= 0) {
-            const SourceShared& shared = Shared(voice.source);
-            voice.gain.SetTarget(shared.volume.load(std::memory_order_relaxed) * voice.volumeScale);
-            voice.pitch = shared.pitch.load(std::memory_order_relaxed);
-            if (!voice.oneShot && !voice.stopping) voice.loop = shared.loop.load(std::memory_order_relaxed);
-        }
+        FollowSource(voice);
         const std::size_t group = static_cast<std::size_t>(voice.group);
         voice.Mix(&buses_[group * kChunkFrames * kOutputChannels], &pitchCurves_[group * kChunkFrames], frames,
                   stopFadeStep_);
     }
+}
+
+void AudioMixer::FollowSource(Voice& voice) {
+    if (voice.source < 0) return;
+    const SourceShared& shared = Shared(voice.source);
+    voice.gain.SetTarget(shared.volume.load(std::memory_order_relaxed) * voice.volumeScale);
+    voice.pitch = shared.pitch.load(std::memory_order_relaxed);
+    if (!voice.oneShot && !voice.stopping) voice.loop = shared.loop.load(std::memory_order_relaxed);
 }
 
 void AudioMixer::SumGroups(float* out, int frames) {

@@ -72,6 +72,10 @@ public:
     // Fills stereoOut (interleaved L R, size a multiple of 2) with the next frames of the mix,
     // each sample within [-1, 1]. First applies every command sent so far.
     void Render(std::span<float> stereoOut);
+    // Moves the mix on by `frames` as Render would (commands applied, voices started, moved
+    // and ended on exactly the same frames, sounding counts published) without producing a
+    // sample: the mix of a run with no output. Cheap while no ramp is under way.
+    void Advance(int frames);
 
 private:
     friend class AudioSource;
@@ -113,6 +117,9 @@ private:
     Voice* AllocateVoice(int priority);
     void StopVoices(int source, bool mainOnly, bool forget);
     void RenderChunk(float* out, int frames);
+    void AdvanceChunk(int frames);
+    bool GroupsSettled() const;
+    void FollowSource(Voice& voice);
     void FollowParameters();
     void BuildGroupCurves(int frames);
     void MixVoices(int frames);
@@ -147,6 +154,7 @@ private:
     std::vector<float> pitchCurves_;  // groups × kChunkFrames, parents' pitch included
     std::vector<float> buses_;        // groups × kChunkFrames × 2
     std::vector<int> soundingCount_;  // per source slot
+    std::vector<float> groupPitch_;   // per group, parents' pitch included, while all are settled
     std::uint64_t lastApplied_ = 0;
     std::uint64_t voiceOrder_ = 0;
 

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr int kScratchFrames = 1024;
+constexpr int kScratchFrames = 1024;  // frames per block of the headless clock
 constexpr double kLongestUpdate = 1.0;  // seconds; a stalled frame does not mix a backlog
 
 }  // namespace
@@ -21,7 +21,6 @@ AudioSystem::AudioSystem(const AudioSystemDef& def) : mixer_(def.mixer), output_
         device_ = AudioDevice::Open(mixer_, bufferFrames, deviceError_);
         if (!device_) output_ = AudioOutput::Headless;
     }
-    if (output_ == AudioOutput::Headless) scratch_.resize(static_cast<std::size_t>(kScratchFrames) * kOutputChannels);
 }
 
 AudioSystem::~AudioSystem() = default;
@@ -36,9 +35,10 @@ void AudioSystem::MixHeadless(double seconds) {
     framesOwed_ += std::min(seconds, kLongestUpdate) * kSampleRate;
     auto frames = static_cast<int>(framesOwed_);
     framesOwed_ -= frames;
+    // Nobody hears this mix: it only moves on, in the same blocks a rendered one would take.
     while (frames > 0) {
         const int chunk = std::min(frames, kScratchFrames);
-        mixer_.Render(std::span(scratch_).first(static_cast<std::size_t>(chunk) * kOutputChannels));
+        mixer_.Advance(chunk);
         frames -= chunk;
     }
 }

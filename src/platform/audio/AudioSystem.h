@@ -17,8 +17,8 @@ class AudioDevice;
 
 enum class AudioOutput {
     Device,    // the SDL device pulls the mix on its own thread (the dummy driver writes nowhere)
-    Headless,  // no device: Update(dt) mixes dt worth of sound and drops it, so sounds start
-               // and end in frame time, the same on every run
+    Headless,  // no device: Update(dt) moves the mix on by dt without producing it, so sounds
+               // start and end in frame time, the same on every run
     Manual,    // no device: only Render() pulls the mix (tests, tools that record it)
 };
 
@@ -41,10 +41,14 @@ public:
 
     // At load: renders every patch and track of folder and reads its WAV files. A Headless
     // system's mix is dropped, so its patches and tracks are silence of their exact lengths:
-    // sounds still start and end as they would, and start-up spends nothing on synthesis.
+    // sounds still start and end as they would, and start-up spends nothing on synthesis. A
+    // device's patches and tracks are synthesised in the background, so the first frame does
+    // not wait for the music (docs/audio.md).
     ClipLoadReport LoadSounds(const std::filesystem::path& folder) {
-        return clips_.LoadFolder(folder,
-                                 output_ == AudioOutput::Headless ? ClipSamples::Silent : ClipSamples::Rendered);
+        const ClipSamples samples = output_ == AudioOutput::Headless ? ClipSamples::Silent
+                                    : output_ == AudioOutput::Device ? ClipSamples::Background
+                                                                     : ClipSamples::Rendered;
+        return clips_.LoadFolder(folder, samples);
     }
     const AudioClip* FindClip(std::string_view name) const { return clips_.Find(name); }
     ClipLibrary& Clips() { return clips_; }
@@ -53,7 +57,7 @@ public:
     AudioSource CreateSource(const AudioSourceDef& def = {}) { return mixer_.CreateSource(def); }
 
     // Once a frame, with the frame's unscaled time: hands over waiting commands and, when
-    // Headless, mixes that much time (at most 1 s a call). Allocates nothing.
+    // Headless, moves the mix on by that much time (at most 1 s a call). Allocates nothing.
     void Update(double unscaledSeconds);
 
     // Manual only (elsewhere silence): the next frames of the mix, interleaved stereo.
@@ -71,7 +75,6 @@ private:
     AudioMixer mixer_;
     AudioOutput output_;
     std::string deviceError_;
-    std::vector<float> scratch_;  // Headless: where the mix goes to be dropped
     double framesOwed_ = 0.0;     // Headless: fraction of a frame carried to the next update
     std::unique_ptr<AudioDevice> device_;
 };

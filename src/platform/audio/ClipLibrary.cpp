@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <spdlog/spdlog.h>
 
 #include "platform/audio/PatchSynth.h"
 #include "platform/audio/ReadFileBytes.h"
@@ -55,7 +56,73 @@ ClipLoadReport ClipLibrary::LoadFolder(const std::filesystem::path& folder, Clip
         if (file.extension() == ".json") LoadSoundFile(file, samples, tracks, report);
     }
     for (const PendingTrack& track : tracks) RenderPendingTrack(track, samples, report);
+    if (samples == ClipSamples::Background) {
+        {
+            // The music plays from the first frame: the tracks go to the worker before the patches.
+            std::lock_guard lock(mutex_);
+            std::deque<Job> ordered;
+            for (bool music : {true, false})
+                for (Job& job : jobs_)
+                    if (job.render && (job.clip->Channels() == 2) == music) ordered.push_back(std::move(job));
+            jobs_ = std::move(ordered);
+        }
+        if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
+        changed_.notify_all();
+    }
     return report;
+}
+
+ClipLibrary::~ClipLibrary() {
+    if (!worker_.joinable()) return;
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    worker_.join();
+}
+
+void ClipLibrary::AddLater(std::string name, int channels, int frames, const std::string& fileName,
+                           ClipLoadReport& report, std::function<std::vector<float>()> render) {
+    const AudioClip* added = Add(AudioClip::Later(name, channels, frames));
+    if (added == nullptr) {
+        report.errors.push_back(fileName + ": a clip named \"" + name + "\" is already loaded");
+        return;
+    }
+    ++report.loaded;
+    {
+        std::lock_guard lock(mutex_);
+        // The library owns its clips; only the worker fills this one, once.
+        jobs_.push_back({const_cast<AudioClip*>(added), fileName, std::move(render)});
+    }
+}
+
+void ClipLibrary::Work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
+        if (stopping_) return;
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        std::vector<float> samples = job.render();
+        float peak = 0.0f;
+        for (float sample : samples) peak = std::max(peak, std::abs(sample));
+        if (samples.size() != static_cast<std::size_t>(job.clip->Frames() * job.clip->Channels()))
+            spdlog::warn("sounds: {}: rendered {} samples where its length gives {}; cut or padded to that", job.fileName,
+                         samples.size(), job.clip->Frames() * job.clip->Channels());
+        if (peak > 1.0f) spdlog::warn("sounds: {}: peaks at {}, above full scale; lower its gain", job.fileName, peak);
+        job.clip->Fill(std::move(samples));
+        lock.lock();
+        busy_ = false;
+        changed_.notify_all();
+    }
+}
+
+void ClipLibrary::WaitForBackground() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return stopping_ || (jobs_.empty() && !busy_); });
 }
 
 void ClipLibrary::LoadSoundFile(const std::filesystem::path& file, ClipSamples samples,
@@ -70,10 +137,15 @@ void ClipLibrary::LoadSoundFile(const std::filesystem::path& file, ClipSamples s
     if (!result.error.empty()) {
         report.errors.push_back(result.error);
     } else if (PatchDef* patch = std::get_if<PatchDef>(&result.def)) {
-        AudioClip clip = samples == ClipSamples::Silent
-                             ? AudioClip::Silence(file.stem().string(), 1, static_cast<int>(PatchFrames(*patch)))
-                             : AudioClip(file.stem().string(), 1, RenderPatch(*patch));
-        AddChecked(std::move(clip), fileName, report, samples);
+        if (samples == ClipSamples::Background) {
+            AddLater(file.stem().string(), 1, static_cast<int>(PatchFrames(*patch)), fileName, report,
+                     [def = *patch] { return RenderPatch(def); });
+        } else {
+            AudioClip clip = samples == ClipSamples::Silent
+                                 ? AudioClip::Silence(file.stem().string(), 1, static_cast<int>(PatchFrames(*patch)))
+                                 : AudioClip(file.stem().string(), 1, RenderPatch(*patch));
+            AddChecked(std::move(clip), fileName, report, samples);
+        }
         patches_.emplace(file.stem().string(), std::move(*patch));
     } else {
         tracks.push_back({file.stem().string(), fileName, std::get<TrackDef>(std::move(result.def))});
@@ -91,6 +163,19 @@ void ClipLibrary::RenderPendingTrack(const PendingTrack& track, ClipSamples samp
             return;
         }
         instruments.push_back(patch);
+    }
+    if (samples == ClipSamples::Background) {
+        // The worker gets its own copies of the track and of every instrument it plays.
+        std::vector<PatchDef> own;
+        own.reserve(instruments.size());
+        for (const PatchDef* patch : instruments) own.push_back(*patch);
+        AddLater(track.name, 2, static_cast<int>(TrackFrames(track.def)), track.fileName, report,
+                 [def = track.def, own = std::move(own)] {
+                     std::vector<const PatchDef*> played;
+                     for (const PatchDef& patch : own) played.push_back(&patch);
+                     return RenderTrack(def, played);
+                 });
+        return;
     }
     AudioClip clip = samples == ClipSamples::Silent
                          ? AudioClip::Silence(track.name, 2, static_cast<int>(TrackFrames(track.def)))

@@ -31,6 +31,11 @@ public:
         return current_;
     }
 
+    // Moves on by `frames` samples exactly as that many Next() calls would, at no cost once settled.
+    void Skip(int frames) {
+        for (; frames > 0 && remaining_ > 0; --frames) (void)Next();
+    }
+
     float Current() const { return current_; }
     float Target() const { return target_; }
     bool Settled() const { return remaining_ == 0; }

@@ -2,6 +2,8 @@
 
 #include "platform/audio/AudioClip.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -71,7 +73,64 @@ bool MixFrames(Voice& voice, float* bus, const float* groupPitch, int frames, fl
     return sounding;
 }
 
+// True when every sum position + k * step for k = 0..frames is exact in a double: both are whole
+// multiples of one power of two small enough that the largest sum still fits the mantissa. Then
+// `frames` additions of the step land exactly where one multiplication does.
+bool ExactRun(double position, double step, int frames) {
+    if (!(step > 0.0) || position < 0.0) return false;
+    int exponent = 0;
+    (void)std::frexp(position + step * frames, &exponent);  // the largest sum is below 2^exponent
+    const int shift = 52 - exponent;
+    const double p = std::ldexp(position, shift), s = std::ldexp(step, shift);
+    return p == std::trunc(p) && s == std::trunc(s);
+}
+
 }  // namespace
+
+namespace {
+
+// Frame by frame, as MixFrames moves (pitch(i) is the rate of frame i), reading nothing.
+template <class Pitch>
+void Walk(Voice& voice, Pitch pitch, int frames, float fadeStep) {
+    const double length = voice.clip->Frames();
+    for (int i = 0; i < frames; ++i) {
+        if (voice.position >= length) {
+            if (!voice.loop) {
+                voice.clip = nullptr;
+                return;
+            }
+            voice.position -= length * static_cast<int>(voice.position / length);
+        }
+        (void)voice.gain.Next();
+        voice.position += pitch(i);
+        if (voice.stopping) {
+            voice.fade -= fadeStep;
+            if (voice.fade <= 0.0f) {
+                voice.clip = nullptr;
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void Voice::Skip(float groupPitch, int frames, float fadeStep) {
+    const double step = static_cast<double>(pitch) * groupPitch;  // as Mix multiplies them
+    // A voice that neither ends, loops round nor fades in these frames only moves on: with an
+    // exact run that is one multiplication instead of a frame-by-frame walk.
+    if (!stopping && ExactRun(position, step, frames) && position + step * (frames - 1) < clip->Frames()) {
+        gain.Skip(frames);
+        position += step * frames;
+        return;
+    }
+    Walk(*this, [step](int) { return step; }, frames, fadeStep);
+}
+
+void Voice::Skip(const float* groupPitch, int frames, float fadeStep) {
+    const double rate = pitch;
+    Walk(*this, [rate, groupPitch](int i) { return rate * groupPitch[i]; }, frames, fadeStep);
+}
 
 void Voice::Mix(float* bus, const float* groupPitch, int frames, float fadeStep) {
     const bool sounding = clip->IsSilent()        ? MixFrames<1, true>(*this, bus, groupPitch, frames, fadeStep)

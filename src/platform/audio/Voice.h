@@ -30,6 +30,11 @@ struct Voice {
     // clip frames per output frame. Frees the slot (clip = null) when the clip has ended or
     // the stop fade is over.
     void Mix(float* bus, const float* groupPitch, int frames, float fadeStep);
+    // Moves through the next frames as Mix would, to the same position and end, without reading
+    // or adding a sample (a mix nobody hears). The group's pitch is the same on every frame.
+    void Skip(float groupPitch, int frames, float fadeStep);
+    // The same while the group's pitch ramps: groupPitch[i] for frame i, as Mix takes it.
+    void Skip(const float* groupPitch, int frames, float fadeStep);
 };
 
 }  // namespace engine

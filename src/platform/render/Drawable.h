@@ -23,6 +23,8 @@ public:
     virtual void Draw(RenderContext& context) = 0;
     // Advances what moves by itself (particles, trails) by the frame's times, before drawing.
     virtual void Simulate(float deltaTime, float unscaledDeltaTime) {}
+    // True for a drawable that overrides Simulate: only those are simulated each frame.
+    virtual bool MovesByItself() const { return false; }
 
 protected:
     void OnEnable() override;

@@ -58,6 +58,70 @@ GeometryBatch::GeometryBatch() {
 
 GeometryBatch::~GeometryBatch() = default;
 
+void GeometryBatch::Begin(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    software_ = false;
+    if (!renderer_) return;
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (SDL_GetRendererOutputSize(renderer_, &screenWidth_, &screenHeight_) != 0) software_ = false;
+}
+
+namespace {
+
+// Within this many pixels (or this much of a texture) two coordinates count as one: what the
+// projection's rounding leaves of a quad that stands upright.
+constexpr float kUprightPixels = 0.01f;
+constexpr float kUprightTexture = 1e-5f;
+
+bool NearlyEqualForCopy(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
+
+}  // namespace
+
+bool GeometryBatch::Copy(SDL_Texture* texture, const Vector2 c[4], const Vector2 uv[4], Color color) {
+    // Corners run bottom left, bottom right, top right, top left; on the screen y grows down.
+    const bool upright = NearlyEqualForCopy(c[0].y, c[1].y, kUprightPixels) && NearlyEqualForCopy(c[2].y, c[3].y, kUprightPixels) &&
+                         NearlyEqualForCopy(c[0].x, c[3].x, kUprightPixels) && NearlyEqualForCopy(c[1].x, c[2].x, kUprightPixels) &&
+                         NearlyEqualForCopy(uv[0].y, uv[1].y, kUprightTexture) && NearlyEqualForCopy(uv[2].y, uv[3].y, kUprightTexture) &&
+                         NearlyEqualForCopy(uv[0].x, uv[3].x, kUprightTexture) && NearlyEqualForCopy(uv[1].x, uv[2].x, kUprightTexture);
+    // The right way round: left on the left, the picture's top (v = 0 side) at the top. A
+    // mirrored copy would go through SDL's turning path, which makes a surface per call.
+    if (!upright || !(c[1].x > c[0].x) || !(c[0].y > c[3].y) || !(uv[1].x > uv[0].x) || !(uv[0].y > uv[3].y))
+        return false;
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+    // The visible part only, and the part of the picture that lands there.
+    const float x0 = c[0].x, x1 = c[1].x, y0 = c[3].y, y1 = c[0].y;
+    const float cx0 = std::max(x0, 0.0f), cx1 = std::min(x1, static_cast<float>(screenWidth_));
+    const float cy0 = std::max(y0, 0.0f), cy1 = std::min(y1, static_cast<float>(screenHeight_));
+    if (cx1 <= cx0 || cy1 <= cy0) return true;  // nothing of it on the screen
+    const float u0 = uv[0].x, u1 = uv[1].x, v0 = uv[3].y, v1 = uv[0].y;
+    auto u = [&](float x) { return (u0 + (u1 - u0) * (x - x0) / (x1 - x0)) * static_cast<float>(tw); };
+    auto v = [&](float y) { return (v0 + (v1 - v0) * (y - y0) / (y1 - y0)) * static_cast<float>(th); };
+    const int sx0 = std::clamp(static_cast<int>(std::lround(u(cx0))), 0, tw);
+    const int sx1 = std::clamp(static_cast<int>(std::lround(u(cx1))), 0, tw);
+    const int sy0 = std::clamp(static_cast<int>(std::lround(v(cy0))), 0, th);
+    const int sy1 = std::clamp(static_cast<int>(std::lround(v(cy1))), 0, th);
+    if (sx1 <= sx0 || sy1 <= sy0) return false;  // thinner than a texel: triangles draw it
+    const SDL_Rect source{sx0, sy0, sx1 - sx0, sy1 - sy0};
+    // Whole pixels, as the software renderer places a copy, cut to the screen.
+    const int dx0 = static_cast<int>(std::lround(cx0)), dx1 = static_cast<int>(std::lround(cx1));
+    const int dy0 = static_cast<int>(std::lround(cy0)), dy1 = static_cast<int>(std::lround(cy1));
+    if (dx1 <= dx0 || dy1 <= dy0) return true;
+    const SDL_Rect target{dx0, dy0, dx1 - dx0, dy1 - dy0};
+    Flush();
+    const SDL_Color k = Bytes(color);
+    // The copy takes the texture's colour and alpha as they are now; they go back to white at
+    // once, so the texture's triangles are never tinted by them.
+    SDL_SetTextureColorMod(texture, k.r, k.g, k.b);
+    SDL_SetTextureAlphaMod(texture, k.a);
+    SDL_RenderCopy(renderer_, texture, &source, &target);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    ++copies_;
+    return true;
+}
+
 void GeometryBatch::Use(SDL_Texture* texture) {
     if (texture != texture_) Flush();
     texture_ = texture;
@@ -69,6 +133,8 @@ void GeometryBatch::Quad(SDL_Texture* texture, const Vector2 corners[4], const V
 }
 
 void GeometryBatch::Quad(SDL_Texture* texture, const Vector2 corners[4], const Vector2 uv[4], const Color colors[4]) {
+    const bool oneColour = colors[0] == colors[1] && colors[0] == colors[2] && colors[0] == colors[3];
+    if (software_ && copiesWanted_ && texture && oneColour && Copy(texture, corners, uv, colors[0])) return;
     Use(texture);
     const int n = PiecesPerSide(corners);
     if (n == 1) {

@@ -14,6 +14,11 @@ namespace engine {
 // Collects textured triangles and hands them to the SDL renderer in as few calls as the drawing
 // order allows: consecutive shapes with the same texture go in one call. Its buffers keep their
 // capacity from frame to frame, so a steady scene allocates nothing.
+//
+// On a software renderer a quad of one colour that stands upright on the screen and shows its
+// picture the right way round (most sprites, the backdrops, the interface) is copied instead:
+// SDL's software renderer copies a rectangle many times faster than it fills triangles. The part
+// off the screen is cut away first, so SDL never scales through a temporary surface.
 class GeometryBatch {
 public:
     GeometryBatch();
@@ -21,7 +26,11 @@ public:
     GeometryBatch(const GeometryBatch&) = delete;
     GeometryBatch& operator=(const GeometryBatch&) = delete;
 
-    void Begin(SDL_Renderer* renderer) { renderer_ = renderer; }
+    // Before a frame's drawing. The renderer's kind decides whether quads may be copied.
+    void Begin(SDL_Renderer* renderer);
+    // Copies on a software renderer (the default); off draws every quad as triangles (the
+    // benchmark's earlier path, and a check that both paths draw the same picture).
+    void SetCopies(bool on) { copiesWanted_ = on; }
     // A quad: corners and texture coordinates in the same order around it (pixels; uv 0..1).
     // One larger than 512 px a side goes to the renderer as a grid of smaller quads.
     void Quad(SDL_Texture* texture, const Vector2 corners[4], const Vector2 uv[4], Color color);
@@ -31,19 +40,27 @@ public:
     void Triangle(SDL_Texture* texture, const Vector2 corners[3], const Vector2 uv[3], Color color);
     // Draws what is pending. Also done on a texture change and at the end of each pass.
     void Flush();
-    // Draw calls made since the counter was last reset (for tests and benchmarks).
+    // Draw calls made since the counter was last reset (for tests and benchmarks); quads copied
+    // as rectangles are counted apart.
     int DrawCalls() const { return drawCalls_; }
-    void ResetDrawCalls() { drawCalls_ = 0; }
+    int Copies() const { return copies_; }
+    void ResetDrawCalls() { drawCalls_ = copies_ = 0; }
 
 private:
     void Use(SDL_Texture* texture);
     void Piece(const Vector2 corners[4], const Vector2 uv[4], const Color colors[4]);
+    // Copies the quad as a rectangle when it is one; false when it must go as triangles.
+    bool Copy(SDL_Texture* texture, const Vector2 corners[4], const Vector2 uv[4], Color color);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     int drawCalls_ = 0;
+    int copies_ = 0;
+    int screenWidth_ = 0, screenHeight_ = 0;
+    bool software_ = false;
+    bool copiesWanted_ = true;
 };
 
 }  // namespace engine

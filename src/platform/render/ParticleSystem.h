@@ -100,6 +100,7 @@ public:
     const ParticleSystemDef& Def() const { return def_; }
 
     void Simulate(float deltaTime, float unscaledDeltaTime) override;
+    bool MovesByItself() const override { return true; }
     void Draw(RenderContext& context) override;
 
 protected:

@@ -22,7 +22,9 @@ RenderSystem::RenderSystem(Window& window, const RenderSystemDef& def)
       fonts_(def.settings.font, def.fontFolders) {
     drawing_ = def.drawEveryFrame;
     rasteriseOnLoad_ = def.drawEveryFrame;
+    if (def.drawEveryFrame && def.rasteriseInBackground) sprites_.StartBackground();
     drawables_.reserve(1024);
+    moving_.reserve(256);
     order_.reserve(1024);
 }
 
@@ -57,8 +59,14 @@ void RenderSystem::Add(Camera& camera) {
     camera.SetScreenSize(window_.Width(), window_.Height());
 }
 void RenderSystem::Remove(Camera& camera) { RemoveFrom(cameras_, camera); }
-void RenderSystem::Add(Drawable& drawable) { AddOnce(drawables_, drawable); }
-void RenderSystem::Remove(Drawable& drawable) { RemoveFrom(drawables_, drawable); }
+void RenderSystem::Add(Drawable& drawable) {
+    AddOnce(drawables_, drawable);
+    if (drawable.MovesByItself()) AddOnce(moving_, drawable);
+}
+void RenderSystem::Remove(Drawable& drawable) {
+    RemoveFrom(drawables_, drawable);
+    RemoveFrom(moving_, drawable);
+}
 void RenderSystem::Add(Overlay& overlay) { AddOnce(overlays_, overlay); }
 void RenderSystem::Remove(Overlay& overlay) { RemoveFrom(overlays_, overlay); }
 
@@ -85,15 +93,14 @@ void RenderSystem::SortDrawables() {
 void RenderSystem::OnRender(const Time& time) {
     const int w = window_.Width(), h = window_.Height();
     for (Camera* c : cameras_) c->SetScreenSize(w, h);
-    for (Drawable* d : drawables_) d->Simulate(time.deltaTime, time.unscaledDeltaTime);
+    // Most drawables are still pictures: only particles and trails are asked to move.
+    for (Drawable* d : moving_) d->Simulate(time.deltaTime, time.unscaledDeltaTime);
     std::sort(overlays_.begin(), overlays_.end(),
               [](const Overlay* a, const Overlay* b) { return a->OverlayOrder() < b->OverlayOrder(); });
     if (rasteriseOnLoad_) sprites_.RasterisePending();
-    if (drawing_) {
-        DrawFrame();
-        return;
-    }
-    for (Overlay* o : overlays_) o->LayoutOverlay(w, h);  // game code reads element positions
+    // A frame nobody sees lays nothing out: what reads an element's place lays its canvas out
+    // first (the interface's hit test, a script's click, ScreenPointOf).
+    if (drawing_) DrawFrame();
 }
 
 void RenderSystem::DrawFrame() {
@@ -118,6 +125,7 @@ void RenderSystem::DrawFrame() {
     for (Overlay* o : overlays_) o->DrawOverlay(context, w, h);
     batch_.Flush();
     lastDrawCalls_ = batch_.DrawCalls();
+    lastCopies_ = batch_.Copies();
 }
 
 std::optional<Vector2> RenderSystem::WorldToScreen(Vector3 world) const {

@@ -32,6 +32,9 @@ struct RenderSystemDef {
     // rasterises every sprite loaded since the last frame before the frame is drawn, so no
     // picture's first appearance in play stalls a frame; false leaves each to its first draw.
     bool drawEveryFrame = true;
+    // With drawEveryFrame: the pictures are rasterised on a worker thread, so the first frame
+    // waits only for what it shows and the rest arrive while the player looks at it (a window).
+    bool rasteriseInBackground = false;
 };
 
 // Draws the frame: every drawable through the main camera, in drawing order (sorting order,
@@ -76,6 +79,11 @@ public:
     void OnRender(const Time& time) override;
     bool Drawing() const { return drawing_; }
     void SetDrawing(bool on) { drawing_ = on; }
+    // Whether a software renderer may copy upright quads as rectangles (on by default); off
+    // draws everything as triangles, the slower path, for benchmarks that compare the two.
+    void SetCopies(bool on) { batch_.SetCopies(on); }
+    // Quads copied as rectangles in the last frame.
+    int LastCopies() const { return lastCopies_; }
 
     std::optional<Vector2> WorldToScreen(Vector3 world) const override;
     std::optional<Vector3> ScreenToWorld(Vector2 screen, float depth = 0.0f) const override;
@@ -99,9 +107,11 @@ private:
     std::map<std::string, std::unique_ptr<Material>, std::less<>> materials_;
     std::vector<Camera*> cameras_;
     std::vector<Drawable*> drawables_;
+    std::vector<Drawable*> moving_;  // the drawables that move by themselves, in the same order
     std::vector<Entry> order_;
     std::vector<Overlay*> overlays_;
     int lastDrawCalls_ = 0;
+    int lastCopies_ = 0;
     bool drawing_ = true;
     bool rasteriseOnLoad_ = true;  // drawEveryFrame: pictures are ready before they are needed
 };

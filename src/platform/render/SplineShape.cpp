@@ -215,16 +215,35 @@ void SplineShape::Draw(RenderContext& context) {
     DrawEdges(context, fade);
 }
 
+namespace {
+
+bool SameFillVertex(const SplineShape::FillVertex& a, const SplineShape::FillVertex& b) {
+    return a.position == b.position && a.uv == b.uv;
+}
+
+}  // namespace
+
 void SplineShape::DrawFill(RenderContext& context, float fade) const {
     const Sprite* picture = profile_->fill;
     if (fill_.empty() || !picture || !picture->Texture()) return;
     const Color color = Color::White().WithAlpha(fade);
     const Transform& t = transform();
-    for (size_t i = 0; i + 2 < fill_.size(); i += 3) {
+    for (size_t i = 0; i + 2 < fill_.size();) {
         const FillVertex &a = fill_[i], &b = fill_[i + 1], &c = fill_[i + 2];
+        // A whole tile is two triangles over one diagonal (a b c, a c d): drawn as the quad they
+        // make, the same two triangles, which a software screen copies as a rectangle.
+        if (i + 5 < fill_.size() && SameFillVertex(fill_[i + 3], a) && SameFillVertex(fill_[i + 4], c)) {
+            const FillVertex& d = fill_[i + 5];
+            const Vector3 corners[4] = {At(t, a.position), At(t, b.position), At(t, c.position), At(t, d.position)};
+            const Vector2 uv[4] = {a.uv, b.uv, c.uv, d.uv};
+            context.WorldQuad(picture->Texture(), corners, uv, color);
+            i += 6;
+            continue;
+        }
         const Vector3 corners[3] = {At(t, a.position), At(t, b.position), At(t, c.position)};
         const Vector2 uv[3] = {a.uv, b.uv, c.uv};
         context.WorldTriangle(picture->Texture(), corners, uv, color);
+        i += 3;
     }
 }
 

@@ -67,6 +67,7 @@ private:
     std::string name_;
     mutable SDL_Texture* texture_ = nullptr;    // owned by the sprite cache
     mutable SpriteLibrary* library_ = nullptr;  // set until the first Texture() call rasterises
+    int job_ = -1;  // the library's background job for its pixels, -1 for none
     int textureWidth_ = 0, textureHeight_ = 0;
     int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
     Vector2 pivot_{0.5f, 0.5f};

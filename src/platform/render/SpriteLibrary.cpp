@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "platform/render/SvgSize.h"
@@ -52,7 +53,7 @@ Sidecar ReadSidecar(const std::filesystem::path& picture, const std::string& nam
 
 // The surface of a picture file: SVG rasterised so that `svgUnitsPerUnit` user units become
 // `pixelsPerUnit` pixels.
-SDL_Surface* Decode(const std::string& bytes, bool svg, const RenderSettingsDef& settings) {
+SDL_Surface* DecodePicture(const std::string& bytes, bool svg, const RenderSettingsDef& settings) {
     auto open = [&] { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); };
     if (!svg) return IMG_Load_RW(open(), 1);
     // The SVG reader leaks a little on text that is no SVG at all; such a file is refused first.
@@ -122,6 +123,16 @@ SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::filesystem::path folde
 }
 
 SpriteLibrary::~SpriteLibrary() {
+    if (worker_.joinable()) {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        worker_.join();
+    }
+    for (const auto& job : jobs_)
+        if (job->surface) SDL_FreeSurface(job->surface);
     for (SDL_Texture* t : textures_) SDL_DestroyTexture(t);
 }
 
@@ -179,7 +190,7 @@ std::unique_ptr<Sprite> SpriteLibrary::Load(const std::string& name) {
             return sprite;
         }
     }
-    SDL_Surface* surface = Decode(*bytes, svg, settings_);
+    SDL_Surface* surface = DecodePicture(*bytes, svg, settings_);
     if (!surface) {
         spdlog::error("sprite \"{}\": cannot read {}: {}", name, file.filename().string(), IMG_GetError());
         return nullptr;
@@ -190,28 +201,80 @@ std::unique_ptr<Sprite> SpriteLibrary::Load(const std::string& name) {
     return sprite;
 }
 
-void SpriteLibrary::RasterisePending() {
-    if (pending_.empty()) return;
-    for (const Sprite* sprite : pending_) (void)sprite->Texture();  // drawn ones are already done
-    pending_.clear();
+void SpriteLibrary::StartBackground() {
+    if (worker_.joinable() || !renderer_) return;
+    worker_ = std::thread([this] { Work(); });
 }
 
-SDL_Texture* SpriteLibrary::Rasterise(const Sprite& sprite) {
-    // Only measured SVG pictures wait for their pixels, so the file is the name's SVG.
-    const std::filesystem::path file = folder_ / (sprite.Name() + ".svg");
+void SpriteLibrary::RasterisePending() {
+    if (!worker_.joinable()) {
+        if (pending_.empty()) return;
+        for (const Sprite* sprite : pending_) (void)sprite->Texture();  // drawn ones are already done
+        pending_.clear();
+        return;
+    }
+    if (!pending_.empty()) {
+        {
+            std::lock_guard lock(mutex_);
+            for (const Sprite* sprite : pending_) {
+                if (!sprite->library_) continue;  // drawn already
+                const_cast<Sprite*>(sprite)->job_ = static_cast<int>(jobs_.size());
+                jobs_.push_back(std::make_unique<Job>(Job{sprite, sprite->Name(), folder_ / (sprite->Name() + ".svg")}));
+            }
+        }
+        pending_.clear();
+        changed_.notify_all();
+    }
+    // Textures of the pictures finished, in load order, up to the first still to come.
+    while (taken_ < static_cast<int>(jobs_.size())) {
+        Job& job = *jobs_[static_cast<std::size_t>(taken_)];
+        SDL_Surface* surface = nullptr;
+        {
+            std::lock_guard lock(mutex_);
+            if (job.state != Job::State::Done) break;
+            surface = std::exchange(job.surface, nullptr);
+        }
+        ++taken_;
+        // A picture drawn before the worker was done with it has its texture already.
+        if (!job.sprite->library_) continue;
+        job.sprite->library_ = nullptr;
+        job.sprite->texture_ = Upload(*job.sprite, surface);
+    }
+}
+
+void SpriteLibrary::Work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [&] { return stopping_ || next_ < static_cast<int>(jobs_.size()); });
+        if (stopping_) return;
+        Job& job = *jobs_[static_cast<std::size_t>(next_++)];
+        if (job.state != Job::State::Waiting) continue;  // the frame thread took it
+        job.state = Job::State::Working;
+        lock.unlock();
+        SDL_Surface* surface = Decode(job.name, job.file);  // name and file never change
+        lock.lock();
+        job.surface = surface;
+        job.state = Job::State::Done;
+        changed_.notify_all();
+    }
+}
+
+SDL_Surface* SpriteLibrary::Decode(const std::string& name, const std::filesystem::path& file) const {
     auto bytes = Files::ReadAll(file);
     if (!bytes) {
-        spdlog::error("sprite \"{}\": {}", sprite.Name(), bytes.error());
+        spdlog::error("sprite \"{}\": {}", name, bytes.error());
         return nullptr;
     }
     // The header gives the size to ask for, which spares rasterising the picture twice.
     const auto size = MeasureSvg(*bytes, settings_.pixelsPerUnit / settings_.svgUnitsPerUnit);
     SDL_Surface* surface =
-        size ? DecodeSvgAt(*bytes, size->askedWidth, size->askedHeight) : Decode(*bytes, true, settings_);
-    if (!surface) {
-        spdlog::error("sprite \"{}\": cannot read {}: {}", sprite.Name(), file.filename().string(), IMG_GetError());
-        return nullptr;
-    }
+        size ? DecodeSvgAt(*bytes, size->askedWidth, size->askedHeight) : DecodePicture(*bytes, true, settings_);
+    if (!surface) spdlog::error("sprite \"{}\": cannot read {}: {}", name, file.filename().string(), IMG_GetError());
+    return surface;
+}
+
+SDL_Texture* SpriteLibrary::Upload(const Sprite& sprite, SDL_Surface* surface) {
+    if (!surface) return nullptr;
     if (surface->w != sprite.TextureWidth() || surface->h != sprite.TextureHeight())
         spdlog::error("sprite \"{}\": its header gave {} x {} pixels but it rasterised to {} x {}", sprite.Name(),
                       sprite.TextureWidth(), sprite.TextureHeight(), surface->w, surface->h);
@@ -219,6 +282,28 @@ SDL_Texture* SpriteLibrary::Rasterise(const Sprite& sprite) {
     SDL_FreeSurface(surface);
     ++rasterisedCount_;
     return texture;
+}
+
+SDL_Texture* SpriteLibrary::Rasterise(const Sprite& sprite) {
+    // Only measured SVG pictures wait for their pixels, so the file is the name's SVG.
+    if (sprite.job_ < 0) return Upload(sprite, Decode(sprite.Name(), folder_ / (sprite.Name() + ".svg")));
+    // Drawn before the worker finished it: rasterised here if the worker has not begun, else
+    // waited for (one picture at most, and only before its scene's first frames).
+    Job& job = *jobs_[static_cast<std::size_t>(sprite.job_)];
+    std::unique_lock lock(mutex_);
+    if (job.state == Job::State::Waiting) {
+        job.state = Job::State::Working;
+        lock.unlock();
+        SDL_Surface* surface = Decode(job.name, job.file);
+        lock.lock();
+        job.state = Job::State::Done;  // its texture is made here; the job keeps no surface
+        lock.unlock();
+        return Upload(sprite, surface);
+    }
+    changed_.wait(lock, [&] { return job.state == Job::State::Done; });
+    SDL_Surface* surface = std::exchange(job.surface, nullptr);
+    lock.unlock();
+    return Upload(sprite, surface);
 }
 
 std::vector<std::string> SpriteLibrary::Names() const {

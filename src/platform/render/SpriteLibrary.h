@@ -1,16 +1,20 @@
 #pragma once
 
+#include <condition_variable>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Sprite.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -28,6 +32,13 @@ namespace engine {
 // PNG files; rect the part of the (rasterised) picture that is the sprite, in pixels from its
 // top left; border the insets a sliced interface image keeps unstretched, in the picture's own
 // units (SVG user units, PNG pixels). All keys are optional.
+//
+// A screen that draws every frame rasterises in the background (StartBackground): a worker
+// thread turns the waiting pictures into pixels, in load order, and RasterisePending makes
+// textures of the finished ones on the frame thread, without waiting. A picture drawn before
+// the worker reached it is rasterised by the frame thread there and then (the worker skips it);
+// one the worker is busy with is waited for. Everything but the pixels (names, sizes, files
+// read for sizes, textures) stays on the frame thread.
 //
 // Textures belong to the renderer given here; the library must go before that renderer.
 class SpriteLibrary {
@@ -47,13 +58,32 @@ public:
     int LoadedCount() const { return static_cast<int>(sprites_.size()); }
     // How many pictures have been rasterised on their first draw so far.
     int RasterisedCount() const { return rasterisedCount_; }
-    // Rasterises every sprite loaded and not yet drawn, now: a screen that draws every frame
-    // calls it once a frame, so pictures are ready when a scene has loaded them, not in the
-    // middle of play. Costs nothing when no sprite waits; allocates nothing.
+    // Rasterises every sprite loaded and not yet drawn: a screen that draws every frame calls it
+    // once a frame, so pictures are ready when a scene has loaded them, not in the middle of
+    // play. Without the background it does so now; with it, it hands new pictures to the worker
+    // and makes textures of the pictures it has finished, waiting for none. Costs nothing when
+    // no sprite waits; allocates nothing once the jobs are queued.
     void RasterisePending();
+    // From now on pictures are rasterised on a worker thread (see above). Frame thread; once.
+    void StartBackground();
+    // True while a loaded picture still waits for its pixels.
+    bool Pending() const { return !pending_.empty() || taken_ < static_cast<int>(jobs_.size()); }
 
 private:
     friend class Sprite;
+    // One picture for the worker. `state` and `surface` are guarded by mutex_.
+    struct Job {
+        enum class State { Waiting, Working, Done };
+        const Sprite* sprite;  // the frame thread's only: the worker never touches a sprite
+        std::string name;
+        std::filesystem::path file;
+        State state = State::Waiting;
+        SDL_Surface* surface = nullptr;  // null when the picture could not be read
+    };
+    void Work();
+    // The pixels of a measured SVG picture at its header's size, or null (and an error logged).
+    SDL_Surface* Decode(const std::string& name, const std::filesystem::path& file) const;
+    SDL_Texture* Upload(const Sprite& sprite, SDL_Surface* surface);
     std::unique_ptr<Sprite> Load(const std::string& name);
     // The texture of a sprite whose picture waited for its first draw; null when it cannot be read.
     SDL_Texture* Rasterise(const Sprite& sprite);
@@ -67,6 +97,15 @@ private:
     std::vector<const Sprite*> pending_;  // loaded without pixels, in load order, until RasterisePending
     std::unique_ptr<Sprite> white_;
     int rasterisedCount_ = 0;
+
+    // The background (frame thread: starting, queueing, taking; the worker: decoding).
+    std::vector<std::unique_ptr<Job>> jobs_;  // grows under mutex_; each job stays where it is
+    int next_ = 0;                            // the worker's next job to look at (mutex_)
+    int taken_ = 0;                           // jobs before this one have their textures (frame thread)
+    bool stopping_ = false;                   // mutex_
+    std::mutex mutex_;
+    std::condition_variable changed_;  // a job queued, finished or stopping
+    std::thread worker_;
 };
 
 }  // namespace engine

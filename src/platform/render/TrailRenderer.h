@@ -59,6 +59,7 @@ public:
     void SetColor(Color color) { startColor_ = color; }
 
     void Simulate(float deltaTime, float unscaledDeltaTime) override;
+    bool MovesByItself() const override { return true; }
     void Draw(RenderContext& context) override;
 
 protected:

@@ -1,6 +1,7 @@
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -13,6 +14,17 @@
 #include "platform/ui/UIDrawContext.h"
 
 namespace engine {
+namespace {
+
+// The rectangle of an element. RectTransform is final, so its exact type finds it: cheaper than
+// the dynamic_cast of GetComponent over every element of every canvas, every frame.
+RectTransform* CanvasRectOf(const GameObject& object) {
+    for (const auto& c : object.Components())
+        if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
+    return nullptr;
+}
+
+}  // namespace
 
 void Canvas::Awake() {
     rect_ = gameObject().GetComponent<RectTransform>();
@@ -41,7 +53,7 @@ void Canvas::Visit(RectTransform& parent, Vector2 parentMin, Vector2 parentSize,
     for (int i = 0; i < t.ChildCount(); ++i) {
         GameObject& child = t.GetChild(i)->gameObject();
         if (!child.ActiveSelf()) continue;
-        auto* rect = child.GetComponent<RectTransform>();
+        RectTransform* rect = CanvasRectOf(child);
         if (!rect) continue;
         rect->SetParentRect(parentMin, parentSize);
         Flags f = flags;
@@ -94,6 +106,11 @@ Vector2 Canvas::ScreenToCanvas(Vector2 pixel) const {
 }
 
 Vector2 Canvas::CanvasToScreen(Vector2 p) const { return {p.x * scale_, static_cast<float>(screenHeight_) - p.y * scale_}; }
+
+UIHit Canvas::HitTest(Vector2 pixel, int screenWidth, int screenHeight) {
+    if (rect_) Resize(screenWidth, screenHeight);
+    return HitTest(pixel);
+}
 
 UIHit Canvas::HitTest(Vector2 pixel) {
     UIHit hit;

@@ -45,8 +45,11 @@ public:
     void Refresh();
     Vector2 ScreenToCanvas(Vector2 pixel) const;
     Vector2 CanvasToScreen(Vector2 canvasPoint) const;
-    // The topmost raycast target under a screen pixel; empty rect when none.
+    // The topmost raycast target under a screen pixel; empty rect when none. Lays the elements
+    // out for the last screen size as it goes.
     UIHit HitTest(Vector2 pixel);
+    // The same, laid out for a screen of this size first: one pass over the elements.
+    UIHit HitTest(Vector2 pixel, int screenWidth, int screenHeight);
 
     int OverlayOrder() const override { return def_.sortingOrder; }
     void DrawOverlay(RenderContext& context, int screenWidth, int screenHeight) override;

@@ -25,7 +25,7 @@ struct RectTransformDef {
 // world position) and setting the anchored position are the same thing. When the parent's
 // rectangle changes (the screen turns, a window is resized) the anchored position is kept.
 // The object's local origin is its pivot; its rectangle spans -pivot·size .. (1 - pivot)·size.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     explicit RectTransform(const RectTransformDef& def = {});
 

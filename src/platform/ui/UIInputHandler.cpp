@@ -25,15 +25,17 @@ T* InAncestors(RectTransform& rect) {
 }  // namespace
 
 RectTransform* UIInputHandler::HitTest(Vector2 pixel, bool& interactable) const {
-    auto* render = gameObject().GetScene().GetEngine().GetService<RenderSystem>();
+    Engine& engine = gameObject().GetScene().GetEngine();
+    auto* render = engine.GetService<RenderSystem>();
     if (!render) return nullptr;
+    const Input& input = engine.GetInput();
     RectTransform* best = nullptr;
     int bestOrder = 0;
     render->ForEachOverlay([&](Overlay& overlay) {
         auto* canvas = dynamic_cast<Canvas*>(&overlay);
         if (!canvas || (best && canvas->SortingOrder() < bestOrder)) return;
-        canvas->Refresh();
-        const UIHit hit = canvas->HitTest(pixel);
+        // Laid out for the screen as the input sees it, in the same pass as the test.
+        const UIHit hit = canvas->HitTest(pixel, input.ScreenWidth(), input.ScreenHeight());
         if (!hit.rect) return;
         best = hit.rect;
         bestOrder = canvas->SortingOrder();

@@ -8,7 +8,8 @@ class Input;
 class Window;
 
 // Keeps the input's screen size in step with the window and shows each frame once every
-// drawing service has drawn. Added after the services that draw.
+// drawing service has drawn. Added after the services that draw. The first frame shown is
+// logged (debug level), so a start-up can be timed from outside the process.
 class WindowService : public Service {
 public:
     WindowService(Window& window, Input& input) : window_(window), input_(input) {}
@@ -18,6 +19,7 @@ public:
 private:
     Window& window_;
     Input& input_;
+    bool shown_ = false;
 };
 
 }  // namespace engine

@@ -119,6 +119,46 @@ TEST_F(AudioMixerTest, ASilentClipEndsOnTheFrameItsSoundingTwinEnds) {
     }
 }
 
+// A run with no output only moves the mix on (Advance): every voice must start, loop, fade and
+// end on the same frame as in a mix that is rendered, through pitch ramps, stops and loops.
+TEST_F(AudioMixerTest, AdvancingWithoutOutputEndsEveryVoiceWhereARenderedMixEndsIt) {
+    const AudioClip shortClip = ConstantClip(0.5f, 1700);
+    const AudioClip silent = AudioClip::Silence("long", 2, 5003);
+    struct Run {
+        AudioMixer mixer{test::GameMixerDef()};
+        std::vector<AudioSource> sources;
+    };
+    Run rendered, advanced;
+    for (Run* run : {&rendered, &advanced}) {
+        const int effects = run->mixer.FindGroup("Effects");
+        for (float pitch : {1.0f, 0.97f, 1.37f, 0.5f})
+            run->sources.push_back(run->mixer.CreateSource({.pitch = pitch, .group = effects}));
+        run->sources.push_back(run->mixer.CreateSource({.clip = &silent, .loop = true, .group = effects}));
+    }
+    const int blocks[] = {1, 3, 256, 801, 1024, 7};
+    std::vector<float> out(1024 * kOutputChannels);
+    int frame = 0;
+    for (int step = 0; frame < 40000; ++step) {
+        for (Run* run : {&rendered, &advanced}) {
+            // The same calls at the same frames on both: one-shots, a pitch dip, a stop, a loop let go.
+            if (step % 9 == 0) run->sources[static_cast<std::size_t>(step / 9 % 4)].PlayOneShot(step % 2 ? shortClip : silent);
+            if (step == 2) run->sources[4].Play();
+            if (step == 40) run->mixer.SetFloat("PitchEfectos", 0.73f);
+            if (step == 70) run->sources[1].Stop();
+            if (step == 90) run->mixer.SetFloat("PitchEfectos", 1.0f);
+            if (step == 120) run->sources[4].SetLoop(false);
+        }
+        const int frames = blocks[step % std::size(blocks)];
+        rendered.mixer.Render(std::span(out).first(static_cast<std::size_t>(frames) * kOutputChannels));
+        advanced.mixer.Advance(frames);
+        frame += frames;
+        ASSERT_EQ(advanced.mixer.Stats().voicesSounding, rendered.mixer.Stats().voicesSounding) << "at frame " << frame;
+        for (std::size_t i = 0; i < rendered.sources.size(); ++i)
+            ASSERT_EQ(advanced.sources[i].IsPlaying(), rendered.sources[i].IsPlaying()) << "source " << i << " at frame " << frame;
+    }
+    EXPECT_EQ(advanced.mixer.Stats().blocksRendered, rendered.mixer.Stats().blocksRendered);
+}
+
 // ---------------------------------------------------------------- looping
 
 TEST_F(AudioMixerTest, LoopWrapsWithoutASeam) {

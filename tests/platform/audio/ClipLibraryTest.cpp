@@ -4,6 +4,8 @@
 #include <fstream>
 #include <random>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "AudioTestSignals.h"
@@ -85,6 +87,32 @@ TEST(ShippedSounds, SilentClipsLastExactlyAsLongAsTheRenderedOnes) {
         EXPECT_EQ(quiet->Frames(), clip.Frames()) << clip.Name();
         EXPECT_EQ(test::Peak(FirstChannel(*quiet)), 0.0f) << clip.Name();
     });
+}
+
+// A window's sounds are synthesised on a worker thread: each clip is silent at its full length
+// until its samples arrive, then holds exactly what rendering it at load would have.
+TEST(ShippedSounds, BackgroundClipsArriveAsTheRenderedOnes) {
+    ClipLibrary rendered, background;
+    const ClipLoadReport now = rendered.LoadFolder(kShippedSounds);
+    const ClipLoadReport later = background.LoadFolder(kShippedSounds, ClipSamples::Background);
+    EXPECT_EQ(later.loaded, now.loaded);
+    EXPECT_EQ(later.errors, now.errors);
+    background.ForEach([&](const AudioClip& clip) {
+        EXPECT_EQ(clip.Frames(), rendered.Find(clip.Name())->Frames()) << clip.Name();  // known before its samples
+    });
+    background.WaitForBackground();
+    rendered.ForEach([&](const AudioClip& clip) {
+        const AudioClip* filled = background.Find(clip.Name());
+        ASSERT_NE(filled, nullptr) << clip.Name();
+        EXPECT_FALSE(filled->IsSilent()) << clip.Name();
+        EXPECT_TRUE(std::ranges::equal(filled->Samples(), clip.Samples())) << clip.Name();
+    });
+}
+
+// A library dropped while its worker still renders waits for it and frees everything.
+TEST(ShippedSounds, ALibraryGoesWhileItsBackgroundIsBusy) {
+    ClipLibrary background;
+    (void)background.LoadFolder(kShippedSounds, ClipSamples::Background);
 }
 
 class ClipLibraryFolder : public ::testing::Test {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
@@ -140,6 +141,39 @@ TEST(SpriteLibraryLazyTest, APictureThatFailsOnItsFirstDrawIsTriedOnce) {
     EXPECT_FALSE(sprite->HasPicture());
     EXPECT_EQ(sprite->Texture(), nullptr);
     EXPECT_EQ(library.RasterisedCount(), 0);
+}
+
+// In the background every picture arrives at its size, rasterised once: those the frame thread
+// draws before the worker reaches them are rasterised there (or waited for), the rest come in
+// through RasterisePending without the frame thread waiting for any.
+TEST(SpriteLibraryBackgroundTest, EveryPictureArrivesOnceAtItsSizeWhetherDrawnFirstOrNot) {
+    RenderTestBed bed(64, 64);
+    auto library = LibraryOver(bed, fs::path(PLUMAZO_SOURCE_ASSETS) / "sprites");
+    library.StartBackground();
+    std::vector<std::pair<const engine::Sprite*, SvgSize>> loaded;
+    for (const std::string& name : library.Names()) {
+        const engine::Sprite* sprite = library.Get(name);
+        ASSERT_NE(sprite, nullptr) << name;
+        loaded.emplace_back(sprite, SvgSize{sprite->TextureWidth(), sprite->TextureHeight()});
+    }
+    library.RasterisePending();  // hands them all to the worker
+    // The frame draws every fifth picture at once, racing the worker for some of them.
+    for (std::size_t i = 0; i < loaded.size(); i += 5) EXPECT_EQ(TexturePixels(*loaded[i].first), loaded[i].second);
+    while (library.Pending()) {
+        library.RasterisePending();
+        std::this_thread::yield();
+    }
+    for (const auto& [sprite, size] : loaded) EXPECT_EQ(TexturePixels(*sprite), size) << sprite->Name();
+    EXPECT_EQ(library.RasterisedCount(), static_cast<int>(loaded.size()));
+}
+
+// A library that goes while its worker is busy stops the worker and frees what it made.
+TEST(SpriteLibraryBackgroundTest, ALibraryGoesWhileItsWorkerIsBusy) {
+    RenderTestBed bed(64, 64);
+    auto library = LibraryOver(bed, fs::path(PLUMAZO_SOURCE_ASSETS) / "sprites");
+    library.StartBackground();
+    for (const std::string& name : library.Names()) ASSERT_NE(library.Get(name), nullptr);
+    library.RasterisePending();
 }
 
 // A screen that draws every frame has every loaded picture ready by the next frame, so none

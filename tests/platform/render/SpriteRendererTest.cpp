@@ -155,12 +155,52 @@ TEST_F(SpriteRendererTest, FlippingMirrorsAboutThePivotAndSpritesAreBatchedByTex
     EXPECT_TRUE(Near(At(0, 0.5f), sky));
 
     for (int i = 0; i < 10; ++i) Add("red", {static_cast<float>(i) - 5, 5, 0});
+    bed.Render().SetCopies(false);
     bed.Frame();
     EXPECT_EQ(bed.Render().LastDrawCalls(), 2);  // one for the ten reds, one for the blue
+    // A software screen copies upright pictures as rectangles; the mirrored blue stays triangles.
+    bed.Render().SetCopies(true);
+    bed.Frame();
+    EXPECT_EQ(bed.Render().LastCopies(), 10);
+    EXPECT_EQ(bed.Render().LastDrawCalls(), 1);
     // What lies wholly off screen is not handed to the renderer at all.
     blue->transform().SetPosition({0, 40, 0});
     bed.Frame();
-    EXPECT_EQ(bed.Render().LastDrawCalls(), 1);
+    EXPECT_EQ(bed.Render().LastDrawCalls(), 0);
+    EXPECT_EQ(bed.Render().LastCopies(), 10);
+}
+
+// Copied as a rectangle or drawn as triangles, a picture lands on the same pixels in the same
+// colours: scaled, tinted, faded or half off the screen.
+TEST_F(SpriteRendererTest, CopiedAndTriangleQuadsDrawTheSamePicture) {
+    Add("red", {2, 1, 0})->SetColor(Color(1, 1, 1, 0.5f));
+    Add("footed", {-3, -2, 0})->transform().SetLocalScale({2.5f, 1.5f, 1});
+    Add("redblue", {-17, 6, 0})->transform().SetLocalScale({4, 4, 1});  // past the left edge
+    Add("blue", {6, -4, 0})->SetColor(Color(1, 0.5f, 0.5f));
+    std::vector<Color> pictures[2];
+    for (int path = 0; path < 2; ++path) {
+        bed.Render().SetCopies(path == 0);
+        bed.Frame();
+        EXPECT_EQ(bed.Render().LastCopies() > 0, path == 0);
+        for (int y = 0; y < 720; y += 3)
+            for (int x = 0; x < 1280; x += 3) pictures[path].push_back(bed.Pixel(x, y));
+    }
+    // Edges may fall a pixel apart (a copy lands on whole pixels); nothing else may differ.
+    int differing = 0;
+    for (std::size_t i = 0; i < pictures[0].size(); ++i) differing += Near(pictures[0][i], pictures[1][i]) ? 0 : 1;
+    EXPECT_LT(differing, static_cast<int>(pictures[0].size() / 500));
+}
+
+// A backdrop many screens wide is copied as the part of it on the screen: its halves meet where
+// the whole picture puts them (the triangles of the earlier path drifted by up to half a unit).
+TEST_F(SpriteRendererTest, ACopiedBackdropShowsTheRightPartOfItsPicture) {
+    Add("redblue", {0, 0, 5}, -1)->transform().SetLocalScale({90, 45, 1});  // 2160 x 1080 pixels
+    bed.Frame();
+    EXPECT_EQ(bed.Render().LastCopies(), 1);
+    EXPECT_TRUE(Near(bed.Pixel(638, 360), Color(1, 0, 0)));
+    EXPECT_TRUE(Near(bed.Pixel(642, 360), Color(0, 0, 1)));
+    EXPECT_TRUE(Near(bed.Pixel(0, 0), Color(1, 0, 0)));
+    EXPECT_TRUE(Near(bed.Pixel(1279, 719), Color(0, 0, 1)));
 }
 
 TEST_F(SpriteRendererTest, AnAnimatorShowsItsFramesOnScaledTimeFromAnyStartingPoint) {
