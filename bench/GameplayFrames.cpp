@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "AllocationCounter.h"
 #include "actors/Camara.h"
 #include "actors/Honda.h"
@@ -452,7 +454,7 @@ void BM_ReplayFrames(benchmark::State& state) {
         int niveles = 0;
         for (int variant = 0; variant < 2; ++variant)
             for (int level = 0; level < 42; ++level) {
-                char nombre[32];
+                char nombre[48];
                 std::snprintf(nombre, sizeof nombre, "juego%d/level_%03d.jsonl", variant + 1, level);
                 if (!std::filesystem::exists(replays / nombre)) continue;
                 if (const char* solo = std::getenv("PLUMAZO_BENCH_REPLAY");

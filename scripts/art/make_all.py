@@ -21,7 +21,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # Every file the last run wrote, so a picture dropped from a script is removed next time while
 # hand-made pictures beside the generated ones are never touched.
 MANIFEST = os.path.join(HERE, "generated.txt")
-KINDS = ["characters", "enemies", "blocks", "props", "particles", "terrain", "backgrounds", "ui", "menus", "maps", "tienda"]
+KINDS = ["characters", "enemies", "blocks", "props", "particles", "terrain", "backgrounds", "ui", "menus", "maps", "tienda",
+         "mejoras"]
 DOC = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs", "art.md")
 BEGIN = "<!-- sprite table: written by scripts/art/make_all.py -->"
 END = "<!-- end of sprite table -->"

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "actors/ShadersMaterials.h"
 #include "level/FondosSpritesSO.h"
 #include "level/LevelManagerSO.h"

@@ -1,5 +1,7 @@
 #include "actors/Bloques.h"
 
+#include <nlohmann/json.hpp>
+
 #include "audio/AudioManagerSO.h"
 #include "core/EstadoJuegos.h"
 #include "core/TagManager.h"

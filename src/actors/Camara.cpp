@@ -1,5 +1,7 @@
 #include "actors/Camara.h"
 
+#include <nlohmann/json.hpp>
+
 #include "actors/EncuadreCamara.h"
 #include "actors/Honda.h"
 #include "audio/AudioManagerSO.h"

@@ -1,5 +1,7 @@
 #include "actors/ObjectosExtras.h"
 
+#include <nlohmann/json.hpp>
+
 #include "audio/AudioManagerSO.h"
 #include "core/EstadoJuegos.h"
 #include "level/ObjectosExtrasSo.h"

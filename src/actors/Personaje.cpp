@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "actors/Camara.h"
 #include "actors/Honda.h"
 #include "actors/PoolPersonajeSO.h"

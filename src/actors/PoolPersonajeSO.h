@@ -9,6 +9,7 @@
 #include "core/IListenerReset.h"
 #include "core/IListenerStart.h"
 #include "level/PoolObjectsEnqueueSO.h"
+#include "persistence/IRosterLength.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Vector2.h"
 
@@ -28,7 +29,8 @@ class PoolPersonajeSO : public PoolObjectsEnqueueSO<Personaje>,
                         public IListenerNext,
                         public IListenerReset,
                         public IListenerClear,
-                        public IListenerButtonNext {
+                        public IListenerButtonNext,
+                        public IRosterLength {
 public:
     static inline int count = -1;
     static void ResetStatics() { count = -1; }
@@ -50,7 +52,8 @@ public:
     void Personajes();
     // The current character; only while count >= 0.
     ::Personaje* Personaje() const { return _objectos[static_cast<size_t>(count)]; }
-    int PersonajeLength() const { return static_cast<int>(_personajes.size()); }
+    // The number of character types; it also sizes the saved character levels.
+    int PersonajeLength() const override { return static_cast<int>(_personajes.size()); }
     const engine::Sprite* SpritePersonajeOjos(int personaje, int tipoDeSprite) const;
     const engine::Sprite* SpritePersonajeUI(int personaje) const;
     const engine::Sprite* SpritePersonajeOjosUI(int personaje, int tipoDeSprite) const;

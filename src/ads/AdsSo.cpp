@@ -1,5 +1,7 @@
 #include "ads/AdsSo.h"
 
+#include <nlohmann/json.hpp>
+
 #include "ads/AjustesAnuncios.h"
 #include "audio/AudioManagerSO.h"
 #include "platform/storage/Preferences.h"

@@ -8,6 +8,8 @@
 #include <iostream>
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "app/AssetsFolder.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/assets/AssetReader.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"

@@ -40,34 +40,34 @@ constexpr const char* kAssetMapasNiveles = "MenuUIMapasNivelesSo";
 // them fit the 1920 units of a 16:9 screen, under the title and over the bottom edge.
 constexpr float kCartaAncho = 442.0f;
 constexpr float kCartaAlto = 527.0f;
-constexpr float kEspacioCartas = 48.0f;
-constexpr float kPaginasY = -40.0f;  // the page of cards or levels, a little under the middle
+constexpr float kEspacioCartasMapas = 48.0f;
+constexpr float kPaginaMapasY = -40.0f;  // the page of cards or levels, a little under the middle
 // The page arrows at the sides of the page, clear of three cards (half of them is 711 wide).
-constexpr float kFlechaX = 830.0f;
-constexpr float kFlecha = 140.0f;
-constexpr float kBotonAtras = 150.0f;
+constexpr float kFlechaMapasX = 830.0f;
+constexpr float kFlechaMapas = 140.0f;
+constexpr float kBotonAtrasMapas = 150.0f;
 constexpr float kMargenMapas = 24.0f;
 // The title: its band below the balances bar (which takes the top 130 of the screen) and above the
 // page (the cards' tops are 303 under the top edge, the level grid's 280).
-constexpr engine::Vector2 kTitulo{520.0f, 117.0f};
-constexpr float kTituloY = -200.0f;
+constexpr engine::Vector2 kTituloMapas{520.0f, 117.0f};
+constexpr float kTituloMapasY = -200.0f;
 
 // The map's enemy at 150 canvas units a world unit: the widest (1.64) is 246 across on the card.
-constexpr float kEnemigo = 230.0f;
-constexpr float kEnemigoY = 70.0f;
-constexpr float kRamo = 96.0f;
-constexpr float kGrassY = -58.0f;
+constexpr float kEnemigoCarta = 230.0f;
+constexpr float kEnemigoCartaY = 70.0f;
+constexpr float kRamoCarta = 96.0f;
+constexpr float kGrassCartaY = -58.0f;
 
 // A level cell: the face with its number, the stars under it and the collectibles under them;
 // seven to a row, two rows.
-constexpr float kCeldaAncho = 196.0f;
-constexpr float kCeldaAlto = 290.0f;
-constexpr float kCara = 172.0f;
+constexpr float kCeldaNivelAncho = 196.0f;
+constexpr float kCeldaNivelAlto = 290.0f;
+constexpr float kCaraNivel = 172.0f;
 constexpr int kColumnasNiveles = 7;
 
 const engine::Color kTintaMapas{0.17f, 0.11f, 0.09f};
 // Behind the read-outs of a card and a level: dark enough for white digits on any sky.
-const engine::Color kPastilla{0.12f, 0.09f, 0.16f, 0.55f};
+const engine::Color kPastillaMapas{0.12f, 0.09f, 0.16f, 0.55f};
 // Over a locked card: its own picture, darkened, so the veil keeps the rounded corners.
 const engine::Color kVeloBloqueo{0.1f, 0.08f, 0.14f, 0.5f};
 
@@ -119,7 +119,7 @@ public:
     // A read-out pill: a dark rounded band.
     engine::Image* Pastilla(engine::Transform& padre, const std::string& nombre, const engine::RectTransformDef& rect) {
         engine::Image* fondo = Imagen(padre, nombre, rect, "ui/counter", false, false);
-        fondo->SetColor(kPastilla);
+        fondo->SetColor(kPastillaMapas);
         return fondo;
     }
     // A bar that shows a value and cannot be dragged: the gauge's frame with its fill.
@@ -136,8 +136,8 @@ public:
     }
     // The title band of a screen, under the balances that stay at the top of the menu.
     void Titulo(engine::Transform& panel, const std::string& nombre, const char* texto) {
-        engine::Image* cinta =
-            Imagen(panel, nombre, FijoMapas({0.5f, 1}, {0, kTituloY}, {kTitulo.x, kTitulo.y}), "ui/ribbon");
+        engine::Image* cinta = Imagen(
+            panel, nombre, FijoMapas({0.5f, 1}, {0, kTituloMapasY}, {kTituloMapas.x, kTituloMapas.y}), "ui/ribbon");
         Texto(cinta->transform(), "Texto", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 10}, {0, 0}}, texto, 52);
     }
     engine::GameObject* Pantalla(engine::Transform& canvas, const char* nombre) {
@@ -186,7 +186,7 @@ void BloqueoMapa(PiezasMapas& p, engine::Transform& carta, BotonMapas& b) {
     velo->SetColor(kVeloBloqueo);
     b.block = &velo->gameObject();
     engine::Transform& bloque = velo->transform();
-    p.Imagen(bloque, "Candado", CentroMapas({0, kEnemigoY}, {150, 150}), "ui/icon_lock");
+    p.Imagen(bloque, "Candado", CentroMapas({0, kEnemigoCartaY}, {150, 150}), "ui/icon_lock");
     engine::Image* pill = p.Pastilla(bloque, "Requisito", CentroMapas({0, -172}, {396, 84}));
     p.Imagen(pill->transform(), "Icono", FijoMapas({0, 0.5f}, {36, 0}, {62, 62}), "ui/star_filled");
     b.sliderBlock = p.Barra(pill->transform(), "Barra", FijoMapas({0, 0.5f}, {72, 0}, {160, 30}, {0, 0.5f}));
@@ -206,11 +206,12 @@ engine::GameObject* BotonMapaPlantilla(engine::Scene& scene, engine::Transform* 
     // Dimmed with the lock on, the card would read as pressed; the veil says locked instead.
     b->boton = raiz->AddComponent<engine::Button>(engine::ButtonDef{.disabledTint = engine::Color::White()});
     engine::Transform& carta = raiz->transform();
-    b->grassUI = p.Imagen(carta, "Grass", CentroMapas({0, kGrassY}, {400, 70}), nullptr, false, false);
-    b->imageUIEnemigo = p.Imagen(carta, "Enemigo", CentroMapas({0, kEnemigoY}, {kEnemigo, kEnemigo}), nullptr);
+    b->grassUI = p.Imagen(carta, "Grass", CentroMapas({0, kGrassCartaY}, {400, 70}), nullptr, false, false);
+    b->imageUIEnemigo =
+        p.Imagen(carta, "Enemigo", CentroMapas({0, kEnemigoCartaY}, {kEnemigoCarta, kEnemigoCarta}), nullptr);
     engine::Transform& enemigo = b->imageUIEnemigo->transform();
     b->imageUIEnemigoOjos = p.Imagen(enemigo, "Ojos", EstiradoMapas(), nullptr);
-    b->imageUIEnemigoRamo = p.Imagen(enemigo, "Ramo", CentroMapas({0, 0}, {kRamo, kRamo}), nullptr);
+    b->imageUIEnemigoRamo = p.Imagen(enemigo, "Ramo", CentroMapas({0, 0}, {kRamoCarta, kRamoCarta}), nullptr);
     LecturasMapa(p, carta, *b);
     BloqueoMapa(p, carta, *b);
     return raiz;
@@ -218,8 +219,9 @@ engine::GameObject* BotonMapaPlantilla(engine::Scene& scene, engine::Transform* 
 
 engine::GameObject* FilaMapasPlantilla(engine::Scene& scene, engine::Transform* parent) {
     engine::GameObject* fila = scene.CreateObject(kPlantillaFilaMapas, parent);
-    fila->AddComponent<engine::RectTransform>(CentroMapas({0, kPaginasY}, {3 * kCartaAncho + 2 * kEspacioCartas, kCartaAlto}));
-    fila->AddComponent<engine::LayoutRow>(engine::LayoutRowDef{.spacing = kEspacioCartas});
+    fila->AddComponent<engine::RectTransform>(
+        CentroMapas({0, kPaginaMapasY}, {3 * kCartaAncho + 2 * kEspacioCartasMapas, kCartaAlto}));
+    fila->AddComponent<engine::LayoutRow>(engine::LayoutRowDef{.spacing = kEspacioCartasMapas});
     return fila;
 }
 
@@ -228,11 +230,12 @@ engine::GameObject* FilaMapasPlantilla(engine::Scene& scene, engine::Transform* 
 engine::GameObject* BotonNivelPlantilla(engine::Scene& scene, engine::Transform* parent) {
     PiezasMapas p(scene);
     engine::GameObject* raiz = scene.CreateObject(kPlantillaBotonNivel, parent);
-    raiz->AddComponent<engine::RectTransform>(CentroMapas({0, 0}, {kCeldaAncho, kCeldaAlto}));
+    raiz->AddComponent<engine::RectTransform>(CentroMapas({0, 0}, {kCeldaNivelAncho, kCeldaNivelAlto}));
     auto* b = raiz->AddComponent<BotonNiveles>();
     engine::Transform& celda = raiz->transform();
-    const float caraY = kCeldaAlto / 2 - kCara / 2;
-    b->spriteBoton = p.Imagen(celda, "Cara", CentroMapas({0, caraY}, {kCara, kCara}), "ui/level_button", true);
+    const float caraY = kCeldaNivelAlto / 2 - kCaraNivel / 2;
+    b->spriteBoton =
+        p.Imagen(celda, "Cara", CentroMapas({0, caraY}, {kCaraNivel, kCaraNivel}), "ui/level_button", true);
     // A locked level's face says so itself; the dimmed look of a button that takes no press
     // would show the scenery through it.
     b->boton = b->spriteBoton->gameObject().AddComponent<engine::Button>(
@@ -240,10 +243,10 @@ engine::GameObject* BotonNivelPlantilla(engine::Scene& scene, engine::Transform*
     engine::Transform& cara = b->spriteBoton->transform();
     b->textoNivel = p.Texto(cara, "Numero", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 14}, {0, 0}}, "", 84, kTintaMapas);
     b->block = &p.Imagen(cara, "Block", CentroMapas({0, 8}, {104, 104}), "ui/icon_lock")->gameObject();
-    const float estrellasY = caraY - kCara / 2 - 36;
+    const float estrellasY = caraY - kCaraNivel / 2 - 36;
     b->fondoEstrellas = &p.Pastilla(celda, "FondoEstrellas", CentroMapas({0, estrellasY}, {164, 60}))->gameObject();
     b->spriteEstrellas = p.Imagen(celda, "Estrellas", CentroMapas({0, estrellasY + 2}, {150, 65}), "ui/level_stars_0");
-    engine::Image* pill = p.Pastilla(celda, "Coleccionables", CentroMapas({0, -kCeldaAlto / 2 + 22}, {150, 44}));
+    engine::Image* pill = p.Pastilla(celda, "Coleccionables", CentroMapas({0, -kCeldaNivelAlto / 2 + 22}, {150, 44}));
     p.Imagen(pill->transform(), "Icono", FijoMapas({0, 0.5f}, {26, 0}, {46, 46}), "ui/icon_sweet");
     b->textoColeccionables = p.Texto(pill->transform(), "Texto", FijoMapas({1, 0.5f}, {-10, 0}, {92, 46}, {1, 0.5f}),
                                      "0/0", 34, engine::Color::White(), engine::TextAlign::Right);
@@ -252,15 +255,15 @@ engine::GameObject* BotonNivelPlantilla(engine::Scene& scene, engine::Transform*
 
 engine::GameObject* RejillaNivelesPlantilla(engine::Scene& scene, engine::Transform* parent) {
     engine::GameObject* rejilla = scene.CreateObject(kPlantillaRejillaNiveles, parent);
-    rejilla->AddComponent<engine::RectTransform>(CentroMapas({0, kPaginasY}, {1500, 2 * kCeldaAlto + 24}));
+    rejilla->AddComponent<engine::RectTransform>(CentroMapas({0, kPaginaMapasY}, {1500, 2 * kCeldaNivelAlto + 24}));
     rejilla->AddComponent<engine::LayoutGrid>(engine::LayoutGridDef{
-        .cellSize = {kCeldaAncho, kCeldaAlto}, .spacing = {16, 20}, .columns = kColumnasNiveles});
+        .cellSize = {kCeldaNivelAncho, kCeldaNivelAlto}, .spacing = {16, 20}, .columns = kColumnasNiveles});
     return rejilla;
 }
 
 // --- the screens ----------------------------------------------------------------------------
 
-struct BotonesPantalla {
+struct BotonesPantallaMapas {
     engine::Button* atrasPagina = nullptr;
     engine::Button* adelantePagina = nullptr;
     engine::Button* atras = nullptr;
@@ -268,15 +271,17 @@ struct BotonesPantalla {
 
 // The page arrows at the sides and the back button at the top left. Built after the title, so
 // the page's container, which the screen's asset places second, sits under them.
-BotonesPantalla BotonesDePantalla(PiezasMapas& p, engine::Transform& panel, const char* atrasPagina,
-                                  const char* adelantePagina) {
-    BotonesPantalla b;
-    b.atrasPagina = p.Boton(panel, atrasPagina, CentroMapas({-kFlechaX, kPaginasY}, {kFlecha, kFlecha}),
-                            "ui/button_page_prev");
-    b.adelantePagina = p.Boton(panel, adelantePagina, CentroMapas({kFlechaX, kPaginasY}, {kFlecha, kFlecha}),
-                               "ui/button_page_next");
+BotonesPantallaMapas BotonesDePantallaMapas(PiezasMapas& p, engine::Transform& panel, const char* atrasPagina,
+                                            const char* adelantePagina) {
+    BotonesPantallaMapas b;
+    b.atrasPagina =
+        p.Boton(panel, atrasPagina, CentroMapas({-kFlechaMapasX, kPaginaMapasY}, {kFlechaMapas, kFlechaMapas}),
+                "ui/button_page_prev");
+    b.adelantePagina =
+        p.Boton(panel, adelantePagina, CentroMapas({kFlechaMapasX, kPaginaMapasY}, {kFlechaMapas, kFlechaMapas}),
+                "ui/button_page_next");
     b.atras = p.Boton(panel, "BotonAtras",
-                      FijoMapas({0, 1}, {kMargenMapas, -kMargenMapas}, {kBotonAtras, kBotonAtras}, {0, 1}),
+                      FijoMapas({0, 1}, {kMargenMapas, -kMargenMapas}, {kBotonAtrasMapas, kBotonAtrasMapas}, {0, 1}),
                       "ui/button_back");
     return b;
 }
@@ -284,7 +289,8 @@ BotonesPantalla BotonesDePantalla(PiezasMapas& p, engine::Transform& panel, cons
 UIMenuMapas* PantallaMapas(PiezasMapas& p, engine::Scene& scene, const MapasPanelHud& hud, MenuUIMapasNivelesSO& so,
                            engine::GameObject* mapas, engine::GameObject* niveles) {
     p.Titulo(mapas->transform(), "TituloMapas", "Mapas");
-    const BotonesPantalla b = BotonesDePantalla(p, mapas->transform(), "BotonAtrasMapas", "BotonAdelanteMapas");
+    const BotonesPantallaMapas b =
+        BotonesDePantallaMapas(p, mapas->transform(), "BotonAtrasMapas", "BotonAdelanteMapas");
     engine::GameObject* o = scene.CreateObject("UIMenuMapas", &hud.canvas->transform());
     o->SetActive(false);
     auto* ui = o->AddComponent<UIMenuMapas>();
@@ -303,8 +309,8 @@ UIMenuMapas* PantallaMapas(PiezasMapas& p, engine::Scene& scene, const MapasPane
 UIMenuNiveles* PantallaNiveles(PiezasMapas& p, engine::Scene& scene, const MapasPanelHud& hud,
                                MenuUIMapasNivelesSO& so, engine::GameObject* mapas, engine::GameObject* niveles) {
     p.Titulo(niveles->transform(), "TituloNiveles", "Niveles");
-    const BotonesPantalla b =
-        BotonesDePantalla(p, niveles->transform(), "BotonAtrasNiveles", "BotonAdelanteNiveles");
+    const BotonesPantallaMapas b =
+        BotonesDePantallaMapas(p, niveles->transform(), "BotonAtrasNiveles", "BotonAdelanteNiveles");
     engine::GameObject* o = scene.CreateObject("UIMenuNiveles", &hud.canvas->transform());
     o->SetActive(false);
     auto* ui = o->AddComponent<UIMenuNiveles>();

@@ -34,7 +34,7 @@ struct MapasPanelHud {
 
 // What the menu takes back.
 struct MapasPanelMenu {
-    UIMenuMapas* uiMenuMapas = nullptr;  // its ActualizarIniciar() opens the map screen; null: no map screen
+    UIMenuMapas* uiMenuMapas = nullptr;            // its ActualizarIniciar() opens the map screen; null: no map screen
     MenuUIMapasNivelesSO* mapasNiveles = nullptr;  // the star total and the map and level counts
 };
 

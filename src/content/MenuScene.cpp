@@ -8,6 +8,7 @@
 #include "actors/PoolPersonajeSO.h"
 #include "content/Escenario.h"
 #include "content/MapasPanel.h"
+#include "content/MejorasPanel.h"
 #include "content/MenuPiezas.h"
 #include "content/OpcionesPanel.h"
 #include "content/TiendaPanel.h"
@@ -16,6 +17,7 @@
 #include "core/ControladorEventos.h"
 #include "core/EventosJuegosSO.h"
 #include "core/TweenIDSo.h"
+#include "menus/ContenedorDatos.h"
 #include "menus/TeclaAtras.h"
 #include "menus/UIMenu.h"
 #include "menus/UIMenuJuegos.h"
@@ -30,6 +32,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/UIInputHandler.h"
 #include "play/HudCoins.h"
+#include "progression/MejorasUI.h"
 #include "progression/MenuUIPoderesSO.h"
 #include "progression/UIMenuPoderes.h"
 #include "progression/UIMenuTiendaShop.h"
@@ -212,8 +215,14 @@ void BuildMenuScene(engine::Scene& scene) {
         BotonMenu(m, botones, "BotonMapas", "ui/button_wide_green", "ui/icon_map", "Jugar")
             ->AddListener(*m.objeto, [pantalla] { pantalla->ActualizarIniciar(); });
     PoderesMenu(m, botones, assets);
+    MejorasUI* mejoras = BuildMejorasPanel(m.piezas, *m.canvas, *m.objeto, m.menuPrincipal,
+                                           assets.Get<PoolPersonajeSO>(Variante() + "/PoolPersonajeSO"),
+                                           assets.Get<ContenedorDatos>("ContenedorDatos"));
+    BotonMenu(m, botones, "BotonMejoras", "ui/button_wide_blue", "ui/icon_upgrades", "Mejoras")
+        ->AddListener(*m.objeto, [mejoras] { mejoras->Abrir(); });
     UIMenuTiendaShop* tienda = BuildTiendaPanel(m.piezas, *m.canvas, *m.menuPrincipal);
     tienda->uIMenuPoderes = m.objeto->GetComponent<UIMenuPoderes>();
+    tienda->_tiendaMejoras = mejoras->_menuMejoras;
     MonedasMenu(m, *tienda);
     UIMenuOpciones* opciones = BuildOpcionesPanel(m.piezas, *m.canvas, assets.Get<ConfiguracionSo>("ConfiguracionSo"));
     tienda->_menuOpciones = opciones->_menuOpciones;
@@ -227,6 +236,7 @@ void BuildMenuScene(engine::Scene& scene) {
         "CanvasMenu/MenuOpciones/PanelOpciones/BotonCerrarOpciones",
         "CanvasMenu/TiendaJuegos/TiendaPoderesJuego/PanelTiendaPoderes/BotonSalirTienda",
         "CanvasMenu/TiendaMonedas/PanelTienda/BotonAtras",
+        "CanvasMenu/MenuMejoras/PanelMejoras/BotonSalirMejoras",
         "CanvasMenu/MenuNiveles/BotonAtras", "CanvasMenu/MenuNivelesMapas/BotonAtras",
         "CanvasMenu/MenuPrincipal/PanelIzquierda/BotonAtras"};
     m.objeto->SetActive(true);

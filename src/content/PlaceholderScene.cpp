@@ -1,5 +1,7 @@
 #include "content/PlaceholderScene.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EventLog.h"

@@ -16,6 +16,7 @@
 #include "play/HudPoderes.h"
 #include "play/ScoreSO.h"
 #include "play/UIManagerJuego.h"
+#include "progression/SistemaMejoras.h"
 
 namespace content {
 
@@ -36,6 +37,7 @@ void ResetGameStatics() {
     HudPoderes::ResetStatics();
     AudioManagerSO::ResetStatics();
     AdsSo::ResetStatics();
+    SistemaMejoras::ResetStatics();
 }
 
 }  // namespace content

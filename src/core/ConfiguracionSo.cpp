@@ -1,5 +1,7 @@
 #include "core/ConfiguracionSo.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/assets/AssetReader.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -1,5 +1,7 @@
 #include "core/EstadoJuegos.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/EventLog.h"
 
 void EstadoJuegos::EstadoJuego(Estado value) {

@@ -1,5 +1,7 @@
 #include "core/TipoDeJuego.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/EventLog.h"
 
 void TipoDeJuego::TipoDeJuegoSet(TipoDeJuegoEnum value) {

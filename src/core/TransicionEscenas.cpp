@@ -1,5 +1,7 @@
 #include "core/TransicionEscenas.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/TweenIDSo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ErrorReport.h"

@@ -1,5 +1,7 @@
 #include "menus/MenuEventos.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/EventLog.h"
 #include "platform/core/GameObject.h"
 #include "platform/storage/Preferences.h"

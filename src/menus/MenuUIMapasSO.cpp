@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include <nlohmann/json.hpp>
+
 #include "audio/AudioManagerSO.h"
 #include "level/TiposDeEnemigosSo.h"
 #include "menus/BotonMapas.h"
@@ -35,10 +37,10 @@ constexpr int kSpriteParpadeoMapa = 2;
 // The blink: eyes open for 0.5..1 s, then the blink pose for 1.5..2 s, the first loop after
 // 0.5..1.5 s so the buttons of a page never blink together. The pulse squeezes the body to 95 %
 // of its width and back every second.
-constexpr float kAbiertosMin = 0.5f, kAbiertosMax = 1.0f;
-constexpr float kParpadeoMin = 1.5f, kParpadeoMax = 2.0f;
-constexpr float kInicioMin = 0.5f, kInicioMax = 1.5f;
-constexpr float kPulsoEscala = 0.95f, kPulsoDuracion = 0.5f;
+constexpr float kAbiertosMinMapa = 0.5f, kAbiertosMaxMapa = 1.0f;
+constexpr float kParpadeoMinMapa = 1.5f, kParpadeoMaxMapa = 2.0f;
+constexpr float kInicioMinMapa = 0.5f, kInicioMaxMapa = 1.5f;
+constexpr float kPulsoEscalaMapa = 0.95f, kPulsoDuracionMapa = 0.5f;
 
 template <class T>
 std::size_t MapaIdx(T i) {
@@ -167,7 +169,7 @@ void MenuUIMapasSO::ContarColeccionables(const Data3& datos) {
 
 void MenuUIMapasSO::IniciarBotones(engine::GameObject* menuNivelesMapas, engine::GameObject* menuNiveles) {
     _botonesMapas.assign(MapaIdx(std::max(0, _numeroDeInstancias)), nullptr);
-    engine::Engine& engine = menuNivelesMapas->GetScene().GetEngine();
+    engine::Engine& engine = menuNivelesMapas->GetEngine();
     engine::GameObject* fila = engine.Instantiate(*_prefapsParentBotones, &menuNivelesMapas->transform());
     parentBotonesMapas = fila;
     fila->transform().SetSiblingIndex(1);
@@ -200,7 +202,7 @@ void MenuUIMapasSO::AnimacionesMapas() {
     _indexEnemigo.assign(n, 0);
     engine::GameObject* fila = parentBotonesMapas.Get();
     if (!fila) return;
-    engine::Engine& engine = fila->GetScene().GetEngine();
+    engine::Engine& engine = fila->GetEngine();
     auto* tweens = engine::TweenService::Of(engine);
     if (!tweens) return;
     engine::Random& azar = engine.GetRandom();
@@ -208,9 +210,9 @@ void MenuUIMapasSO::AnimacionesMapas() {
         BotonMapas* slot = _botonesMapas[s];
         if (!slot) continue;
         const int i = static_cast<int>(s);
-        const float abiertos = azar.Range(kAbiertosMin, kAbiertosMax);
-        const float parpadeo = azar.Range(kParpadeoMin, kParpadeoMax);
-        const float inicio = azar.Range(kInicioMin, kInicioMax);
+        const float abiertos = azar.Range(kAbiertosMinMapa, kAbiertosMaxMapa);
+        const float parpadeo = azar.Range(kParpadeoMinMapa, kParpadeoMaxMapa);
+        const float inicio = azar.Range(kInicioMinMapa, kInicioMaxMapa);
         engine::Sequence blink = tweens->CreateSequence({.delay = inicio,
                                                          .ease = engine::Ease::Linear,
                                                          .loops = engine::kEndlessLoopsMax,
@@ -223,8 +225,8 @@ void MenuUIMapasSO::AnimacionesMapas() {
             .AppendInterval(parpadeo)
             .AppendCallback([this, i] { CambiarSpriteEnemigos(i, kSpriteOjosMapa); });
         _secuenciasMapas[s] = blink;
-        _tweensMapas[s] = tweens->ScaleX(slot->imageUIEnemigo->transform(), kPulsoEscala,
-                                         {.duration = kPulsoDuracion,
+        _tweensMapas[s] = tweens->ScaleX(slot->imageUIEnemigo->transform(), kPulsoEscalaMapa,
+                                         {.duration = kPulsoDuracionMapa,
                                           .ease = engine::Ease::Linear,
                                           .loops = engine::kEndlessLoopsMax,
                                           .loopType = engine::LoopType::Yoyo,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include <nlohmann/json.hpp>
+
 #include "audio/AudioManagerSO.h"
 #include "core/TransicionEscenas.h"
 #include "core/TweenIDSo.h"
@@ -113,7 +115,7 @@ void MenuUINivelesSO::Iniciar(engine::GameObject* menuNiveles) {
 
 void MenuUINivelesSO::IniciarBotones(engine::GameObject* menuNiveles) {
     _botonesNiveles.assign(NivelIdx(std::max(0, _numeroDeInstancias)), nullptr);
-    engine::Engine& engine = menuNiveles->GetScene().GetEngine();
+    engine::Engine& engine = menuNiveles->GetEngine();
     engine::GameObject* rejilla = engine.Instantiate(*_prefapsParentBotones, &menuNiveles->transform());
     parentBotonesNiveles = rejilla;
     rejilla->transform().SetSiblingIndex(1);
@@ -181,6 +183,11 @@ std::string MenuUINivelesSO::ContarColeccionablesNiveles(int index) const {
 void MenuUINivelesSO::AccionBotonesMapas(int index) {
     engine::GameObject* rejilla = parentBotonesNiveles.Get();
     if (!rejilla || index < 1 || index > _numeroDeInstancias) return;
+    // Without the curtain the level cannot load: the screen stays as it is, clicks and all.
+    if (!TransicionEscenas::transicionEscenas) {
+        engine::ReportError("level screen", Name(), "no scene transition to leave for the level with");
+        return;
+    }
     engine::Scene& scene = rejilla->GetScene();
     engine::Engine& engine = scene.GetEngine();
     // No second click while the curtain comes in.
@@ -188,8 +195,7 @@ void MenuUINivelesSO::AccionBotonesMapas(int index) {
     if (_tweenIDSoGeneric) _tweenIDSoGeneric->TweenKillAll(false);
     LevelManagerSO::nivel = NivelDeSlot(index);
     engine::LogEvent("level_chosen", {{"nivel", LevelManagerSO::nivel}});
-    if (TransicionEscenas::transicionEscenas) TransicionEscenas::transicionEscenas->TransicionEntrada(_sceneIndex);
-    else engine::ReportError("level screen", Name(), "no scene transition to leave for the level with");
+    TransicionEscenas::transicionEscenas->TransicionEntrada(_sceneIndex);
     // Nothing falls while the level loads; building the level sets the world going again.
     if (auto* world = engine::PhysicsWorld::Of(engine)) world->SetMode(engine::SimulationMode2D::Script);
     AudioManagerSO::AudiosUI(0);

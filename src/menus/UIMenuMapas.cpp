@@ -1,5 +1,7 @@
 #include "menus/UIMenuMapas.h"
 
+#include <nlohmann/json.hpp>
+
 #include "audio/AudioManagerSO.h"
 #include "menus/MenuUIMapasNivelesSO.h"
 #include "platform/core/EventLog.h"

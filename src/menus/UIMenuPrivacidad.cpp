@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "ads/AdsSo.h"
 #include "audio/AudioManagerSO.h"
 #include "menus/AjustesPrivacidad.h"

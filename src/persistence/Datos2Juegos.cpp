@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr char kRecord[] = "Data2";
+constexpr char kData2Record[] = "Data2";
 
 template <class T>
 std::vector<T> Filled(int length, T value) {
@@ -70,7 +70,7 @@ void Datos2Juegos::ResetearValores() {
 }
 
 void Datos2Juegos::CargarArchivo() {
-    if (auto stored = SaveFile::Load<::Data2>(kRecord, _pathBinary, &RecordBinary::DecodeData2)) CopyFrom(*stored);
+    if (auto stored = SaveFile::Load<::Data2>(kData2Record, _pathBinary, &RecordBinary::DecodeData2)) CopyFrom(*stored);
 }
 
 void Datos2Juegos::CopyFrom(const ::Data2& stored) {
@@ -96,5 +96,5 @@ void Datos2Juegos::CopyFrom(const ::Data2& stored) {
 void Datos2Juegos::GuardarDatos() const {
     // A failed write is reported (event and warning) and the file keeps its old content;
     // play goes on with the record in memory, which the next save tries again.
-    static_cast<void>(SaveFile::Save(kRecord, _pathBinary, RecordBinary::EncodeData2(_data2)));
+    static_cast<void>(SaveFile::Save(kData2Record, _pathBinary, RecordBinary::EncodeData2(_data2)));
 }

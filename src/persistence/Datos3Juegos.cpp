@@ -12,7 +12,7 @@
 #include "platform/core/Engine.h"
 
 namespace {
-constexpr char kRecord[] = "Data3";
+constexpr char kData3Record[] = "Data3";
 }
 
 void Datos3Juegos::Load(engine::AssetReader& reader) {
@@ -42,7 +42,7 @@ int Datos3Juegos::ExtraObjectCount(int nivel) const {
 void Datos3Juegos::CargarDatos() {
     ResetearValores();
     _path = SavePath(GetEngine()->Def().dataDir, _nombreArchivo);
-    if (auto stored = SaveFile::Load<::Data3>(kRecord, _path, &RecordJson::DecodeData3)) CopyFrom(*stored);
+    if (auto stored = SaveFile::Load<::Data3>(kData3Record, _path, &RecordJson::DecodeData3)) CopyFrom(*stored);
 }
 
 void Datos3Juegos::ResetearValores() {
@@ -105,5 +105,5 @@ void Datos3Juegos::Guardar() const {
     const std::string text = RecordJson::EncodeData3(_data3);
     // A failed write is reported (event and warning) and the file keeps its old content;
     // play goes on with the record in memory, which the next save tries again.
-    static_cast<void>(SaveFile::Save(kRecord, _path, std::string_view(text)));
+    static_cast<void>(SaveFile::Save(kData3Record, _path, std::string_view(text)));
 }

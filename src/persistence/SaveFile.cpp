@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/EventLog.h"
 #include "platform/storage/Files.h"
 

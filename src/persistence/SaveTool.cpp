@@ -1,5 +1,7 @@
 #include "persistence/SaveTool.h"
 
+#include <nlohmann/json.hpp>
+
 #include "persistence/RecordBinary.h"
 #include "persistence/RecordJson.h"
 #include "platform/storage/Files.h"

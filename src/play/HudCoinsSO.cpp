@@ -1,5 +1,7 @@
 #include "play/HudCoinsSO.h"
 
+#include <nlohmann/json.hpp>
+
 #include "audio/AudioManagerSO.h"
 #include "persistence/DatosSO.h"
 #include "platform/assets/AssetReader.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "level/LevelManagerSO.h"
 #include "level/NivelesSo.h"
 #include "persistence/DatosSO.h"

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "actors/Honda.h"
 #include "actors/Personaje.h"
 #include "actors/PoolPersonajeSO.h"

@@ -1,5 +1,7 @@
 #include "play/ScoreSO.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/EstadoJuegos.h"
 #include "level/LevelManagerSO.h"
 #include "level/NivelesSo.h"

@@ -1,5 +1,7 @@
 #include "play/UIManagerJuego.h"
 
+#include <nlohmann/json.hpp>
+
 #include "audio/AudioManagerSO.h"
 #include "core/ControladorEventos.h"
 #include "core/EstadoJuegos.h"

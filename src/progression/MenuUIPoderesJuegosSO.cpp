@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include <nlohmann/json.hpp>
+
 #include "audio/AudioManagerSO.h"
 #include "platform/assets/AssetReader.h"
 #include "platform/core/Engine.h"

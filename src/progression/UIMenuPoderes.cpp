@@ -1,5 +1,7 @@
 #include "progression/UIMenuPoderes.h"
 
+#include <nlohmann/json.hpp>
+
 #include "audio/AudioManagerSO.h"
 #include "platform/core/EventLog.h"
 #include "platform/core/GameObject.h"

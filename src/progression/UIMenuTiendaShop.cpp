@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include <nlohmann/json.hpp>
+
 #include "ads/AdsSo.h"
 #include "audio/AudioManagerSO.h"
 #include "persistence/DatosSO.h"

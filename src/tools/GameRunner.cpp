@@ -1,6 +1,7 @@
 #include "tools/GameRunner.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,7 +21,13 @@ engine::Result<std::filesystem::path> GameRunner::OwnExecutable() {
     return self;
 }
 
-int GameRunner::DefaultJobs() { return std::max(1u, std::thread::hardware_concurrency()); }
+// The cores this process may run on (taskset, a container's share), not all the machine has:
+// more game processes than cores only make each one wait.
+int GameRunner::DefaultJobs() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 std::vector<std::string> GameRunner::Arguments(const GameRunDef& def) const {
     std::vector<std::string> args{executable_.string(), "--headless",   "--scene",   "Juego",

@@ -32,7 +32,7 @@ public:
 
     // The executable of this process.
     static engine::Result<std::filesystem::path> OwnExecutable();
-    // A sensible default for --jobs: the machine's cores.
+    // A sensible default for --jobs: the cores this process may run on.
     static int DefaultJobs();
 
 private:

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "actors/Camara.h"
 #include "actors/ExplosionHabilidad2.h"
 #include "actors/Honda.h"
@@ -464,6 +466,30 @@ TEST_F(LanzamientoTest, LeavingTheBoundsHidesTheCharacterOnceAndForAll) {
     Frames(13 * 50);
     ASSERT_EQ(Contar("character_retired"), 1);
     EXPECT_EQ((*Ultimo("character_retired"))["reason"], "bounds");
+}
+
+// The upgrade levels in play: the slingshot's sets the force at a full pull, a character type's
+// its mass; a saved level outside 1..4 plays as the nearest level.
+TEST_F(LanzamientoTest, UpgradeLevelsGiveTheTableForceAtAFullPullAndTheTableMass) {
+    struct Caso {
+        std::int32_t nivel;
+        float fuerza, masa;
+    };
+    const Caso casos[] = {{1, 28.0f, 1.0f},  {2, 30.0f, 1.25f}, {3, 32.0f, 1.5f},
+                          {4, 35.0f, 1.75f}, {0, 28.0f, 1.0f},  {9, 35.0f, 1.75f}};
+    auto& niveles = DatosSO::Datos2Juegos().Data2().NivelesPersonajes();
+    niveles = std::vector<std::int32_t>(7, 1);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nivel);
+        DatosSO::Datos2Juegos().Data2().NivelHonda() = c.nivel;
+        (*niveles)[2] = c.nivel;
+        Personaje& p = Servir(2);
+        EXPECT_FLOAT_EQ(p._rb->Mass(), c.masa);
+        Tirar(Estirado(300.0f, 4.0f));
+        Soltar(Estirado(300.0f, 4.0f));
+        EXPECT_NEAR((*Ultimo("launch"))["force"].get<float>(), c.fuerza, 1e-3f);
+        EXPECT_EQ((*Ultimo("launch"))["type"], 2);
+    }
 }
 
 TEST_F(LanzamientoTest, HeavierCharacterLeavesAtTheInverseSquareOfItsMass) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "content/ResetGameStatics.h"
 #include "core/ControladorEventos.h"
 #include "core/EventosGeneric.h"

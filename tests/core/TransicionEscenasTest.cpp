@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "content/ResetGameStatics.h"
 #include "content/TransicionTemplate.h"
 #include "core/TransicionEscenas.h"

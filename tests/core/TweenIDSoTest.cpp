@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/ConfiguracionSo.h"
 #include "core/TweenIDSo.h"
 #include "platform/assets/AssetDatabase.h"

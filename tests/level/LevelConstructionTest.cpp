@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "actors/Bloques.h"
 #include "actors/Enemy.h"
 #include "content/LevelTemplates.h"

@@ -115,6 +115,10 @@ TEST_F(MapasTest, SevenMapsInPagesOfThreeMakeThreePagesTheLastWithOneMap) {
     EXPECT_FALSE(SlotMapa(1).gameObject().ActiveSelf());
     EXPECT_FALSE(SlotMapa(2).gameObject().ActiveSelf());
     EXPECT_EQ(mapas->_indexEnemigo[0], 6);
+    // Map 6 is past the record of one map: no collectibles, a bar of nothing.
+    EXPECT_EQ(SlotMapa(0).textoColeccionables->GetText(), "0/0");
+    EXPECT_EQ(SlotMapa(0).sliderColeccionables->MaxValue(), 0.0f);
+    EXPECT_EQ(SlotMapa(0).textStarts->GetText(), "0/126");
     atras->Click();
     atras->Click();
     EXPECT_EQ(Flechas(atras, adelante), std::make_pair(false, true));

@@ -32,7 +32,7 @@ std::filesystem::path AssetsConAnuncios(const TempFolder& dir, const nlohmann::j
     return copia;
 }
 
-std::size_t Primero(const ScenarioRun& run, const std::string& name) {
+std::size_t PrimerEvento(const ScenarioRun& run, const std::string& name) {
     for (std::size_t i = 0; i < run.events.size(); ++i)
         if (run.events[i]["event"] == name) return i;
     return run.events.size();
@@ -74,7 +74,7 @@ TEST(TiendaScenarioTest, ConsentAnAdvertisementWatchedToTheEndAndAnExchangeAreAl
     EXPECT_FALSE(run.Has("error"));
 
     // Nothing of the advertising before consent; then it starts in the same run.
-    ASSERT_LT(Primero(run, "consent"), Primero(run, "ad"));
+    ASSERT_LT(PrimerEvento(run, "consent"), PrimerEvento(run, "ad"));
     std::vector<std::string> estados;
     for (const auto& e : run.Named("ad")) estados.push_back(e["state"]);
     EXPECT_EQ(estados, (std::vector<std::string>{"initialized", "loaded", "shown", "reward", "closed"}));

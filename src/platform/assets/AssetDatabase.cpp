@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/assets/AssetReader.h"
 #include "platform/storage/Files.h"
 

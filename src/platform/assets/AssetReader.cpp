@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 AssetReader::AssetReader(const nlohmann::json& object, std::string file, std::string path, const AssetDatabase& assets,
@@ -13,6 +15,11 @@ const nlohmann::json* AssetReader::Member(std::string_view key) const {
     auto it = object_.find(key);
     return it == object_.end() ? nullptr : &*it;
 }
+
+bool AssetReader::IsArray(const nlohmann::json& v) { return v.is_array(); }
+bool AssetReader::IsObject(const nlohmann::json& v) { return v.is_object(); }
+size_t AssetReader::SizeOf(const nlohmann::json& v) { return v.size(); }
+const nlohmann::json& AssetReader::At(const nlohmann::json& v, size_t index) { return v[index]; }
 
 std::string AssetReader::PathOf(std::string_view key) const {
     return path_.empty() ? std::string(key) : path_ + "." + std::string(key);

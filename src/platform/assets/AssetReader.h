@@ -1,13 +1,16 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetError.h"
@@ -69,6 +72,12 @@ private:
 
     template <class T>
     bool Read(const nlohmann::json& v, const std::string& path, T& out);
+    // What the templates ask of a value, out of line so that this header needs only the
+    // JSON library's declarations.
+    static bool IsArray(const nlohmann::json& v);
+    static bool IsObject(const nlohmann::json& v);
+    static size_t SizeOf(const nlohmann::json& v);
+    static const nlohmann::json& At(const nlohmann::json& v, size_t index);
 
     const nlohmann::json& object_;
     std::string file_;
@@ -112,22 +121,22 @@ bool AssetReader::Read(const nlohmann::json& v, const std::string& path, T& out)
         out = static_cast<T>(d);
         return true;
     } else if constexpr (IsStdVector<T>::value) {
-        if (!v.is_array()) {
+        if (!IsArray(v)) {
             ErrorAt(path, "expected an array");
             return false;
         }
         out.clear();
-        out.resize(v.size());
+        out.resize(SizeOf(v));
         bool ok = true;
-        for (size_t i = 0; i < v.size(); ++i) ok = Read(v[i], PathOf(path, i), out[i]) && ok;
+        for (size_t i = 0; i < out.size(); ++i) ok = Read(At(v, i), PathOf(path, i), out[i]) && ok;
         return ok;
     } else if constexpr (IsStdArray<T>::value) {
-        if (!v.is_array() || v.size() != out.size()) {
+        if (!IsArray(v) || SizeOf(v) != out.size()) {
             ErrorAt(path, "expected an array of " + std::to_string(out.size()));
             return false;
         }
         bool ok = true;
-        for (size_t i = 0; i < out.size(); ++i) ok = Read(v[i], PathOf(path, i), out[i]) && ok;
+        for (size_t i = 0; i < out.size(); ++i) ok = Read(At(v, i), PathOf(path, i), out[i]) && ok;
         return ok;
     } else if constexpr (std::is_pointer_v<T>) {
         using Pointee = std::remove_cv_t<std::remove_pointer_t<T>>;
@@ -144,7 +153,7 @@ bool AssetReader::Read(const nlohmann::json& v, const std::string& path, T& out)
         else out = static_cast<Pointee*>(raw);
         return ok;
     } else if constexpr (requires(T& t, AssetReader& r) { t.Load(r); }) {
-        if (!v.is_object()) {
+        if (!IsObject(v)) {
             ErrorAt(path, "expected an object");
             return false;
         }

@@ -1,5 +1,7 @@
 #include "platform/audio/MixerDefReader.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/audio/JsonFields.h"
 #include "platform/audio/ReadFileBytes.h"
 

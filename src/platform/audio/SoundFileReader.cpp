@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/audio/JsonFields.h"
 #include "platform/audio/NoteName.h"
 

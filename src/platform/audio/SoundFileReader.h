@@ -4,7 +4,7 @@
 #include <string_view>
 #include <variant>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/audio/PatchDef.h"
 #include "platform/audio/TrackDef.h"

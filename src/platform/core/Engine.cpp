@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/ErrorReport.h"
 #include "platform/core/GameObject.h"

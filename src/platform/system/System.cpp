@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Engine.h"
 
 namespace engine {

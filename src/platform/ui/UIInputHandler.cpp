@@ -1,5 +1,7 @@
 #include "platform/ui/UIInputHandler.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Engine.h"
 #include "platform/core/EventLog.h"
 #include "platform/core/GameObject.h"

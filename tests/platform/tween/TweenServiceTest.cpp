@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "TweenFixture.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/ErrorReport.h"
