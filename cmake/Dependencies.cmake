@@ -1,4 +1,11 @@
 # Every dependency is a Debian package; nothing is downloaded at build time.
+
+# The browser build brings its own copies of the libraries, built for WebAssembly.
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/Web.cmake)
+  return()
+endif()
+
 find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_image REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,7 @@
 #include "persistence/SaveFile.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
+#include "platform/system/FrameLoop.h"
 #include "platform/system/Platform.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowService.h"
@@ -46,21 +48,45 @@ void ListScenes(const engine::SceneManager& scenes) {
     for (int index : scenes.Indices()) std::printf("%d %s\n", index, scenes.NameOf(index).c_str());
 }
 
-// The windowed loop: measured frame times, frames limited to the target rate.
-// Runs frames at the target rate until the window closes, a quit, or maxSeconds (0: no limit) of unscaled time.
-void RunWindowed(engine::Engine& engine, engine::Window& window, double maxSeconds) {
-    double last = engine::PlatformClock::Seconds();
-    while (!engine.QuitRequested() && window.PumpEvents(engine.GetInput())) {
-        if (maxSeconds > 0 && engine.GetTime().unscaledTime >= maxSeconds) break;
-        const double now = engine::PlatformClock::Seconds();
-        const double delta = now - last;
-        last = now;
-        engine.Frame(static_cast<float>(std::min(delta, 0.25)));
-        const int target = engine.GetTime().targetFrameRate > 0 ? engine.GetTime().targetFrameRate : 60;
-        const double budget = 1.0 / target;
-        const double spent = engine::PlatformClock::Seconds() - now;
-        if (spent < budget) engine::PlatformClock::Sleep(budget - spent);
+// What a run owns; the members go in reverse order: the engine, then the window (the render
+// service's textures belong to its renderer), then the platform. Held by the frame loop when the
+// browser drives the frames after RunGame returned.
+struct Session {
+    explicit Session(engine::PlatformSession started) : platform(std::move(started)) {}
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    engine::PlatformSession platform;
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::Engine> engine;
+};
+
+// Ends a run: an error reported by game code during it turns a success into a failure.
+int Finish(engine::Engine& engine, int code) {
+    if (code == 0 && engine::ReportedErrorCount() > 0) {
+        std::fprintf(stderr, "plumazo: %d error(s) reported during the run (see the log)\n",
+                     engine::ReportedErrorCount());
+        code = 1;
     }
+    engine.GetEvents().Log("quit", {{"code", code}});
+    return code;
+}
+
+// The windowed loop: measured frame times, paced by the platform's frame loop. Runs frames until
+// the window closes, a quit, or maxSeconds (0: no limit) of unscaled time. Returns the exit code,
+// or kGameGoesOn when the frames go on after the return (in a web page), the loop owning the session.
+int RunWindowed(std::shared_ptr<Session> session, double maxSeconds) {
+    engine::Engine* engine = session->engine.get();
+    const bool ended = engine::FrameLoop::Run(
+        [session, maxSeconds](float delta) {
+            engine::Engine& e = *session->engine;
+            if (e.QuitRequested() || !session->window->PumpEvents(e.GetInput())) return false;
+            if (maxSeconds > 0 && e.GetTime().unscaledTime >= maxSeconds) return false;
+            e.Frame(delta);
+            return true;
+        },
+        [engine] { return engine->GetTime().targetFrameRate; });
+    return ended ? Finish(*engine, 0) : kGameGoesOn;
 }
 
 }  // namespace
@@ -88,88 +114,79 @@ int RunGame(const AppOptions& options) {
 
     auto platform = engine::PlatformSession::Start(!options.headless);
     if (!platform) return Complain(platform.error(), 1);
-    int code = 0;
-    {
-        // The window outlives the engine: the render service's textures belong to its renderer.
-        engine::WindowDef windowDef;
-        windowDef.width = options.width;
-        windowDef.height = options.height;
-        windowDef.fullscreen = options.fullscreen;
-        windowDef.headless = options.headless;
-        windowDef.title = kGameName;
-        auto window = engine::Window::Create(windowDef);
-        if (!window) return Complain(window.error(), 1);
+    auto session = std::make_shared<Session>(std::move(*platform));
+    engine::WindowDef windowDef;
+    windowDef.width = options.width;
+    windowDef.height = options.height;
+    windowDef.fullscreen = options.fullscreen;
+    windowDef.headless = options.headless;
+    windowDef.title = kGameName;
+    auto window = engine::Window::Create(windowDef);
+    if (!window) return Complain(window.error(), 1);
+    session->window = std::move(*window);
 
-        engine::EngineDef def;
-        def.seed = options.seed;
-        def.headless = options.headless;
-        def.assetsDir = *assets;
-        def.dataDir = *data;
-        engine::Engine engine(def);
-        engine::ResetReportedErrors();
+    engine::EngineDef def;
+    def.seed = options.seed;
+    def.headless = options.headless;
+    def.assetsDir = *assets;
+    def.dataDir = *data;
+    session->engine = std::make_unique<engine::Engine>(def);
+    engine::Engine& engine = *session->engine;
+    engine::ResetReportedErrors();
 
-        if (!options.events.empty()) {
-            std::string error;
-            if (!engine.GetEvents().Open(options.events, error)) return Complain(error, kBadInput);
-        }
-
-        content::Register(engine, **window);
-        if (options.listScenes) {
-            ListScenes(engine.GetScenes());
-            return 0;
-        }
-        int jump = -1;
-        if (!options.scene.empty()) {
-            jump = SceneIndex(engine.GetScenes(), options.scene);
-            if (jump < 0) return Complain("--scene " + options.scene + ": no such scene (see --list-scenes)", kBadInput);
-        }
-        auto problems = engine.GetAssets().LoadFolder(*assets / "data");
-        for (auto& p : content::CheckContent(engine.GetAssets())) problems.push_back(std::move(p));
-        // The same faults `levels check` refuses: a level past the limits would build out of
-        // memory, a save name with a folder part would write outside the data folder.
-        for (auto& p : CheckGameData(engine.GetAssets(), *assets, -1)) problems.push_back(std::move(p));
-        if (!problems.empty()) {
-            for (const auto& p : problems) std::fprintf(stderr, "plumazo: %s\n", p.ToString().c_str());
-            return Complain(std::to_string(problems.size()) + " problem(s) in the game's data", kBadInput);
-        }
-        if (options.level >= 0) {
-            // The game starts in the first game unless --variant names the other.
-            const int variant = std::max(options.variant, 0);
-            const int levels = content::LevelCount(engine.GetAssets(), variant);
-            if (options.level >= levels)
-                return Complain("--level " + std::to_string(options.level) + ": game " + std::to_string(variant) +
-                                    (levels > 0 ? " has levels 0 to " + std::to_string(levels - 1) : " has no levels"),
-                                kBadInput);
-        }
-        if (engine::Status prefs = engine.GetPrefs().Open(*data / "prefs.json"); !prefs) spdlog::warn("{}", prefs.error());
-        engine.AddService<engine::WindowService>(**window, engine.GetInput());
-
-        engine.GetEvents().Log("start", {{"seed", options.seed}, {"headless", options.headless},
-                                         {"data_dir", data->string()}});
-        if (!sinGuardar.empty()) engine.GetEvents().Log("saving_off", {{"reason", sinGuardar}});
-        // A save killed before its rename leaves its temporary file; none of ours runs now.
-        if (sinGuardar.empty())
-            for (const std::string& name : engine::Files::RemoveStaleTemporaries(*data))
-                engine.GetEvents().Log("stale_temporary_removed", {{"file", name}});
-        engine.GetScenes().LoadAsync(0, [&engine, &options, jump] {
-            if (jump < 0) return;
-            content::ApplyStartChoice(engine, options.variant, options.level);
-            engine.GetScenes().LoadAsync(jump);
-        });
-
-        if (options.headless) {
-            ScriptRunner runner(engine, window->get(), std::move(steps), options.frameSeconds, options.maxSeconds);
-            code = runner.Run();
-            if (code != 0) std::fprintf(stderr, "plumazo: %s\n", runner.Error().c_str());
-        } else {
-            RunWindowed(engine, **window, options.maxSeconds);
-        }
-        if (code == 0 && engine::ReportedErrorCount() > 0) {
-            std::fprintf(stderr, "plumazo: %d error(s) reported during the run (see the log)\n",
-                         engine::ReportedErrorCount());
-            code = 1;
-        }
-        engine.GetEvents().Log("quit", {{"code", code}});
+    if (!options.events.empty()) {
+        std::string error;
+        if (!engine.GetEvents().Open(options.events, error)) return Complain(error, kBadInput);
     }
-    return code;
+
+    content::Register(engine, *session->window);
+    if (options.listScenes) {
+        ListScenes(engine.GetScenes());
+        return 0;
+    }
+    int jump = -1;
+    if (!options.scene.empty()) {
+        jump = SceneIndex(engine.GetScenes(), options.scene);
+        if (jump < 0) return Complain("--scene " + options.scene + ": no such scene (see --list-scenes)", kBadInput);
+    }
+    auto problems = engine.GetAssets().LoadFolder(*assets / "data");
+    for (auto& p : content::CheckContent(engine.GetAssets())) problems.push_back(std::move(p));
+    // The same faults `levels check` refuses: a level past the limits would build out of
+    // memory, a save name with a folder part would write outside the data folder.
+    for (auto& p : CheckGameData(engine.GetAssets(), *assets, -1)) problems.push_back(std::move(p));
+    if (!problems.empty()) {
+        for (const auto& p : problems) std::fprintf(stderr, "plumazo: %s\n", p.ToString().c_str());
+        return Complain(std::to_string(problems.size()) + " problem(s) in the game's data", kBadInput);
+    }
+    if (options.level >= 0) {
+        // The game starts in the first game unless --variant names the other.
+        const int variant = std::max(options.variant, 0);
+        const int levels = content::LevelCount(engine.GetAssets(), variant);
+        if (options.level >= levels)
+            return Complain("--level " + std::to_string(options.level) + ": game " + std::to_string(variant) +
+                                (levels > 0 ? " has levels 0 to " + std::to_string(levels - 1) : " has no levels"),
+                            kBadInput);
+    }
+    if (engine::Status prefs = engine.GetPrefs().Open(*data / "prefs.json"); !prefs) spdlog::warn("{}", prefs.error());
+    engine.AddService<engine::WindowService>(*session->window, engine.GetInput());
+
+    engine.GetEvents().Log("start", {{"seed", options.seed}, {"headless", options.headless},
+                                     {"data_dir", data->string()}});
+    if (!sinGuardar.empty()) engine.GetEvents().Log("saving_off", {{"reason", sinGuardar}});
+    // A save killed before its rename leaves its temporary file; none of ours runs now.
+    if (sinGuardar.empty())
+        for (const std::string& name : engine::Files::RemoveStaleTemporaries(*data))
+            engine.GetEvents().Log("stale_temporary_removed", {{"file", name}});
+    // By value: in a web page this runs after RunGame returned.
+    engine.GetScenes().LoadAsync(0, [&engine, variant = options.variant, level = options.level, jump] {
+        if (jump < 0) return;
+        content::ApplyStartChoice(engine, variant, level);
+        engine.GetScenes().LoadAsync(jump);
+    });
+
+    if (!options.headless) return RunWindowed(std::move(session), options.maxSeconds);
+    ScriptRunner runner(engine, session->window.get(), std::move(steps), options.frameSeconds, options.maxSeconds);
+    const int code = runner.Run();
+    if (code != 0) std::fprintf(stderr, "plumazo: %s\n", runner.Error().c_str());
+    return Finish(engine, code);
 }

@@ -21,9 +21,22 @@
 #include "app/SaveCommand.h"
 #include "app/SoundsCommand.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 // The command line, the one file that sees the command-line library: the game's options and
 // every tool subcommand, each running a function of its own file.
 namespace {
+
+// A web page cannot see a process exit code: hand it to the page (which shows it and lets a
+// test read it). Desktop: the code is the process's.
+int Exit(int code) {
+#ifdef __EMSCRIPTEN__
+    if (code != kGameGoesOn) EM_ASM({ if (Module.onGameExit) Module.onGameExit($0); }, code);
+#endif
+    return code == kGameGoesOn ? 0 : code;
+}
 
 // "1280x720" -> 1280, 720.
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
@@ -215,16 +228,16 @@ int main(int argc, char** argv) {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         const int code = cli.exit(e);
-        return code == 0 ? 0 : 2;
+        return Exit(code == 0 ? 0 : 2);
     }
-    if (toolCode >= 0) return toolCode;
+    if (toolCode >= 0) return Exit(toolCode);
     o.seedGiven = seed->count() > 0;
     if (!window.empty()) {
         if (!ParseWindowSize(window, o.width, o.height)) {
             std::fprintf(stderr, "plumazo: --window %s: expected WxH between 64 and 16384, for example 1280x720\n",
                          window.c_str());
-            return 2;
+            return Exit(2);
         }
     }
-    return RunGame(o);
+    return Exit(RunGame(o));
 }

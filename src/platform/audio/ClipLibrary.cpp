@@ -43,6 +43,10 @@ const PatchDef* FindInstrument(const TrackDef& track, const std::string& name,
 
 ClipLoadReport ClipLibrary::LoadFolder(const std::filesystem::path& folder, ClipSamples samples) {
     ClipLoadReport report;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A web page built without threads has no worker to hand the synthesis to: render now.
+    if (samples == ClipSamples::Background) samples = ClipSamples::Rendered;
+#endif
     std::error_code error;
     const std::vector<std::filesystem::path> files = FilesOf(folder, error);
     if (error) {

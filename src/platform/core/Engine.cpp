@@ -36,7 +36,10 @@ Engine* Engine::Current() { return g_current; }
 
 template <class Fn>
 void Engine::EachService(Fn&& fn) {
-    for (auto& [type, service] : services_) Guarded("service", typeid(*service), [&] { fn(*service); });
+    for (auto& entry : services_) {
+        Service& service = *entry.second;
+        Guarded("service", typeid(service), [&] { fn(service); });
+    }
 }
 
 void Engine::Frame(float unscaledDelta) {

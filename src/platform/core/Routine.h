@@ -1,6 +1,6 @@
 #pragma once
 
-#include <coroutine>
+#include "platform/core/Coroutine.h"
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -35,17 +35,17 @@ public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
         float seconds = 0.0f;
-        std::coroutine_handle<promise_type> child{};       // the routine this one awaits
-        std::coroutine_handle<promise_type> continuation{};  // the routine awaiting this one
+        co::coroutine_handle<promise_type> child{};       // the routine this one awaits
+        co::coroutine_handle<promise_type> continuation{};  // the routine awaiting this one
         std::exception_ptr exception{};
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(co::coroutine_handle<promise_type>::from_promise(*this)); }
+        co::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+            co::coroutine_handle<> await_suspend(co::coroutine_handle<promise_type> h) noexcept {
                 if (auto parent = h.promise().continuation) return parent;
-                return std::noop_coroutine();
+                return co::noop_coroutine();
             }
             void await_resume() noexcept {}
         };
@@ -58,7 +58,7 @@ public:
             WaitKind kind;
             float seconds;
             bool await_ready() const noexcept { return false; }
-            void await_suspend(std::coroutine_handle<promise_type>) noexcept {
+            void await_suspend(co::coroutine_handle<promise_type>) noexcept {
                 self->wait = kind;
                 self->seconds = seconds;
             }
@@ -70,9 +70,9 @@ public:
 
         struct ChildAwaiter {
             promise_type* self;
-            std::coroutine_handle<promise_type> inner;
+            co::coroutine_handle<promise_type> inner;
             bool await_ready() const noexcept { return !inner || inner.done(); }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+            co::coroutine_handle<> await_suspend(co::coroutine_handle<promise_type> h) noexcept {
                 self->child = inner;
                 inner.promise().continuation = h;
                 return inner;
@@ -89,7 +89,7 @@ public:
         static void* operator new(std::size_t size);
         static void operator delete(void* p, std::size_t size) noexcept;
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = co::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}

@@ -3,7 +3,7 @@
 // is left first and fails (nullopt) without moving when there is too little; nothing here
 // allocates, so a reader built on it can only ask for as much as the input holds.
 
-#include <bit>
+#include "platform/core/BitCast.h"
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -48,7 +48,7 @@ public:
         static_assert(sizeof(T) == sizeof(Bits));
         auto bits = Read<Bits>();
         if (!bits) return std::nullopt;
-        return std::bit_cast<T>(*bits);
+        return BitCast<T>(*bits);
     }
 
 private:

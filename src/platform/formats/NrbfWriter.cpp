@@ -1,6 +1,5 @@
 #include "platform/formats/NrbfWriter.h"
 
-#include <bit>
 #include <deque>
 #include <limits>
 #include <map>
@@ -8,6 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/core/BitCast.h"
 #include "platform/formats/NrbfPosition.h"
 
 namespace engine {
@@ -114,9 +114,9 @@ private:
         } else if constexpr (std::is_same_v<T, NrbfDateTime>) {
             LittleEndian(value.raw);
         } else if constexpr (std::is_same_v<T, float>) {
-            LittleEndian(std::bit_cast<std::uint32_t>(value));
+            LittleEndian(BitCast<std::uint32_t>(value));
         } else if constexpr (std::is_same_v<T, double>) {
-            LittleEndian(std::bit_cast<std::uint64_t>(value));
+            LittleEndian(BitCast<std::uint64_t>(value));
         } else {
             LittleEndian(value);
         }

@@ -203,6 +203,9 @@ std::unique_ptr<Sprite> SpriteLibrary::Load(const std::string& name) {
 
 void SpriteLibrary::StartBackground() {
     if (worker_.joinable() || !renderer_) return;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return;  // a web page built without threads: RasterisePending rasterises on the frame thread
+#endif
     worker_ = std::thread([this] { Work(); });
 }
 

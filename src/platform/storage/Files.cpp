@@ -9,6 +9,10 @@
 #include <cstring>
 #include <fstream>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -78,6 +82,11 @@ Status Files::WriteAtomic(const std::filesystem::path& path, std::string_view by
         ::fsync(dir);
         ::close(dir);
     }
+#ifdef __EMSCRIPTEN__
+    // In a web page the files live in memory and fsync keeps nothing: the page copies the data
+    // folder to the browser's storage (IndexedDB) now, so a reload finds this write.
+    EM_ASM({ if (Module.persistFiles) Module.persistFiles(); });
+#endif
     return Status::Success();
 }
 

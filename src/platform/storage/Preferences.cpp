@@ -62,8 +62,8 @@ void Preferences::DeleteKey(std::string_view key) {
 void Preferences::Save() {
     if (file_.empty()) return;  // an in-memory store (tests)
     nlohmann::json json = nlohmann::json::object();
-    for (const auto& [key, value] : values_) {
-        std::visit([&](auto v) { json[key] = v; }, value);
+    for (const auto& entry : values_) {
+        std::visit([&](auto v) { json[entry.first] = v; }, entry.second);
     }
     Status written = Files::WriteAtomic(file_, json.dump(2) + "\n");
     lastError_ = written ? "" : written.error();

@@ -1,0 +1,118 @@
+// Plays the browser build in headless Chromium, as ./test does after scripts/web/build.sh:
+//  1. level 1 of the first game from its recorded replay, to a win with the recorded stars,
+//     with the event log read from the console and a pixel probe on the win screen;
+//  2. a reload of the page, which must find the stars in the saves kept by the browser;
+//  3. the game as a player opens it, at a phone's landscape and portrait sizes, with probes on
+//     the page's screenshots (saved in build-web/shots/ to look at).
+// Exits 0 when all holds, else 1 naming what failed.
+//   node scripts/web/check.mjs [BUILD_DIR]      (PLUMAZO_CHROMIUM: the browser, else chromium on PATH)
+import { readFileSync, mkdirSync, writeFileSync, realpathSync } from 'node:fs';
+import path from 'node:path';
+import { serve, launchBrowser, runProgram, probePng, probeShot } from './page.mjs';
+
+const here = path.dirname(new URL(import.meta.url).pathname);
+const root = path.resolve(here, '..', '..');
+const buildDir = realpathSync(path.resolve(process.argv[2] || path.join(root, 'build-web')));
+
+const replayFile = path.join(root, 'assets', 'replays', 'juego1', 'level_000.jsonl');
+const failures = [];
+const check = (ok, what) => { if (!ok) failures.push(what); console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`); };
+
+const events = (output) => output.filter((l) => l.startsWith('{')).map((l) => {
+  try { return JSON.parse(l); } catch { return null; }
+}).filter(Boolean);
+const bluish = ([r, g, b]) => b > r + 30 && b > 120;
+const greenish = ([r, g, b]) => g > r + 30 && g > b + 30;
+const dark = ([r, g, b]) => r + g + b < 60;
+
+async function main() {
+  const server = await serve(buildDir);
+  const base = `http://127.0.0.1:${server.address().port}`;
+  const browser = await launchBrowser({ width: 1280, height: 720 });
+  const context = browser.context;
+  const shots = path.join(buildDir, 'shots');
+  mkdirSync(shots, { recursive: true });
+  try {
+    const page = context.pages()[0] || await context.newPage();
+    const logs = [];
+    page.on('console', (m) => logs.push(m.text()));
+    page.on('pageerror', (e) => logs.push('page error: ' + e.message));
+
+    // 1. The replay of level 1, with a picture of the win before the replay moves on.
+    const lines = readFileSync(replayFile, 'utf8').split('\n');
+    const header = JSON.parse(lines[0].replace(/^#\s*plumazo replay\s*/, ''));
+    const steps = lines.slice(1).filter((l) => l.trim() && !l.startsWith('#'));
+    const click = steps.findIndex((l) => l.includes('"click"'));
+    steps.splice(click < 0 ? steps.length : click, 0, '{"screenshot":"/tmp/win.png"}');
+    const query = new URLSearchParams({ scene: 'Juego', variant: header.variant, level: header.level,
+      seed: header.seed, events: '-', 'log-level': 'warn', 'script-text': steps.join('\n') });
+    const started = Date.now();
+    const run = await runProgram(page, base, 'headless&' + query, 180);
+    console.log(`replay ran in ${((Date.now() - started) / 1000).toFixed(1)} s`);
+    check(run.code === 0, `the replay runs to its end (exit ${run.code})`);
+    const log = events(run.output);
+    const result = log.find((e) => e.event === 'result');
+    check(result && result.stars === header.stars && result.score === header.score,
+      `level 1 is won with ${header.stars} stars and ${header.score} points (${JSON.stringify(result)})`);
+    check(log.some((e) => e.event === 'save' && e.record === 'Data3'), 'the win is saved');
+    check(log.length > 0 && log[log.length - 1].event === 'quit', 'the event log ends with quit');
+    const [sky, next] = await probePng(page, '/tmp/win.png', [[0.5, 0.3], [0.91, 0.5]]);
+    check(bluish(sky) && greenish(next), `the win screen shows the sky and the green next button (${sky} ${next})`);
+    check(await page.evaluate(() => Module.filesPersisted()), 'the saves reach the browser storage');
+
+    // 2. A new visit finds the stars.
+    const shown = await runProgram(page, base, 'command=' + encodeURIComponent('save show /data/NivelesJuego1.json'), 60);
+    let record = null;
+    try { record = JSON.parse(shown.output.join('\n')); } catch { /* stays null */ }
+    check(shown.code === 0 && record && record.score && record.score[header.level] === header.score,
+      `after a reload the saves hold the level's best score ${header.score}`);
+
+    // 2b. A damaged save is kept aside and reported, and the game goes on, as on the desktop.
+    await page.evaluate(async () => {
+      FS.writeFile('/data/NivelesJuego1.json', '{"score": [5');
+      Module.persistFiles();
+      await Module.filesPersisted();
+    });
+    const damaged = await runProgram(page, base, 'headless&' + new URLSearchParams({ scene: 'Juego', variant: 0,
+      level: 0, events: '-', 'log-level': 'error', 'script-text': '{"wait": 0.5}' }), 60);
+    const fault = events(damaged.output).find((e) => e.event === 'save_damaged');
+    check(damaged.code === 0 && fault && /NivelesJuego1/.test(JSON.stringify(fault)),
+      `a damaged save is reported and play goes on (${JSON.stringify(fault)})`);
+
+    // 3. The game as a player opens it, landscape then portrait.
+    for (const [w, h] of [[2340, 1080], [1080, 2340]]) {
+      await page.setViewportSize({ width: w, height: h });
+      await page.goto(`${base}/index.html`);
+      await page.waitForFunction(() => window.Module && Module.timings.firstFrame !== undefined, null,
+        { timeout: 60000, polling: 100 });
+      const firstFrame = await page.evaluate(() => Module.timings.firstFrame);
+      console.log(`${w}x${h}: first frame ${Math.round(firstFrame)} ms after the page started`);
+      await page.waitForTimeout(2500);
+      const png = await page.screenshot();
+      writeFileSync(path.join(shots, `start-${w}x${h}.png`), png);
+      if (w > h) {
+        const points = await probeShot(page, png, [[0.25, 0.25], [0.5, 0.5], [0.75, 0.75], [0.02, 0.5], [0.98, 0.5]]);
+        check(points.filter(dark).length <= 1, `landscape: the game fills the screen (${points.join(' ')})`);
+      } else {
+        const [top, middle, bottom] = await probeShot(page, png, [[0.5, 0.05], [0.5, 0.5], [0.5, 0.97]]);
+        const hint = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
+        check(dark(top) && !dark(middle) && hint === 'block',
+          `portrait: the game is letterboxed with the hint to turn the phone (${top} ${middle} ${bottom} ${hint})`);
+      }
+    }
+    const errors = logs.filter((l) => /page error|abort|Aborted/i.test(l));
+    check(errors.length === 0, `no page errors ${errors.slice(0, 3).join(' | ')}`);
+    if (failures.length) console.log(logs.slice(-40).join('\n'));
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+main().then(() => {
+  console.log(`web: ${failures.length === 0 ? 'every check passed' : failures.length + ' check(s) failed'}`);
+  process.exit(failures.length === 0 ? 0 : 1);
+}, (e) => {
+  console.error('web check: ' + (e && e.stack || e));
+  process.exit(1);
+});
