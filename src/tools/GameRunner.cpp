@@ -23,9 +23,12 @@ engine::Result<std::filesystem::path> GameRunner::OwnExecutable() {
 
 // The cores this process may run on (taskset, a container's share), not all the machine has:
 // more game processes than cores only make each one wait.
+// A web page has no affinity to ask (nor processes to start).
 int GameRunner::DefaultJobs() {
+#ifndef __EMSCRIPTEN__
     cpu_set_t cores;
     if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
+#endif
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
