@@ -37,6 +37,7 @@
 #include "app/ScriptRunner.h"
 #include "audio/AudioManagerSO.h"
 #include "content/Content.h"
+#include "content/ResetGameStatics.h"
 #include "content/SceneIndices.h"
 #include "core/EstadoJuegos.h"
 #include "core/SingletonManager.h"
@@ -56,6 +57,7 @@
 #include "play/HudCoins.h"
 #include "play/ScoreSO.h"
 #include "play/UIManagerJuego.h"
+#include "tools/ReplayScript.h"
 
 namespace {
 
@@ -197,35 +199,15 @@ private:
     long long dibujo_ = 0, dibujoSdl_ = 0;
 };
 
-void OlvidarEstaticosDibujados() {
-    Camara::ResetStatics();
-    Honda::ResetStatics();
-    PoolPersonajeSO::ResetStatics();
-    AudioManagerSO::ResetStatics();
-    EstadoJuegos::ResetStatics();
-    SingletonManager::ResetStatics();
-    TipoDeJuego::ResetStatics();
-    LevelManagerSO::ResetStatics();
-    RutinasNivel::ResetStatics();
-    DatosSO::ResetStatics();
-    HudCoins::ResetStatics();
-    ScoreSO::ResetStatics();
-    UIManagerJuego::ResetStatics();
-}
-
 std::string DibujarReplay(const NivelDibujado& nivel, Camino& copias, Camino& triangulos) {
     const std::filesystem::path archivo =
         std::filesystem::path(PLUMAZO_SOURCE_ASSETS) / "replays" / (std::string(nivel.replay) + ".jsonl");
     auto steps = ScriptParser::ParseFile(archivo);
     if (!steps) return steps.error();
-    std::ifstream in(archivo);
-    std::string cabecera;
-    std::getline(in, cabecera);
-    const auto llave = cabecera.find('{');
-    const auto seed = llave == std::string::npos
-                          ? 0x5EEDull
-                          : nlohmann::json::parse(cabecera.substr(llave), nullptr, false).value("seed", 0x5EEDull);
-    OlvidarEstaticosDibujados();
+    auto cabecera = ReplayScript::ReadHeader(archivo);
+    if (!cabecera) return cabecera.error();
+    const std::uint64_t seed = cabecera->seed;
+    content::ResetGameStatics();
     const std::filesystem::path carpeta =
         std::filesystem::temp_directory_path() / ("plumazo-drawn-frames-" + std::to_string(getpid()));
     std::filesystem::remove_all(carpeta);

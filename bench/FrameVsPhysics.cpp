@@ -40,6 +40,7 @@
 #include "app/ScriptRunner.h"
 #include "audio/AudioManagerSO.h"
 #include "content/Content.h"
+#include "content/ResetGameStatics.h"
 #include "content/SceneIndices.h"
 #include "core/EstadoJuegos.h"
 #include "core/SingletonManager.h"
@@ -62,6 +63,7 @@
 #include "play/HudCoins.h"
 #include "play/ScoreSO.h"
 #include "play/UIManagerJuego.h"
+#include "tools/ReplayScript.h"
 
 namespace {
 
@@ -255,22 +257,6 @@ private:
     int framesDeCopia_ = 0;
 };
 
-void OlvidarEstaticosComparados() {
-    Camara::ResetStatics();
-    Honda::ResetStatics();
-    PoolPersonajeSO::ResetStatics();
-    AudioManagerSO::ResetStatics();
-    EstadoJuegos::ResetStatics();
-    SingletonManager::ResetStatics();
-    TipoDeJuego::ResetStatics();
-    LevelManagerSO::ResetStatics();
-    RutinasNivel::ResetStatics();
-    DatosSO::ResetStatics();
-    HudCoins::ResetStatics();
-    ScoreSO::ResetStatics();
-    UIManagerJuego::ResetStatics();
-}
-
 // Plays one replay as `levels replay` does, with the bare world beside it; an error text, or
 // empty when the replay ran to its end.
 std::string CompararReplay(const NivelPesado& nivel, Comparacion& out) {
@@ -278,15 +264,11 @@ std::string CompararReplay(const NivelPesado& nivel, Comparacion& out) {
         std::filesystem::path(PLUMAZO_SOURCE_ASSETS) / "replays" / (std::string(nivel.replay) + ".jsonl");
     auto steps = ScriptParser::ParseFile(archivo);
     if (!steps) return steps.error();
-    std::ifstream in(archivo);
-    std::string cabecera;
-    std::getline(in, cabecera);
-    const auto llave = cabecera.find('{');
-    const auto seed = llave == std::string::npos
-                          ? 0x5EEDull
-                          : nlohmann::json::parse(cabecera.substr(llave), nullptr, false).value("seed", 0x5EEDull);
+    auto cabecera = ReplayScript::ReadHeader(archivo);
+    if (!cabecera) return cabecera.error();
+    const std::uint64_t seed = cabecera->seed;
 
-    OlvidarEstaticosComparados();
+    content::ResetGameStatics();
     const std::filesystem::path carpeta =
         std::filesystem::temp_directory_path() / ("plumazo-frame-vs-physics-" + std::to_string(getpid()));
     std::filesystem::remove_all(carpeta);
