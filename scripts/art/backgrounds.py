@@ -329,7 +329,7 @@ def volcano():
 def night():
     r = rng("night")
     d1, s = sky("#0E1A3A", "#3A5A8A", mid="#1E3060")
-    d2, mn = moon(x_at(0.78), 21, 1.8, "#FFF6D8", "#DDE8FF")
+    d2, mn = moon(x_at(0.6), 14, 1.6, "#FFF6D8", "#DDE8FF")
     far = [(1.2, 3, 0.9), (0.6, 7, 0.3)]
     mid = [(1.0, 4, 1.4), (0.5, 10, 0.8)]
     near = [(0.6, 3, 0.5), (0.3, 8, 1.9)]
@@ -402,21 +402,19 @@ def saltflat():
     d1, s = sky("#6EB4E8", "#F4FAFF", mid="#BCDDF4")
     d2, sn = sun(x_at(0.35), 22, 1.6, "#FFFFFF", "#FFFFF0")
     body = [s] + sn + clouds(r, 8, 16, 30, "#FFFFFF", 1.2, 2.2)
-    for f, w, h, tone in [(0.12, 20, 5, "#A8A0C8"), (0.4, 26, 7, "#9890BC"), (0.7, 22, 4.5, "#A8A0C8"),
-                          (0.95, 18, 6, "#9890BC")]:
-        x, base, w, h = x_at(f), y_of(0.5), u(w), u(h)
-        body.append(path("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (fmt(x - w / 2), fmt(base), fmt(x - w * 0.2),
-                                                                  fmt(base - h * 1.4), fmt(x), fmt(base - h),
-                                                                  fmt(x + w * 0.25), fmt(base - h * 1.2),
-                                                                  fmt(x + w / 2), fmt(base)), tone, stroke=None))
-        # Their mirror image in the wet crust.
-        body.append(path("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (fmt(x - w / 2), fmt(base), fmt(x - w * 0.2),
-                                                                  fmt(base + h * 0.7), fmt(x), fmt(base + h * 0.5),
-                                                                  fmt(x + w * 0.25), fmt(base + h * 0.6),
-                                                                  fmt(x + w / 2), fmt(base)), tone, stroke=None,
-                         opacity=0.3))
+    for f, w, h, tone in [(0.08, 18, 6, "#A8A0C8"), (0.3, 24, 9, "#9890BC"), (0.55, 16, 5.5, "#A8A0C8"),
+                          (0.74, 22, 8, "#9890BC"), (0.95, 18, 6.5, "#A8A0C8")]:
+        x, base, w, h = x_at(f), y_of(-0.5), u(w), u(h)
+        # A ridge of bare peaks, and its mirror image in the wet crust.
+        peaks = [(x - w / 2, base), (x - w * 0.28, base - h * 0.6), (x - w * 0.12, base - h * 0.72),
+                 (x + w * 0.02, base - h), (x + w * 0.2, base - h * 0.7), (x + w * 0.34, base - h * 0.78),
+                 (x + w / 2, base)]
+        body.append(polygon(peaks, tone, stroke=None))
+        body.append(polygon([(px, base + (base - py) * 0.45) for px, py in peaks], tone, stroke=None, opacity=0.3))
+        body.append(polygon([peaks[3], (x + w * 0.1, base - h * 0.8), (x - w * 0.02, base - h * 0.82)], "#FFFFFF",
+                            stroke=None, opacity=0.8))
     flat = [(0.15, 3, 0.2), (0.1, 7, 1.0)]
-    body.append(hill(-1.0, flat, "#EEF4F8", opacity=0.92))
+    body.append(hill(-1.0, flat, "#EEF4F8", opacity=0.8))
     near = [(0.35, 3, 1.0), (0.2, 8, 0.3)]
     body.append(hill(-5.5, near, "#FFFFFF", stroke="#A8BCCB", sw=EDGE))
     # The crust's cracks: a loose net of short lines on the flat and the near ground.
@@ -425,7 +423,7 @@ def saltflat():
         y = r.uniform(y_of(-1.0) + 6, H)
         a = r.uniform(0, math.pi)
         length = r.uniform(6, 16)
-        body.append(line(x, y, x + math.cos(a) * length, y + math.sin(a) * length * 0.35, "#B9CCDA", sw=1.2))
+        body.append(line(x, y, x + math.cos(a) * length, y + math.sin(a) * length * 0.35, "#A8BCCB", sw=1.8))
     return body, d1 + d2
 
 
@@ -473,7 +471,7 @@ def badlands():
 def mesa_night():
     r = rng("mesa_night")
     d1, s = sky("#101438", "#5A3A6A", mid="#2A2456")
-    d2, mn = moon(x_at(0.24), 20, 2.2, "#FFF0C8", "#FFE0B0")
+    d2, mn = moon(x_at(0.4), 13, 1.9, "#FFF0C8", "#FFE0B0")
     body = [s] + stars(r, 180, 4, 36, "#FFF4E0") + mn
     for f, w, h in [(0.12, 14, 6), (0.42, 22, 8.5), (0.7, 12, 5), (0.9, 16, 7)]:
         body += mesa(x_at(f), 0.5, w, h, "#3A2A4A", "#2A1E38")
