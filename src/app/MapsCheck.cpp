@@ -17,7 +17,8 @@ constexpr int kEstrellasPorMapa = 126;
 std::string Indice(const char* campo, std::size_t i) { return std::string(campo) + "[" + std::to_string(i) + "]"; }
 
 void Escenario(const LevelManagerSO& catalogo, std::size_t m, std::vector<engine::AssetError>& faltas) {
-    if (m >= catalogo.splineShapes.size() || !catalogo.splineShapes[m])
+    // A list shorter than the maps is the catalogue's own fault; an empty entry is not.
+    if (m < catalogo.splineShapes.size() && !catalogo.splineShapes[m])
         faltas.push_back(
             {catalogo.File(), Indice("splineShapes", m), "map " + std::to_string(m) + " has no terrain profile"});
     const FondosSpritesSO* f = catalogo.fondosSpritesSO[m];
@@ -67,20 +68,15 @@ void Requisitos(const MenuUIMapasSO& mapas, std::vector<engine::AssetError>& fal
 
 void CheckMaps(const engine::AssetDatabase& database, const std::string& carpeta, const LevelManagerSO& catalogo,
                std::vector<engine::AssetError>& faltas) {
-    const std::string nombre = carpeta + "/MenuUIMapasSoJuego";
-    const auto* mapas = database.Get<MenuUIMapasSO>(nombre);
-    if (!mapas) {
-        faltas.push_back({catalogo.File(), "fondosSpritesSO", "no map list " + nombre + " for the map screen"});
-        return;
-    }
     const std::size_t n = catalogo.fondosSpritesSO.size();
+    for (std::size_t m = 0; m < n; ++m) Escenario(catalogo, m, faltas);
+    // A game without a map screen (its menu then has no map button) has no cards to check.
+    const auto* mapas = database.Get<MenuUIMapasSO>(carpeta + "/MenuUIMapasSoJuego");
+    if (!mapas) return;
     if (mapas->_botonesMenuMapas.size() != n)
         faltas.push_back({mapas->File(), "_botonesMenuMapas",
                           std::to_string(mapas->_botonesMenuMapas.size()) + " map buttons for the " +
                               std::to_string(n) + " maps of " + catalogo.File()});
-    for (std::size_t m = 0; m < n; ++m) {
-        Escenario(catalogo, m, faltas);
-        Enemigo(*mapas, m, faltas);
-    }
+    for (std::size_t m = 0; m < n; ++m) Enemigo(*mapas, m, faltas);
     Requisitos(*mapas, faltas);
 }

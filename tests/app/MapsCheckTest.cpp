@@ -78,7 +78,6 @@ TEST(MapsCheck, EachBrokenMapIsOneFaultOfItsField) {
         {"grass", [](SieteMapas& s) { s.catalogo->fondosSpritesSO[1]->grass = nullptr; }},
         {"_spriteParticula", [](SieteMapas& s) { s.catalogo->fondosSpritesSO[2]->_spriteParticula = nullptr; }},
         {"splineShapes[2]", [](SieteMapas& s) { s.catalogo->splineShapes[2] = nullptr; }},
-        {"fondosSpritesSO", [](SieteMapas& s) { s.assets.Create<LevelManagerSO>("juego1/MenuUIMapasSoJuego"); }},
     };
     for (const Caso& c : casos) {
         SieteMapas s;
@@ -87,8 +86,12 @@ TEST(MapsCheck, EachBrokenMapIsOneFaultOfItsField) {
     }
 }
 
-// Rain and snow take no leaf picture; the requirement may equal all the stars before it.
+// Rain and snow take no leaf picture; the requirement may equal all the stars before it; a game
+// without a map screen has no map list to check.
 TEST(MapsCheck, TheEdgesThatAreNotFaults) {
+    SieteMapas sinPantalla;
+    sinPantalla.assets.Create<LevelManagerSO>("juego1/MenuUIMapasSoJuego");
+    EXPECT_TRUE(sinPantalla.Campos().empty());
     SieteMapas s;
     s.catalogo->fondosSpritesSO[1]->tipoDeParticulas = TipoDeParticulas::ParticulaLluvia;
     s.catalogo->fondosSpritesSO[1]->_spriteParticula = nullptr;
