@@ -186,6 +186,9 @@ void ArribaIzquierda(Hud& h) {
     hud->_imagenOjos = l.Imagen(enemigos.icono->gameObject(), "Ojos", Estirado(), nullptr);
     hud->_imagenRamo = l.Imagen(enemigos.icono->gameObject(), "Ramo", Fijo({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}),
                                 nullptr);
+    // Shown once they have the map's pictures; until then the icon is the plain enemy picture.
+    hud->_imagenOjos->gameObject().SetActive(false);
+    hud->_imagenRamo->gameObject().SetActive(false);
     h.ui->hudEnemigos = hud;
     nivel->SetPreserveAspect(false);
     h.ui->_textoMapaNivel = l.Texto(nivel->gameObject(), "TextoNivel", Estirado(), "", 46, engine::Color::White());
