@@ -266,6 +266,106 @@ INSTANTIATE_TEST_SUITE_P(Pantallas, HudCuatroTercios,
 
 namespace {
 
+// A window shape the play screen must fit: a phone held upright (letterboxed to 4:3), an old
+// 4:3 monitor and a long landscape phone.
+struct Ventana {
+    const char* nombre;
+    int ancho, alto;
+    float anchoLienzo;  // canvas units across: 1440 at 4:3 and in the band, wider beyond
+    int bandaArriba;    // pixels of black bar above the view (0 when the view fills the window)
+};
+
+class PantallasDeJuego : public ::testing::TestWithParam<Ventana> {};
+
+// Boxes that must all be on the canvas and none over another.
+void EnElLienzoSinSolaparse(const nlohmann::json& snap, const Caja& lienzo, const std::vector<std::string>& nombres) {
+    std::vector<Caja> cajas;
+    for (const std::string& nombre : nombres) {
+        const std::optional<Caja> caja = CajaDe(snap, nombre);
+        ASSERT_TRUE(caja) << nombre;
+        EXPECT_GE(caja->izquierda, lienzo.izquierda) << nombre;
+        EXPECT_LE(caja->derecha, lienzo.derecha) << nombre;
+        EXPECT_GE(caja->abajo, lienzo.abajo) << nombre;
+        EXPECT_LE(caja->arriba, lienzo.arriba) << nombre;
+        for (const Caja& otra : cajas) EXPECT_FALSE(Solapan(*caja, otra)) << nombre << " over " << otra.nombre;
+        cajas.push_back(*caja);
+    }
+}
+
+// The play screen, the pause panel and the level's shop, each whole on the screen with nothing
+// over anything else, whatever the window's shape; a portrait window shows the landscape view
+// in a band with black bars above and below.
+TEST_P(PantallasDeJuego, HudPauseAndShopFitTheView) {
+    const Ventana v = GetParam();
+    TempFolder folder;
+    const std::string foto = (folder / "hud.png").string();
+    const auto script = WriteScript(folder, {
+                                                R"({"until": "slingshot_ready", "timeout": 8})",
+                                                R"({"wait": 0.6})",
+                                                R"({"screenshot": ")" + foto + R"("})",
+                                                R"({"snapshot": true})",
+                                                R"({"click": "BotonPausa"})",
+                                                R"({"wait": 0.4})",
+                                                R"({"snapshot": true})",
+                                                R"({"click": "BotonContinuar"})",
+                                                R"({"until": "resume", "timeout": 1})",
+                                                R"({"click": "BotonTiendaPoderes"})",
+                                                R"({"wait": 0.4})",
+                                                R"({"snapshot": true})",
+                                            });
+    const ScenarioRun run = RunPlumazo(folder, {"--scene", "Juego", "--variant", "0", "--level", "1", "--window",
+                                                std::to_string(v.ancho) + "x" + std::to_string(v.alto), "--script",
+                                                script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto fotos = run.Named("snapshot");
+    ASSERT_EQ(fotos.size(), 3u);
+    const std::optional<Caja> lienzo = CajaDe(fotos[0], "CanvasJuego");
+    ASSERT_TRUE(lienzo);
+    EXPECT_NEAR(lienzo->derecha - lienzo->izquierda, v.anchoLienzo, 1.0f);
+    EXPECT_NEAR(lienzo->arriba - lienzo->abajo, 1080.0f, 1.0f);
+
+    {
+        SCOPED_TRACE("play");
+        EnElLienzoSinSolaparse(fotos[0], *lienzo,
+                               {"BotonPausa", "Nivel", "Enemigos", "Coins", "Diamantes", "Score", "Bandeja",
+                                "BotonTiendaPoderes"});
+    }
+    {
+        SCOPED_TRACE("pause");
+        EnElLienzoSinSolaparse(fotos[1], *lienzo, {"Coins", "Diamantes", "Panel"});
+        EnElLienzoSinSolaparse(fotos[1], *lienzo, {"BotonSalirPausa", "BotonReiniciarPausa", "BotonContinuar"});
+    }
+    {
+        SCOPED_TRACE("shop");
+        EnElLienzoSinSolaparse(fotos[2], *lienzo, {"Coins", "Diamantes", "PanelTiendaPoderes"});
+        EnElLienzoSinSolaparse(fotos[2], *lienzo,
+                               {"Coins", "Diamantes", "Score", "BotonSalirTienda", "CartaPoder0", "CartaPoder1",
+                                "CartaPoder2", "Pack0", "Pack1", "Pack2", "Pack3"});
+    }
+
+    // The bars are black; the view between them shows the level's sky.
+    const Picture p(foto);
+    ASSERT_TRUE(p.Loaded());
+    ASSERT_EQ(p.Height(), v.alto);
+    const auto negro = [](SDL_Color c) { return c.r < 8 && c.g < 8 && c.b < 8; };
+    if (v.bandaArriba > 0) {
+        EXPECT_EQ(p.Count(0, 0, v.ancho, v.bandaArriba - 2, negro), v.ancho * (v.bandaArriba - 2));
+        EXPECT_EQ(p.Count(0, v.alto - v.bandaArriba + 2, v.ancho, v.bandaArriba - 2, negro),
+                  v.ancho * (v.bandaArriba - 2));
+    }
+    EXPECT_EQ(p.Count(v.ancho / 2 - 20, v.bandaArriba + 140, 40, 20, negro), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, PantallasDeJuego,
+                         ::testing::Values(Ventana{"Portrait720x1280", 720, 1280, 1440.0f, 370},
+                                           Ventana{"Monitor800x600", 800, 600, 1440.0f, 0},
+                                           Ventana{"LongPhone2340x1080", 2340, 1080, 2340.0f, 0}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+}  // namespace
+
+namespace {
+
 // The hand's scale across a run's snapshots from `desde` on: how far it moved, smallest to largest.
 float RecorridoMano(const std::vector<nlohmann::json>& fotos, size_t desde) {
     float menor = 1e9f, mayor = -1e9f;
