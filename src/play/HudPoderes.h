@@ -106,6 +106,8 @@ public:
     void BotonTiendaPoderes();
     void BotonSalir();
     void ActualizarTextosHudPoderes();
+    // The shop's close control while the in-level shop is open (the back key presses it), else null.
+    engine::Button* BotonCerrarTiendaAbierta() const;
 
     const engine::Tween& TweenHudPoderes() const { return _tweenHudPoderes; }
 

@@ -21,11 +21,13 @@
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/tween/TweenService.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIInputHandler.h"
 #include "play/Estrellas.h"
 #include "play/HudColeccionables.h"
+#include "play/HudPoderes.h"
 #include "play/ScoreSO.h"
 
 namespace {
@@ -60,6 +62,13 @@ void UIManagerJuego::Start() {
 void UIManagerJuego::Update() {
     if (!GetEngine().GetInput().KeyPressed(engine::Key::Escape)) return;
     if (TransicionEscenas::TransicionEnCurso()) return;
+    // The back key does what the panel on top offers to close it. The result panel has no way
+    // back: a stray key must never leave a won level.
+    if (_menuGanaste->ActiveSelf()) return;
+    if (engine::Button* cerrar = HudPoderes::hudPoderes ? HudPoderes::hudPoderes->BotonCerrarTiendaAbierta() : nullptr) {
+        if (cerrar->Interactable()) cerrar->Click();
+        return;
+    }
     if (_menuPause->ActiveSelf())
         PauseSalir();
     else if (EstadoJuegos::ModoEnJuego())

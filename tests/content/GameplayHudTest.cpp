@@ -143,6 +143,46 @@ TEST_F(GameplayHudTest, TheBackKeyPausesAndResumes) {
     EXPECT_EQ(run.Named("resume").size(), 1u);
 }
 
+// The back key closes the level's shop as its close control does; on the result panel it does
+// nothing (no pause, no leaving a won level), and the shop cannot be opened under that panel,
+// where it would stop time for the next level.
+TEST_F(GameplayHudTest, TheBackKeyClosesTheShopAndLeavesTheResultPanelAlone) {
+    // The first level's recorded win, at the window and seed it was recorded with.
+    const auto script = WriteScript(folder, {
+                                                R"({"until": "slingshot_ready", "timeout": 8})",
+                                                R"({"click": "BotonTiendaPoderes"})",
+                                                R"({"until": "shop", "timeout": 1})",
+                                                R"({"key": "Escape"})",
+                                                R"({"wait": 0.6})",
+                                                R"({"drag":{"from":[-14.0,-1.4],"to":[-16.954,-0.879],"seconds":0.4},"world":true})",
+                                                R"({"until": "win_ready", "timeout": 8})",
+                                                R"({"wait": 0.6})",
+                                                R"({"click": "BotonSiguiente"})",
+                                                R"({"until": "result", "timeout": 3})",
+                                                R"({"wait": 1.0})",
+                                                R"({"key": "Escape"})",
+                                                R"({"wait": 0.3})",
+                                                R"({"snapshot": true})",
+                                                R"({"click": "BotonTiendaPoderes"})",
+                                                R"({"wait": 0.3})",
+                                                R"({"click": "BotonSiguienteNivel"})",
+                                                R"({"until": "slingshot_ready", "timeout": 8})",
+                                            });
+    const ScenarioRun run = RunPlumazo(folder, {"--scene", "Juego", "--variant", "0", "--level", "0", "--seed",
+                                                "24301", "--script", script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto tienda = run.Named("shop");
+    ASSERT_EQ(tienda.size(), 2u);
+    EXPECT_TRUE(tienda[0]["open"].get<bool>());
+    EXPECT_FALSE(tienda[1]["open"].get<bool>());
+    EXPECT_FALSE(run.Has("pause"));
+    EXPECT_FALSE(run.Has("leave"));
+    ASSERT_EQ(run.Named("snapshot").size(), 1u);
+    const std::optional<Caja> panel = CajaDe(run.Named("snapshot")[0], "MenuGanaste");
+    EXPECT_TRUE(panel);
+    EXPECT_EQ(run.Named("next_level").size(), 1u);
+}
+
 // The object of that name in a snapshot; null when the scene has none.
 const nlohmann::json* Objeto(const nlohmann::json& snapshot, const std::string& nombre) {
     for (const nlohmann::json& o : snapshot["objects"])
