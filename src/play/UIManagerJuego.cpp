@@ -25,6 +25,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIInputHandler.h"
+#include "play/AvisoGanar.h"
 #include "play/Estrellas.h"
 #include "play/HudColeccionables.h"
 #include "play/HudPoderes.h"
@@ -136,6 +137,7 @@ engine::Routine UIManagerJuego::GanarRoutine() {
     co_await TimeCorutines::Esperar(TimeEnum::T1s);
     MostrarReiniciarArriba();
     _tweenSiguiente.PlayForward();
+    if (avisoGanar) avisoGanar->Mostrar();
     engine::LogEvent("win_ready");
     co_await TimeCorutines::Esperar(TimeEnum::T500ms);
     _eventSystem->SetEnabled(true);
@@ -189,6 +191,7 @@ void UIManagerJuego::BotonSiguiente() {
     FisicaPorScript();
     Detener();
     _tweenIDSo1->TweenKillAll(false);
+    if (avisoGanar) avisoGanar->Ocultar();
     AudioManagerSO::AudiosUI(kSonidoBoton);
     _eventSystem->SetEnabled(false);
     StartRoutine(ResultadoRoutine());
@@ -254,6 +257,7 @@ void UIManagerJuego::Reiniciar() {
     engine::LogEvent("restart");
     _tweenIDSo1->TweenKillAll(false);
     Detener();
+    if (avisoGanar) avisoGanar->Ocultar();
     _controladorEventos->EventosReset();
     _tweenHudIzquierda.Rewind(true);
     _tweenHudDerecha.Rewind(true);
