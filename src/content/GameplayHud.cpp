@@ -443,7 +443,9 @@ void BuildGameplayHud(engine::Scene& scene) {
     ArribaDerecha(h);
     Botones(h);
     // Under the result panel and the coins bar: the shop's veil leaves the balance in sight.
-    h.ui->_hudPoderes = BuildPowersPanel(scene, {h.canvas, h.ui->_hudBotones, eventos});
+    h.ui->_hudPoderes =
+        BuildPowersPanel(scene, {h.canvas, h.ui->_hudBotones, eventos,
+                                 {&h.ui->_hudArribaIzquierda->gameObject(), &h.ui->_hudArribaDerecha->gameObject()}});
     // Without powers an empty group keeps the pause's hide and show whole.
     if (!h.ui->_hudPoderes) h.ui->_hudPoderes = h.lienzo.Elemento(*h.canvas, "HudPoderes", Estirado());
     PanelGanaste(h);

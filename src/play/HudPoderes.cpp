@@ -223,6 +223,8 @@ void HudPoderes::ActivarDesactivarUITienda(bool activador) {
     if (_hudCoins) _hudCoins->SetActive(!activador);
     if (_hud) _hud->SetActive(activador);
     if (_hudBotones) _hudBotones->SetActive(activador);
+    for (engine::GameObject* grupo : _hudArriba)
+        if (grupo) grupo->SetActive(activador);
 }
 
 void HudPoderes::PulsoCantidad(int index) {

@@ -183,11 +183,59 @@ TEST_F(GameplayHudTest, TheBackKeyClosesTheShopAndLeavesTheResultPanelAlone) {
     EXPECT_EQ(run.Named("next_level").size(), 1u);
 }
 
+// Active objects of that name in a snapshot.
+int Activos(const nlohmann::json& snapshot, const std::string& nombre) {
+    int n = 0;
+    for (const nlohmann::json& o : snapshot["objects"]) n += o["name"] == nombre && o["active"].get<bool>();
+    return n;
+}
+
 // The object of that name in a snapshot; null when the scene has none.
 const nlohmann::json* Objeto(const nlohmann::json& snapshot, const std::string& nombre) {
     for (const nlohmann::json& o : snapshot["objects"])
         if (o["name"] == nombre) return &o;
     return nullptr;
+}
+
+// The win is marked where the player looks: a banner for a moment and the continue button
+// pulsing until pressed; the meter under the score shows the three stars earned; the shot's path
+// stays in dots until a restart clears them.
+TEST_F(GameplayHudTest, TheWinArrivesWithABannerAndAPulseAndTheShotLeavesItsPath) {
+    const auto script = WriteScript(folder, {
+                                                R"({"until": "slingshot_ready", "timeout": 8})",
+                                                R"({"wait": 0.4})",
+                                                R"({"drag":{"from":[-14.0,-1.4],"to":[-16.954,-0.879],"seconds":0.4},"world":true})",
+                                                R"({"until": "win_ready", "timeout": 8})",
+                                                R"({"wait": 0.45})",
+                                                R"({"snapshot": true})",
+                                                R"({"wait": 2.0})",
+                                                R"({"snapshot": true})",
+                                                R"({"click": "BotonSiguiente"})",
+                                                R"({"until": "result", "timeout": 3})",
+                                                R"({"snapshot": true})",
+                                                R"({"wait": 0.7})",
+                                                R"({"click": "BotonReiniciar"})",
+                                                R"({"until": "level_built", "timeout": 3})",
+                                                R"({"snapshot": true})",
+                                            });
+    const ScenarioRun run = RunPlumazo(folder, {"--scene", "Juego", "--variant", "0", "--level", "0", "--seed",
+                                                "24301", "--script", script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto fotos = run.Named("snapshot");
+    ASSERT_EQ(fotos.size(), 4u);
+    const auto escala = [](const nlohmann::json& foto, const char* nombre) {
+        const nlohmann::json* o = Objeto(foto, nombre);
+        return o ? (*o)["scale"][0].get<float>() : -1.0f;
+    };
+    EXPECT_EQ(Activos(fotos[0], "CartelGanar"), 1);
+    EXPECT_GT(escala(fotos[0], "BotonSiguiente"), 1.02f);
+    EXPECT_EQ(Activos(fotos[0], "EstrellaMedidor"), 3);  // 52200 points
+    EXPECT_GE(Activos(fotos[0], "PuntoRastro"), 5);
+    EXPECT_EQ(Activos(fotos[1], "CartelGanar"), 0);       // gone after its moment
+    EXPECT_EQ(Activos(fotos[2], "CartelGanar"), 0);
+    EXPECT_FLOAT_EQ(escala(fotos[2], "BotonSiguiente"), 1.0f);  // at rest once pressed
+    EXPECT_EQ(Activos(fotos[3], "PuntoRastro"), 0);
+    EXPECT_EQ(Activos(fotos[3], "EstrellaMedidor"), 0);
 }
 
 // The first level teaches the pull: its picture and the hand show until the first launch fades
@@ -276,7 +324,8 @@ TEST_P(HudCuatroTercios, NothingOverlapsAndTheTrayStaysUnderTheGround) {
     EXPECT_NEAR(lienzo->derecha - lienzo->izquierda, 1440.0f, 1.0f);  // 4:3 at a height of 1080
     std::vector<Caja> cajas;
     for (const char* nombre :
-         {"BotonPausa", "Nivel", "Enemigos", "Coins", "Diamantes", "Score", "Bandeja", "BotonTiendaPoderes"}) {
+         {"BotonPausa", "Nivel", "Enemigos", "Coins", "Diamantes", "Score", "MedidorEstrellas", "Bandeja",
+          "BotonTiendaPoderes"}) {
         const std::optional<Caja> caja = CajaDe(snap, nombre);
         ASSERT_TRUE(caja) << nombre;
         EXPECT_GE(caja->izquierda, lienzo->izquierda) << nombre;
@@ -367,8 +416,8 @@ TEST_P(PantallasDeJuego, HudPauseAndShopFitTheView) {
     {
         SCOPED_TRACE("play");
         EnElLienzoSinSolaparse(fotos[0], *lienzo,
-                               {"BotonPausa", "Nivel", "Enemigos", "Coins", "Diamantes", "Score", "Bandeja",
-                                "BotonTiendaPoderes"});
+                               {"BotonPausa", "Nivel", "Enemigos", "Coins", "Diamantes", "Score", "MedidorEstrellas",
+                                "Bandeja", "BotonTiendaPoderes"});
     }
     {
         SCOPED_TRACE("pause");
@@ -378,8 +427,10 @@ TEST_P(PantallasDeJuego, HudPauseAndShopFitTheView) {
     {
         SCOPED_TRACE("shop");
         EnElLienzoSinSolaparse(fotos[2], *lienzo, {"Coins", "Diamantes", "PanelTiendaPoderes"});
+        // The counters along the top wait behind the shop, as they do behind the pause.
+        for (const char* oculto : {"Nivel", "Score", "MedidorEstrellas"}) EXPECT_FALSE(CajaDe(fotos[2], oculto)) << oculto;
         EnElLienzoSinSolaparse(fotos[2], *lienzo,
-                               {"Coins", "Diamantes", "Score", "BotonSalirTienda", "CartaPoder0", "CartaPoder1",
+                               {"Coins", "Diamantes", "BotonSalirTienda", "CartaPoder0", "CartaPoder1",
                                 "CartaPoder2", "Pack0", "Pack1", "Pack2", "Pack3"});
     }
 
