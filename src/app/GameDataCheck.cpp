@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/SpritesInterfaz.h"
 #include "level/ComprobadorNiveles.h"
 #include "level/LevelManagerSO.h"
 #include "persistence/Datos1Juegos.h"
@@ -104,6 +105,7 @@ std::vector<engine::AssetError> CheckGameData(const engine::AssetDatabase& datab
     if (!alguno && variant < 0) faltas.push_back({"data/", "", "no level catalogue (juego1/LevelManagerSO.json)"});
     NombresDeGuardado(database, faltas);
     ImagenesCortadas(assets / "sprites", faltas);
+    for (engine::AssetError& f : content::SpritesInterfaz::Comprobar(assets / "sprites")) faltas.push_back(std::move(f));
     if (levels) *levels = niveles;
     return faltas;
 }
