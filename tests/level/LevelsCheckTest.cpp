@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "support/Scenario.h"
@@ -51,7 +53,7 @@ TEST(LevelsCheck, TheGameRefusesWhatTheCheckRefuses) {
     const std::string assets = FixtureWithGameSprites(folder, "content/broken").string();
     const std::vector<std::string> esperadas = {
         "data/juego1/Datos2Juegos.json: _nombreArchivo: '../../x.json' has a folder part; a save is a file of the data folder",
-        "data/juego1/Datos3Juegos.json: field '_nombreArchivo': 'Datos1.json' is also the save file of the shared record",
+        "data/juego1/Datos3Juegos.json: field '_nombreArchivo' (/_nombreArchivo): 'Datos1.json' is also the save file of the shared record",
         "sprites/level/cortado.svg: cut short: it does not end with </svg>",
     };
     const ScenarioRun check = RunPlumazo(folder, {"levels", "check", "--assets", assets});
@@ -102,6 +104,70 @@ TEST(LevelsCheck, AMissingInterfacePictureIsRefusedNamingItAndItsScreens) {
     const ScenarioRun juego = RunPlumazo(folder, {"--assets", assets.string(), "--max-seconds", "1"});
     EXPECT_EQ(juego.exitCode, 2) << juego.stderrText;
     for (const std::string& e : esperadas) EXPECT_NE(juego.stderrText.find(e), std::string::npos) << e;
+    EXPECT_FALSE(juego.Has("scene_loaded"));
+}
+
+// One fault a level designer makes, put into a good level file: `levels check` names the file,
+// the field and its JSON pointer (or the line and column of a syntax error) and exits 2, and the
+// game refuses to start on the same line.
+TEST(LevelsCheck, EachFaultOfABrokenLevelFileIsNamedWithItsPlace) {
+    using Json = nlohmann::ordered_json;
+    struct Caso {
+        const char* que;
+        std::function<std::string(Json)> romper;  // the good file's JSON -> the broken file's text
+        const char* linea;
+    };
+    const auto conJson = [](auto cambio) { return [cambio](Json j) { cambio(j); return j.dump(2); }; };
+    const std::vector<Caso> casos = {
+        {"a misspelt key", conJson([](Json& j) { j["nivelMapaa"] = j["nivelMapa"]; j.erase("nivelMapa"); }),
+         "level_000.json: field 'nivelMapaa' (/nivelMapaa): unknown key: nothing reads it (did you mean 'nivelMapa'?)"},
+        {"a misspelt key of a block", conJson([](Json& j) { j["posicionesBloques"][1]["tipoDeBloqe"] = 0; }),
+         "level_000.json: field 'posicionesBloques[1].tipoDeBloqe' (/posicionesBloques/1/tipoDeBloqe): unknown key: "
+         "nothing reads it (did you mean 'tipoDeBloque'?)"},
+        {"a key nothing is like", conJson([](Json& j) { j["autor"] = "Ana"; }),
+         "level_000.json: field 'autor' (/autor): unknown key: nothing reads it"},
+        {"a slingshot of two numbers", conJson([](Json& j) { j["posicionHonda"] = {-6, -2.2}; }),
+         "level_000.json: field 'posicionHonda' (/posicionHonda): expected [x, y, z], got an array of 2 numbers"},
+        {"a block of four numbers", conJson([](Json& j) { j["posicionesBloques"][0]["posicionesBloques"] = {3, -2, 0, 1}; }),
+         "level_000.json: field 'posicionesBloques[0].posicionesBloques' (/posicionesBloques/0/posicionesBloques): "
+         "expected [x, y, z], got an array of 4 numbers"},
+        {"a camera of three numbers", conJson([](Json& j) { j["posicionCamara"] = {4, 0, 0}; }),
+         "level_000.json: field 'posicionCamara' (/posicionCamara): expected [x, y], got an array of 3 numbers"},
+        {"a lost comma",
+         [](Json j) {
+             std::string t = j.dump(2);
+             return t.replace(t.find("\"sizeCamera\""), 0, "\"x\": 1 ");
+         },
+         "level_000.json: JSON syntax error at line 8, column 21: syntax error while parsing object - unexpected "
+         "string literal; expected '}'"},
+        {"a file cut short", [](Json j) { return j.dump(2).substr(0, 40); },
+         "level_000.json: JSON syntax error at line 3, column 16: syntax error while parsing value - unexpected "
+         "end of input; expected '[', '{', or a literal"},
+        {"a list instead of a level", [](Json) { return std::string("[1, 2]"); },
+         "level_000.json: expected a JSON object ({...}), the file holds array"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        TempFolder folder;
+        const std::filesystem::path assets = FixtureWithGameSprites(folder, "levels/small");
+        const std::filesystem::path nivel = assets / "data/juego1/levels/level_000.json";
+        Json bueno;
+        std::ifstream(nivel) >> bueno;
+        std::ofstream(nivel, std::ios::trunc) << c.romper(bueno);
+
+        const ScenarioRun check = RunPlumazo(folder, {"levels", "check", "--assets", assets.string()});
+        EXPECT_EQ(check.exitCode, 2) << check.stderrText;
+        EXPECT_NE(check.stdoutText.find(c.linea), std::string::npos) << check.stdoutText;
+    }
+    TempFolder folder;
+    const std::filesystem::path assets = FixtureWithGameSprites(folder, "levels/small");
+    const std::filesystem::path nivel = assets / "data/juego1/levels/level_000.json";
+    Json bueno;
+    std::ifstream(nivel) >> bueno;
+    std::ofstream(nivel, std::ios::trunc) << casos[0].romper(bueno);
+    const ScenarioRun juego = RunPlumazo(folder, {"--assets", assets.string(), "--max-seconds", "1"});
+    EXPECT_EQ(juego.exitCode, 2) << juego.stderrText;
+    EXPECT_NE(juego.stderrText.find(casos[0].linea), std::string::npos) << juego.stderrText;
     EXPECT_FALSE(juego.Has("scene_loaded"));
 }
 
