@@ -30,7 +30,7 @@ Json ArrayToJson(const std::optional<std::vector<T>>& array) {
 }
 
 // What one read has seen of the JSON. A strict read (the save tool's) also refuses a field the
-// record lacks and a record missing one of its fields: the keys a record knows are the ones its
+// record lacks and a number left out: the keys a record knows are the ones its
 // reader below asks for, so a new field of a record is known as soon as it is read.
 struct Lectura {
     struct Objeto {
@@ -39,7 +39,7 @@ struct Lectura {
     };
     bool estricta = false;
     std::map<const Json*, Objeto> objetos;
-    std::string falta;  // the first field left out, refused after the unknown keys
+    std::string falta;  // the first number left out, refused after the unknown keys
 
     // After the whole record was read: every key nobody asked for is a field the record lacks.
     void RefuseUnknown() const {
@@ -52,7 +52,7 @@ struct Lectura {
             }
         }
         // A field left out comes second: a misspelt key is both, and its own name says more.
-        if (!falta.empty()) Fail(falta, "missing (every field is written; null for an absent part)");
+        if (!falta.empty()) Fail(falta, "missing (a number has no absent value to write)");
     }
 };
 
@@ -61,15 +61,11 @@ void ExpectObject(Lectura& l, const Json& json, const std::string& path) {
     if (l.estricta) l.objetos[&json].path = path.empty() ? std::string() : path + ".";
 }
 
-// The value of `key`, or null when the object lacks it (refused after a strict read).
+// The value of `key`, or null when the object lacks it.
 const Json& Member(Lectura& l, const Json& object, const char* key) {
     static const Json kNull = nullptr;
     auto it = object.find(key);
-    if (l.estricta) {
-        Lectura::Objeto& o = l.objetos[&object];
-        o.claves.emplace_back(key);
-        if (it == object.end() && l.falta.empty()) l.falta = o.path + key;
-    }
+    if (l.estricta) l.objetos[&object].claves.emplace_back(key);
     return it == object.end() ? kNull : *it;
 }
 
@@ -110,8 +106,11 @@ std::optional<std::vector<bool>> ReadBools(Lectura& l, const Json& object, const
     return ReadArray<bool>(Member(l, object, key), base + key, ReadBool);
 }
 
+// A number has no absent state: one left out of a strict read would be written as 0 in silence.
+// (An array or a nested record left out is absent, as null says.)
 std::int32_t ReadIntMember(Lectura& l, const Json& object, const char* key) {
     const Json& value = Member(l, object, key);
+    if (l.estricta && !object.contains(key) && l.falta.empty()) l.falta = key;
     return value.is_null() ? 0 : ReadInt32(value, key);
 }
 

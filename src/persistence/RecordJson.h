@@ -16,8 +16,9 @@
 // Reading is strict about types (an int32 must be an integer in range, a flag true or false)
 // and says which field is wrong. The game reads its files with Keys::Ignore: keys it does not
 // know are ignored, missing keys read as absent (a file of another version still loads). The save
-// tool reads with Keys::Refuse: a key the record lacks and a field left out are refused by name,
-// since either would write a default where the person meant a value.
+// tool reads with Keys::Refuse: a key the record lacks and a number left out are refused by name,
+// since either would write a default where the person meant a value (an array or a nested
+// record left out is absent, as null).
 class RecordJson {
 public:
     using Json = nlohmann::ordered_json;
