@@ -62,10 +62,10 @@ void AssetReader::RefuseUnknownKeys(std::string_view also) {
         // Two slips at most, and never more than a third of the word: "nivelMapaa" is "nivelMapa",
         // "x" is not "y".
         std::string_view cerca;
-        size_t mejor = std::max<size_t>(1, std::min<size_t>(2, key.size() / 3)) + 1;
+        size_t mejor = std::min<size_t>(2, key.size() / 3) + 1;
         for (const std::string& conocida : asked_) {
             const size_t d = Distancia(key, conocida);
-            if (d < mejor) mejor = d, cerca = conocida;
+            if (d > 0 && d < mejor) mejor = d, cerca = conocida;
         }
         ErrorAt(PathOf(key), cerca.empty() ? std::string("unknown key: nothing reads it")
                                            : "unknown key: nothing reads it (did you mean '" + std::string(cerca) + "'?)");
