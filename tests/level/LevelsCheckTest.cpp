@@ -81,7 +81,8 @@ TEST(LevelsCheck, ASoundCatalogueAndTheShippedOnePassAndAMissingVariantIsAFault)
 
 // The screens built in code name their pictures there, not in any data file: the lists beside
 // their builders are checked, so a picture taken away is refused before any scene is built,
-// naming it and the screens that draw it, instead of a blank button and an error at exit 0.
+// naming it and the screens that draw it, instead of a blank button and an error at exit 0. So
+// is the advertisement's card, named by a plain setting.
 TEST(LevelsCheck, AMissingInterfacePictureIsRefusedNamingItAndItsScreens) {
     TempFolder folder;
     const std::filesystem::path assets = folder / "assets";
@@ -90,7 +91,13 @@ TEST(LevelsCheck, AMissingInterfacePictureIsRefusedNamingItAndItsScreens) {
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
     std::filesystem::remove(assets / "sprites/ui/icon_music.svg");
     std::filesystem::remove(assets / "sprites/ui/icon_coin.svg");
+    // The advertisement's card is named by a setting rather than by a builder.
+    std::filesystem::copy_file(std::filesystem::path(PLUMAZO_SOURCE_ASSETS) / "data/AjustesAnuncios.json",
+                               assets / "data/AjustesAnuncios.json");
+    std::filesystem::remove(assets / "sprites/ui/ad_card.svg");
     const std::vector<std::string> esperadas = {
+        "data/AjustesAnuncios.json: field '_spriteTarjeta' (/_spriteTarjeta): no picture 'ui/ad_card' (.svg or .png) "
+        "in the sprites folder",
         "sprites/ui/icon_coin.svg: sprite 'ui/icon_coin' is missing (no .svg or .png of that name); the main menu, "
         "the powers shop, the upgrades panel, the currency shop and the play screen's HUD, pause and result panels "
         "draw it",
