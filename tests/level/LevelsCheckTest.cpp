@@ -26,16 +26,17 @@ TEST(LevelsCheck, ABrokenCatalogueReportsEachFaultOnceWithItsFileAndField) {
     EXPECT_EQ(run.exitCode, 2) << run.stderrText;
     const std::vector<std::string> lineas = Lineas(run.stdoutText);
     const std::vector<std::string> esperadas = {
-        "juego1/LevelManagerSO.json: nivelesSo: 41 levels",
-        "level_000.json: posicionesBloques[2].hingeFrictionRigibodyBloque: 9",
-        "level_000.json: posicionesSplineShapes[0].leftTangent",
-        "level_000.json: posicionesObjectosExtras: 6 collectibles",
-        "level_000.json: posicionesBloques[1].tipoDeBloque: kind 5",
-        "level_000.json: sizeCamera: 6",
-        "EnemigoVerde.json: spriteEnemigos: 1 sprites",
-        "level_000.json: posicionesAgua[0].rect: x0 5 is not left of x1 2",
-        "level_000.json: posicionesAgua[1].rect: y0 -3 is not below the surface y1 -5",
-        "level_000.json: posicionesAgua[2].rect: every number must be finite",
+        "juego1/LevelManagerSO.json: field 'nivelesSo' (/nivelesSo): 41 levels",
+        "level_000.json: field 'posicionesBloques[2].hingeFrictionRigibodyBloque' "
+        "(/posicionesBloques/2/hingeFrictionRigibodyBloque): 9",
+        "level_000.json: field 'posicionesSplineShapes[0].leftTangent' (/posicionesSplineShapes/0/leftTangent)",
+        "level_000.json: field 'posicionesObjectosExtras' (/posicionesObjectosExtras): 6 collectibles",
+        "level_000.json: field 'posicionesBloques[1].tipoDeBloque' (/posicionesBloques/1/tipoDeBloque): kind 5",
+        "level_000.json: field 'sizeCamera' (/sizeCamera): 6",
+        "EnemigoVerde.json: field 'spriteEnemigos' (/spriteEnemigos): 1 sprites",
+        "level_000.json: field 'posicionesAgua[0].rect' (/posicionesAgua/0/rect): x0 5 is not left of x1 2",
+        "level_000.json: field 'posicionesAgua[1].rect' (/posicionesAgua/1/rect): y0 -3 is not below the surface y1 -5",
+        "level_000.json: field 'posicionesAgua[2].rect' (/posicionesAgua/2/rect): every number must be finite",
     };
     for (const std::string& e : esperadas) {
         int veces = 0;
