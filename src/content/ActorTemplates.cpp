@@ -377,7 +377,7 @@ SpritesDePantalla SpritesActorTemplates() {
     static constexpr auto kSprites = SpritesDe(
         "the slingshot's and characters' templates",
         "particles/fire", "particles/smoke", "particles/sparkle", "props/ability_flash", "props/blast", "props/bomb",
-        "props/laser_line", "props/projectile", "props/slingshot_back", "props/slingshot_front",
+        "props/laser_dot", "props/laser_line", "props/projectile", "props/slingshot_back", "props/slingshot_front",
         "props/slingshot_pouch");
     return kSprites;
 }

@@ -465,7 +465,8 @@ SpritesDePantalla SpritesGameplayHud() {
         "the play screen's HUD, pause and result panels",
         "ui/button_continue", "ui/button_exit", "ui/button_next", "ui/button_pause", "ui/button_restart",
         "ui/counter", "ui/icon_coin", "ui/icon_diamond", "ui/icon_enemy", "ui/icon_sweet", "ui/panel",
-        "ui/panel_small", "ui/ribbon", "ui/star_big_empty", "ui/star_big_filled", "ui/tutorial_hand");
+        "ui/panel_small", "ui/ribbon", "ui/star_big_empty", "ui/star_big_filled", "ui/star_empty",
+        "ui/tutorial_hand");
     return kSprites;
 }
 
