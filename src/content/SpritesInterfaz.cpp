@@ -73,7 +73,8 @@ const engine::Sprite* SpritesInterfaz::Get(engine::RenderSystem* render, std::st
         for (const SpritesDePantalla& lista : Pantallas()) todos.insert(lista.nombres.begin(), lista.nombres.end());
         return todos;
     }();
-    if (!listados.contains(nombre))
+    static std::set<std::string, std::less<>> avisados;  // once a name: a row of stars asks three times
+    if (!listados.contains(nombre) && avisados.emplace(nombre).second)
         engine::ReportError("build", "interface sprites",
                             "sprite '" + std::string(nombre) +
                                 "' is drawn by a screen built in code but is in no screen's sprite list, so a "
