@@ -39,6 +39,12 @@ void Call(const char* phase, Behaviour& receiver, Fn&& fn) {
     }
 }
 
+// The object's behaviours in order, as GetComponents<Behaviour> finds them.
+void CollectBehaviours(const GameObject& object, std::vector<Behaviour*>& out) {
+    for (const auto& c : object.Components())
+        if (Behaviour* b = AsBehaviour(*c)) out.push_back(b);
+}
+
 bool OnLayers(const Collider2D& c, std::uint32_t mask) { return (mask >> c.gameObject().Layer() & 1u) != 0; }
 
 // Calls `fn(collider)` for every fixture whose bounding box holds the box (lo, hi).
@@ -256,7 +262,7 @@ void PhysicsWorld::DeliverToObject(GameObject& object, Collider2D& self, Collide
                                    bool sideA) {
     if (!object.ActiveInHierarchy() || !self.IsAlive()) return;
     receivers_.clear();
-    object.GetComponents(receivers_);
+    CollectBehaviours(object, receivers_);
     if (receivers_.empty()) return;
 
     Collision2D collision;
@@ -327,7 +333,7 @@ void PhysicsWorld::DeliverPointerPress() {
     GameObject& object = hit->gameObject();
     // Its own list: a press handler may simulate, which delivers contacts through receivers_.
     pressReceivers_.clear();
-    object.GetComponents(pressReceivers_);
+    CollectBehaviours(object, pressReceivers_);
     const size_t count = pressReceivers_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour& r = *pressReceivers_[i];
