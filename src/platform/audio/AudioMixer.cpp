@@ -178,7 +178,12 @@ void AudioMixer::Render(std::span<float> stereoOut) {
 void AudioMixer::Advance(int frames) {
     ApplyCommands();
     for (int done = 0; done < frames;) {
-        const int chunk = std::min(kChunkFrames, frames - done);
+        // Settled groups stay settled to the end of the call: their targets are read again at
+        // every block, but only commands and parameter changes move them, and those arrive
+        // between calls. So the blocks left go in one run, to where block after block leaves
+        // every voice.
+        FollowParameters();
+        const int chunk = GroupsSettled() ? frames - done : std::min(kChunkFrames, frames - done);
         AdvanceChunk(chunk);
         done += chunk;
     }
@@ -186,7 +191,7 @@ void AudioMixer::Advance(int frames) {
 }
 
 void AudioMixer::AdvanceChunk(int frames) {
-    FollowParameters();
+    FollowParameters();  // again after Advance's own reading: changes nothing
     // While a fader or a pitch ramps, the curves change from frame to frame: voices walk them
     // frame by frame, exactly as a heard mix moves them.
     if (!GroupsSettled()) {

@@ -118,6 +118,7 @@ private:
     Voice* AllocateVoice(int priority);
     void StopVoices(int source, bool mainOnly, bool forget);
     void RenderChunk(float* out, int frames);
+    // At most kChunkFrames while a group ramps; any length while all are settled.
     void AdvanceChunk(int frames);
     bool GroupsSettled() const;
     void FollowSource(Voice& voice);

@@ -120,28 +120,39 @@ int AddWhileBelow(double& position, double step, int frames, double limit) {
 
 namespace {
 
-// Frame by frame, as MixFrames moves (pitch(i) is the rate of frame i), reading nothing.
+// Frame by frame, as MixFrames moves (pitch(i) is the rate of frame i), reading nothing. On
+// copies of the changing fields, as MixFrames works, so that they stay in registers.
 template <class Pitch>
 void Walk(Voice& voice, Pitch pitch, int frames, float fadeStep) {
     const double length = voice.clip->Frames();
+    const bool loop = voice.loop;
+    const bool stopping = voice.stopping;
+    double position = voice.position;
+    Smoother gain = voice.gain;
+    float fade = voice.fade;
+    bool sounding = true;
     for (int i = 0; i < frames; ++i) {
-        if (voice.position >= length) {
-            if (!voice.loop) {
-                voice.clip = nullptr;
-                return;
+        if (position >= length) {
+            if (!loop) {
+                sounding = false;
+                break;
             }
-            voice.position -= length * static_cast<int>(voice.position / length);
+            position -= length * static_cast<int>(position / length);
         }
-        (void)voice.gain.Next();
-        voice.position += pitch(i);
-        if (voice.stopping) {
-            voice.fade -= fadeStep;
-            if (voice.fade <= 0.0f) {
-                voice.clip = nullptr;
-                return;
+        (void)gain.Next();
+        position += pitch(i);
+        if (stopping) {
+            fade -= fadeStep;
+            if (fade <= 0.0f) {
+                sounding = false;
+                break;
             }
         }
     }
+    voice.position = position;
+    voice.gain = gain;
+    voice.fade = fade;
+    if (!sounding) voice.clip = nullptr;
 }
 
 }  // namespace

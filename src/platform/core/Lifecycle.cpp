@@ -121,7 +121,9 @@ void Lifecycle::ForEachRunnable(bool Behaviour::*hasHook, Fn&& fn) {
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b->started_ && b->*hasHook && b->IsActiveAndEnabled()) fn(*b);
+        // IsActiveAndEnabled, spelled out so that it inlines: this runs for every behaviour
+        // of the scene three times a frame.
+        if (b->started_ && b->*hasHook && b->enabled_ && b->awake_ && b->gameObject().ActiveInHierarchy()) fn(*b);
     }
 }
 
