@@ -2,10 +2,11 @@
 //  1. level 1 of the first game from its recorded replay, to a win with the recorded stars,
 //     with the event log read from the console and a pixel probe on the win screen;
 //  2. a reload of the page, which must find the stars in the saves kept by the browser;
-//  3. the game as a player opens it, at a phone's landscape and portrait sizes, with probes on
-//     the page's screenshots (saved in build-web/shots/ to look at).
+//  3. the game as a player opens it (first screen, menu, a level) at a phone's landscape and
+//     portrait sizes, and turned while a level runs, with probes on the page's screenshots
+//     (saved in BUILD_DIR/shots/ to look at).
 // Exits 0 when all holds, else 1 naming what failed.
-//   node scripts/web/check.mjs [BUILD_DIR]      (PLUMAZO_CHROMIUM: the browser, else chromium on PATH)
+//   node scripts/web/check.mjs [BUILD_DIR]     (PLUMAZO_CHROMIUM: the browser, else chromium on PATH)
 import { readFileSync, mkdirSync, writeFileSync, realpathSync } from 'node:fs';
 import path from 'node:path';
 import { serve, launchBrowser, runProgram, probePng, probeShot } from './page.mjs';
@@ -79,26 +80,45 @@ async function main() {
     check(damaged.code === 0 && fault && /NivelesJuego1/.test(JSON.stringify(fault)),
       `a damaged save is reported and play goes on (${JSON.stringify(fault)})`);
 
-    // 3. The game as a player opens it, landscape then portrait.
+    // 3. The game as a player opens it, at a phone's landscape and portrait sizes: its first
+    //    screen, the menu and a level, each probed and kept in shots/ to look at.
+    const filled = async (png) => {
+      const points = await probeShot(page, png, [[0.25, 0.25], [0.5, 0.5], [0.75, 0.75], [0.02, 0.5], [0.98, 0.5]]);
+      return { ok: points.filter(dark).length <= 1, points };
+    };
+    const letterboxed = async (png) => {
+      const points = await probeShot(page, png, [[0.5, 0.05], [0.5, 0.5], [0.5, 0.97]]);
+      const hint = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
+      return { ok: dark(points[0]) && !dark(points[1]) && hint === 'block', points: points.concat(hint) };
+    };
+    const views = [['start', ''], ['menu', 'scene=Menu&variant=0'], ['level', 'scene=Juego&variant=0&level=0&seed=1']];
     for (const [w, h] of [[2340, 1080], [1080, 2340]]) {
       await page.setViewportSize({ width: w, height: h });
-      await page.goto(`${base}/index.html`);
-      await page.waitForFunction(() => window.Module && Module.timings.firstFrame !== undefined, null,
-        { timeout: 60000, polling: 100 });
-      const firstFrame = await page.evaluate(() => Module.timings.firstFrame);
-      console.log(`${w}x${h}: first frame ${Math.round(firstFrame)} ms after the page started`);
-      await page.waitForTimeout(2500);
-      const png = await page.screenshot();
-      writeFileSync(path.join(shots, `start-${w}x${h}.png`), png);
-      if (w > h) {
-        const points = await probeShot(page, png, [[0.25, 0.25], [0.5, 0.5], [0.75, 0.75], [0.02, 0.5], [0.98, 0.5]]);
-        check(points.filter(dark).length <= 1, `landscape: the game fills the screen (${points.join(' ')})`);
-      } else {
-        const [top, middle, bottom] = await probeShot(page, png, [[0.5, 0.05], [0.5, 0.5], [0.5, 0.97]]);
-        const hint = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
-        check(dark(top) && !dark(middle) && hint === 'block',
-          `portrait: the game is letterboxed with the hint to turn the phone (${top} ${middle} ${bottom} ${hint})`);
+      for (const [view, query] of views) {
+        await page.goto(`${base}/index.html?${query}`);
+        await page.waitForFunction(() => window.Module && Module.timings.firstFrame !== undefined, null,
+          { timeout: 60000, polling: 100 });
+        const firstFrame = await page.evaluate(() => Module.timings.firstFrame);
+        console.log(`${view} at ${w}x${h}: first frame ${Math.round(firstFrame)} ms after the page started`);
+        await page.waitForTimeout(2000);
+        const png = await page.screenshot();
+        writeFileSync(path.join(shots, `${view}-${w}x${h}.png`), png);
+        const seen = w > h ? await filled(png) : await letterboxed(png);
+        check(seen.ok, `${view} at ${w}x${h}: ${w > h ? 'the game fills the screen' :
+          'the game is letterboxed with the hint to turn the phone'} (${seen.points.join(' ')})`);
       }
+    }
+    // Turning the phone while a level runs: the canvas and the game's view follow each way.
+    for (const [w, h] of [[2340, 1080], [1080, 2340]]) {
+      await page.setViewportSize({ width: w, height: h });
+      await page.waitForTimeout(800);
+      const png = await page.screenshot();
+      writeFileSync(path.join(shots, `turned-${w}x${h}.png`), png);
+      const seen = w > h ? await filled(png) : await letterboxed(png);
+      const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+      const expected = w > h ? [w, h] : [w, Math.round(w * 9 / 16)];
+      check(seen.ok && Math.abs(size[0] - expected[0]) <= 1 && Math.abs(size[1] - expected[1]) <= 1,
+        `turned to ${w}x${h} in play: the view follows (canvas ${size.join('x')}, ${seen.points.join(' ')})`);
     }
     const errors = logs.filter((l) => /page error|abort|Aborted/i.test(l));
     check(errors.length === 0, `no page errors ${errors.slice(0, 3).join(' | ')}`);

@@ -14,7 +14,7 @@ WEB_SOURCES=(libsdl2 libsdl2-image libsdl2-ttf freetype box2d)
 WEB_HEADERS=(nlohmann-json3-dev libcli11-dev libspdlog-dev libfmt-dev)
 
 cache="${PLUMAZO_WEB_CACHE:-$HOME/.cache/plumazo-web}"
-jobs="${PLUMAZO_WEB_JOBS:-4}"
+jobs="${PLUMAZO_WEB_JOBS:-$(nproc)}"
 
 say() { echo "web deps: $*" >&2; }
 
