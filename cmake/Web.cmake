@@ -60,7 +60,11 @@ function(plumazo_web_page)
     "SHELL:--preload-file ${fonts}@/fonts"
     "SHELL:--exclude-file *.md")
   set_property(TARGET plumazo APPEND PROPERTY LINK_DEPENDS "${web}/pre.js")
-  add_custom_command(TARGET plumazo POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${web}/index.html" "${CMAKE_BINARY_DIR}/index.html")
+  # The page is copied whenever it changes, not only when the program is linked again.
+  add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/index.html"
+    COMMAND ${CMAKE_COMMAND} -E copy "${web}/index.html" "${CMAKE_BINARY_DIR}/index.html"
+    DEPENDS "${web}/index.html")
+  add_custom_target(plumazo_web_page DEPENDS "${CMAKE_BINARY_DIR}/index.html")
+  add_dependencies(plumazo plumazo_web_page)
 endfunction()
 cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL plumazo_web_page)

@@ -87,7 +87,10 @@ build() {  # build SRC_DIR [cmake options...]
 
 say "SDL2"
 sdl=$(fetch libsdl2)
-build "$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+# SDL's configure asks the compiler some 300 questions, and each linked answer costs emcc a
+# whole link: compiling them only takes 40 % off its time and gives the same SDL_config.h here
+# (a function a header declares but the library lacks would fail the game's link, loudly).
+build "$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY
 
 say "FreeType"
 ft=$(fetch freetype)

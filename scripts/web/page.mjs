@@ -71,7 +71,7 @@ export async function probeShot(page, png, points) {
 
 // Headless Chromium with a new empty profile (removed by close()). The sandbox stays on
 // unless we run as root, where Chromium cannot start with it.
-export async function launchBrowser(viewport) {
+export async function launchBrowser(viewport, options = {}) {
   const require = createRequire(process.env.PLUMAZO_WEB_NODE_MODULES
     ? path.join(process.env.PLUMAZO_WEB_NODE_MODULES, 'x.js') : import.meta.url);
   const { chromium } = require('playwright-core');
@@ -84,6 +84,7 @@ export async function launchBrowser(viewport) {
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync'],
     viewport,
+    ...options,
   });
   return {
     context,
