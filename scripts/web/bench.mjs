@@ -20,6 +20,8 @@ const root = path.resolve(here, '..', '..');
 const web = path.join(root, 'build-web');
 const desktop = path.join(root, 'build', 'plumazo');
 const replays = path.join(root, 'assets', 'replays', 'juego1');
+// Each timing is the best of this many runs: the differences measured are a few milliseconds.
+const RUNS = 11;
 
 function readReplay(file) {
   const lines = readFileSync(file, 'utf8').split('\n');
@@ -32,7 +34,7 @@ function frames(output) {
   return quit ? quit.frame : 0;
 }
 
-// Milliseconds and frames of a headless run of a script on the desktop (best of three runs).
+// Milliseconds and frames of a headless run of a script on the desktop (best of RUNS runs).
 function desktopRun(replay) {
   const work = mkdtempSync(path.join(tmpdir(), 'plumazo-bench-'));
   try {
@@ -40,7 +42,7 @@ function desktopRun(replay) {
     writeFileSync(script, replay.script);
     let best = Infinity;
     let n = 0;
-    for (let i = 0; i < 5; ++i) {
+    for (let i = 0; i < RUNS; ++i) {
       const start = process.hrtime.bigint();
       const out = execFileSync(desktop, ['--headless', '--scene', 'Juego', '--variant', String(replay.header.variant),
         '--level', String(replay.header.level), '--seed', String(replay.header.seed), '--script', script,
@@ -67,7 +69,7 @@ const desktopFrame = (replay) => perFrame(desktopRun(replay), desktopRun(quitAtO
 async function browserRun(page, base, replay) {
   let best = Infinity;
   let n = 0;
-  for (let i = 0; i < 5; ++i) {
+  for (let i = 0; i < RUNS; ++i) {
     const query = new URLSearchParams({ scene: 'Juego', variant: replay.header.variant, level: replay.header.level,
       seed: replay.header.seed, events: '/tmp/events.jsonl', 'log-level': 'off', 'data-dir': '/tmp/bench' + i,
       'script-text': replay.script });
@@ -125,7 +127,7 @@ async function main() {
     const ready = Math.min(...starts.map((t) => t.ready));
     console.log(`start-up: program ready after ${ready.toFixed(0)} ms, first frame after ${first.toFixed(0)} ms (best of 3)`);
 
-    console.log('headless replay, ms per frame of play (best of 5, start-up and level load taken out):');
+    console.log(`headless replay, ms per frame of play (best of ${RUNS}, start-up and level load taken out):`);
     for (const [label, file] of [['level 1', files[0]], [`heaviest (${heaviest.file})`, heaviest.file]]) {
       const replay = file === files[0] ? level1 : readReplay(path.join(replays, file));
       const d = desktopFrame(replay);
