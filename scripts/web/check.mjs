@@ -136,7 +136,7 @@ async function main() {
     await page.goto(`${base}/index.html`, { waitUntil: 'commit' });
     await page.waitForFunction(() => {
       const w = parseFloat(document.getElementById('fill').style.width);
-      return w > 5 && w < 90;
+      return w > 10 && w < 80;
     }, null, { timeout: 30000, polling: 50 });
     const loading = await page.screenshot();
     writeFileSync(path.join(shots, `loading-${pixels(780, 360)}.png`), loading);
@@ -145,7 +145,8 @@ async function main() {
     const [done, todo] = await probeShot(page, loading, [[(fill.x + 2) / 780, (fill.y + fill.height / 2) / 360],
       [(bar.x + bar.width - 3) / 780, (bar.y + bar.height / 2) / 360]]);
     const golden = ([r, g, b]) => r > 200 && g > 140 && g < 220 && b < 100;
-    check(golden(done) && !golden(todo) && fill.width > 0.05 * bar.width && fill.width < 0.9 * bar.width,
+    // The bar eases to each new width, so its box trails the last figure a little.
+    check(golden(done) && !golden(todo) && fill.width > 0.02 * bar.width && fill.width < 0.9 * bar.width,
       `a slow load shows the bar part filled (${Math.round(100 * fill.width / bar.width)} %, ${done} ${todo})`);
     await page.waitForFunction(() => window.Module && Module.timings.firstFrame !== undefined, null,
       { timeout: 60000, polling: 100 });
