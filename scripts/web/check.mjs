@@ -25,6 +25,7 @@ const events = (output) => output.filter((l) => l.startsWith('{')).map((l) => {
 }).filter(Boolean);
 const bluish = ([r, g, b]) => b > r + 30 && b > 120;
 const greenish = ([r, g, b]) => g > r + 30 && g > b + 30;
+const reddish = ([r, g, b]) => r > g + 60 && r > b + 60;
 const dark = ([r, g, b]) => r + g + b < 60;
 const scale = 3;  // the page's pixel ratio, as on a phone
 
@@ -59,8 +60,9 @@ async function main() {
       `level 1 is won with ${header.stars} stars and ${header.score} points (${JSON.stringify(result)})`);
     check(log.some((e) => e.event === 'save' && e.record === 'Data3'), 'the win is saved');
     check(log.length > 0 && log[log.length - 1].event === 'quit', 'the event log ends with quit');
-    const [sky, next] = await probePng(page, '/tmp/win.png', [[0.5, 0.3], [0.91, 0.5]]);
-    check(bluish(sky) && greenish(next), `the win screen shows the sky and the green next button (${sky} ${next})`);
+    const [sky, banner, next] = await probePng(page, '/tmp/win.png', [[0.3, 0.4], [0.35, 0.34], [0.91, 0.5]]);
+    check(bluish(sky) && reddish(banner) && greenish(next),
+      `the win screen shows the sky, the red banner and the green next button (${sky} ${banner} ${next})`);
     check(await page.evaluate(() => Module.filesPersisted()), 'the saves reach the browser storage');
 
     // 2. A new visit finds the stars.

@@ -88,9 +88,12 @@ build() {  # build SRC_DIR [cmake options...]
 say "SDL2"
 sdl=$(fetch libsdl2)
 # SDL's configure asks the compiler some 300 questions, and each linked answer costs emcc a
-# whole link: compiling them only takes 40 % off its time and gives the same SDL_config.h here
-# (a function a header declares but the library lacks would fail the game's link, loudly).
-build "$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY
+# whole link: compiling them only takes 40 % off its time and builds the same library here.
+# Compiled only, a question about a separate library always says yes: there is no libiconv
+# for the browser (iconv is in its C library), so that answer is given. Anything else a header
+# declares but no library has would fail the game's link, loudly.
+build "$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY \
+  -DHAVE_LIBICONV=OFF
 
 say "FreeType"
 ft=$(fetch freetype)
