@@ -1,4 +1,6 @@
 #include "content/GameplayHud.h"
+
+#include "content/SpritesInterfaz.h"
 #include "content/Variante.h"
 
 #include <array>
@@ -11,6 +13,7 @@
 #include "core/TweenIDSo.h"
 #include "level/LevelManagerSO.h"
 #include "level/PoolEnemigosSO.h"
+#include "menus/MenuUIMapasSO.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -134,7 +137,7 @@ public:
 
 private:
     const engine::Sprite* Sprite(const char* nombre) const {
-        return render_ && nombre ? render_->Sprites().Get(nombre) : nullptr;
+        return nombre ? SpritesInterfaz::Get(render_, nombre) : nullptr;
     }
 
     engine::Scene& scene_;
@@ -145,7 +148,7 @@ engine::GameObject* Icono(engine::Scene& scene, engine::Transform* parent, const
     engine::GameObject* o = scene.CreateObject(nombre, parent);
     o->AddComponent<engine::RectTransform>(Fijo({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {90, 90}));
     engine::ImageDef def;
-    if (auto* render = scene.GetEngine().GetService<engine::RenderSystem>()) def.sprite = render->Sprites().Get(sprite);
+    def.sprite = SpritesInterfaz::Get(scene.GetEngine().GetService<engine::RenderSystem>(), sprite);
     def.raycastTarget = false;
     def.preserveAspect = true;
     o->AddComponent<engine::Image>(def);
@@ -157,6 +160,7 @@ engine::GameObject* Icono(engine::Scene& scene, engine::Transform* parent, const
 struct Hud {
     Lienzo lienzo;
     engine::GameObject* canvas = nullptr;
+    MenuUIMapasSO* mapas = nullptr;  // the game's map list, whose enemies the HUD shows
     UIManagerJuego* ui = nullptr;
     ScoreSO* score = nullptr;
     HudCoinsSO* coinsSo = nullptr;
@@ -182,6 +186,15 @@ void ArribaIzquierda(Hud& h) {
         l.Pill(*grupo, "Enemigos", Fijo({0, 1}, {0, 1}, {x, y + (pill.y - etiqueta.y) / 2}, pill), "ui/icon_enemy");
     auto* hud = enemigos.objeto->AddComponent<HudEnemigos>();
     hud->_textoCantidadEnemigos = enemigos.texto;
+    // The icon is dressed as the map's enemy: eyes over the body, the decoration placed by the HUD.
+    hud->_menuUIMapasSO = h.mapas;
+    hud->_imagenEnemigo = enemigos.icono;
+    hud->_imagenOjos = l.Imagen(enemigos.icono->gameObject(), "Ojos", Estirado(), nullptr);
+    hud->_imagenRamo = l.Imagen(enemigos.icono->gameObject(), "Ramo", Fijo({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}),
+                                nullptr);
+    // Shown once they have the map's pictures; until then the icon is the plain enemy picture.
+    hud->_imagenOjos->gameObject().SetActive(false);
+    hud->_imagenRamo->gameObject().SetActive(false);
     h.ui->hudEnemigos = hud;
     nivel->SetPreserveAspect(false);
     h.ui->_textoMapaNivel = l.Texto(nivel->gameObject(), "TextoNivel", Estirado(), "", 46, engine::Color::White());
@@ -388,7 +401,7 @@ void Tutorial(Hud& h, engine::Scene& scene, LevelManagerSO* catalogo) {
     engine::GameObject* mano = scene.CreateObject("ManoTutorial", &fondo->transform());
     auto* render = scene.GetEngine().GetService<engine::RenderSystem>();
     mano->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{
-        .sprite = render ? render->Sprites().Get("ui/tutorial_hand") : nullptr, .sortingOrder = kOrdenManoTutorial});
+        .sprite = SpritesInterfaz::Get(render, "ui/tutorial_hand"), .sortingOrder = kOrdenManoTutorial});
     fondo->SetActive(false);
     engine::GameObject* objeto = scene.CreateObject("TutorialJuego");
     auto* tutorial = objeto->AddComponent<TutorialJuego>();
@@ -420,6 +433,7 @@ void BuildGameplayHud(engine::Scene& scene) {
     engine::AssetDatabase& assets = engine.GetAssets();
     Hud h{Lienzo(scene)};
     h.score = assets.Get<ScoreSO>(Variante() + "/ScoreSO");
+    h.mapas = assets.Get<MenuUIMapasSO>(Variante() + "/MenuUIMapasSoJuego");
     h.coinsSo = assets.Get<HudCoinsSO>(Variante() + "/HudCoinsSoJuego");
     if (h.coinsSo) {
         h.coinsSo->_prefapCoin = engine.GetTemplates().Find("IconoCoin");
@@ -456,6 +470,16 @@ void BuildGameplayHud(engine::Scene& scene) {
     PanelPausa(h);
     Tutorial(h, scene, assets.Get<LevelManagerSO>(Variante() + "/LevelManagerSO"));
     if (eventos) Escuchar(*eventos, h);
+}
+
+SpritesDePantalla SpritesGameplayHud() {
+    static constexpr auto kSprites = SpritesDe(
+        "the play screen's HUD, pause and result panels",
+        "ui/button_continue", "ui/button_exit", "ui/button_next", "ui/button_pause", "ui/button_restart",
+        "ui/counter", "ui/icon_coin", "ui/icon_diamond", "ui/icon_enemy", "ui/icon_sweet", "ui/panel",
+        "ui/panel_small", "ui/ribbon", "ui/star_big_empty", "ui/star_big_filled", "ui/star_empty",
+        "ui/tutorial_hand");
+    return kSprites;
 }
 
 }  // namespace content
