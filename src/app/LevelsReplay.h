@@ -7,6 +7,7 @@ struct LevelsReplayOptions {
     int jobs = 0;             // 0: the machine's cores
     std::string assetsDir;    // empty: found as the game finds it
     std::string replaysDir;   // empty: <assets>/replays
+    bool afterRestart = false;  // also after a restart, with the same log as the fresh run
 };
 
 // `plumazo levels replay`: plays every recorded replay headless and checks that each still wins

@@ -1,6 +1,11 @@
 #include "tools/ReplayCheck.h"
 
 #include <algorithm>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/storage/Files.h"
 
 #include "tools/LevelInfo.h"
 
@@ -33,11 +38,73 @@ ReplayVerdict ReplayCheck::Judge(const std::filesystem::path& file, const Replay
     return v;
 }
 
+std::string ReplayCheck::AfterRestartScript(const std::string& replay) {
+    std::string firstShot, whole;
+    bool shot = false;
+    std::istringstream in(replay);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line.front() == '#') continue;
+        whole += line + "\n";
+        if (shot) continue;
+        firstShot += line + "\n";
+        shot = line.find("\"drag\"") != std::string::npos;
+    }
+    // A second of flight leaves bodies moving, contacts open, sounds and their random pitches
+    // drawn: all of it must be gone after the restart.
+    return firstShot + "{\"wait\":1.0}\n{\"key\":\"Escape\"}\n{\"click\":\"BotonReiniciarPausa\"}\n" + whole;
+}
+
+namespace {
+
+// The events of a log from the last load of the level's scene on, as compared.
+engine::Result<std::vector<std::string>> EventsOfLastLevelLoad(const std::filesystem::path& file) {
+    const auto text = engine::Files::ReadAll(file);
+    if (!text) return engine::Result<std::vector<std::string>>::Failure(file.string() + ": " + text.error());
+    std::vector<nlohmann::json> events;
+    std::istringstream in(*text);
+    for (std::string line; std::getline(in, line);) {
+        nlohmann::json e = nlohmann::json::parse(line, nullptr, false);
+        if (e.is_object()) events.push_back(std::move(e));
+    }
+    size_t from = events.size();
+    for (size_t i = 0; i < events.size(); ++i)
+        if (events[i].value("event", "") == "scene_loaded" && events[i].value("name", "") == "Juego") from = i;
+    if (from == events.size()) return engine::Result<std::vector<std::string>>::Failure(file.string() + ": the level's scene never loaded");
+    const long long first = events[from].value("frame", 0LL);
+    std::vector<std::string> out;
+    for (size_t i = from; i < events.size(); ++i) {
+        nlohmann::json& e = events[i];
+        e["frame"] = e.value("frame", 0LL) - first;
+        e.erase("t");
+        e.erase("rt");
+        e.erase("data_dir");
+        out.push_back(e.dump());
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string FirstDifferenceAfterRestart(const std::filesystem::path& fresh, const std::filesystem::path& restarted) {
+    const auto a = EventsOfLastLevelLoad(fresh);
+    if (!a) return a.error();
+    const auto b = EventsOfLastLevelLoad(restarted);
+    if (!b) return b.error();
+    for (size_t i = 0; i < std::min(a->size(), b->size()); ++i)
+        if ((*a)[i] != (*b)[i])
+            return "after the restart, event " + std::to_string(i) + " is " + (*b)[i] + " instead of " + (*a)[i];
+    if (a->size() != b->size())
+        return "after the restart the log has " + std::to_string(b->size()) + " events instead of " +
+               std::to_string(a->size());
+    return {};
+}
+
 std::vector<ReplayVerdict> ReplayCheck::Run(const GameRunner& runner, const ReplayCheckDef& def) {
     const std::vector<std::filesystem::path> files = Files(def);
     std::vector<ReplayVerdict> verdicts(files.size());
     std::vector<GameRunDef> runs;
-    std::vector<size_t> runOf;  // verdict index of each run
+    std::vector<size_t> runOf;      // verdict index of each replay that runs
+    std::vector<size_t> restartOf;  // index in `runs` of its after-restart run, 0 for none
     for (size_t i = 0; i < files.size(); ++i) {
         auto header = ReplayScript::ReadHeader(files[i]);
         if (!header) {
@@ -53,16 +120,49 @@ std::vector<ReplayVerdict> ReplayCheck::Run(const GameRunner& runner, const Repl
         const std::string stem = "replay_" + std::to_string(i);
         d.events = def.workDir / (stem + ".events.jsonl");
         d.dataDir = def.workDir / (stem + ".data");
-        runs.push_back(std::move(d));
+        if (def.afterRestart) {
+            GameRunDef again = d;
+            const auto text = engine::Files::ReadAll(files[i]);
+            again.script = def.workDir / (stem + ".restart.jsonl");
+            again.events = def.workDir / (stem + ".restart.events.jsonl");
+            again.dataDir = def.workDir / (stem + ".restart.data");
+            const engine::Status written =
+                engine::Files::WriteAtomic(again.script, AfterRestartScript(text ? *text : std::string()));
+            if (!written) {
+                verdicts[i] = {files[i], *header, {}, false, written.error()};
+                continue;
+            }
+            restartOf.push_back(runs.size() + 1);
+            runs.push_back(std::move(d));
+            runs.push_back(std::move(again));
+        } else {
+            restartOf.push_back(0);
+            runs.push_back(std::move(d));
+        }
         runOf.push_back(i);
     }
     const std::vector<int> codes = runner.RunAll(runs, def.jobs);
-    for (size_t r = 0; r < runs.size(); ++r) {
-        const size_t i = runOf[r];
+    for (size_t k = 0, r = 0; k < runOf.size(); ++k, ++r) {
+        const size_t i = runOf[k];
         verdicts[i] = Judge(files[i], verdicts[i].header, RunOutcome::Read(runs[r].events, codes[r]));
-        std::error_code ec;
-        std::filesystem::remove_all(runs[r].events, ec);
-        std::filesystem::remove_all(runs[r].dataDir, ec);
+        if (restartOf[k] != 0) {
+            const size_t again = restartOf[k];
+            ReplayVerdict restarted = Judge(files[i], verdicts[i].header, RunOutcome::Read(runs[again].events, codes[again]));
+            if (verdicts[i].ok && !restarted.ok) {
+                verdicts[i] = restarted;
+                verdicts[i].why = "after a restart: " + restarted.why;
+            } else if (verdicts[i].ok) {
+                const std::string difference = FirstDifferenceAfterRestart(runs[r].events, runs[again].events);
+                if (!difference.empty()) verdicts[i] = {files[i], verdicts[i].header, restarted.outcome, false, difference};
+            }
+        }
+        for (size_t run = r; run <= std::max(r, restartOf[k]); ++run) {
+            std::error_code ec;
+            std::filesystem::remove_all(runs[run].events, ec);
+            std::filesystem::remove_all(runs[run].dataDir, ec);
+            if (run != r) std::filesystem::remove_all(runs[run].script, ec);
+        }
+        if (restartOf[k] != 0) r = restartOf[k];
     }
     return verdicts;
 }

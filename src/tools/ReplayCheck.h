@@ -13,6 +13,10 @@ struct ReplayCheckDef {
     int variant = -1;                  // 0 or 1; -1 both
     int jobs = 1;
     std::filesystem::path workDir;     // scratch folder for event logs and saves (must exist)
+    // Each replay is also played after a restart: its first shot, a second of flight, the pause
+    // panel's restart, then the whole replay. That run must win too, and its event log from the
+    // restarted level's load on must be the fresh run's, event for event and frame for frame.
+    bool afterRestart = false;
 };
 
 // How one recorded replay fared.
@@ -24,12 +28,20 @@ struct ReplayVerdict {
     std::string why;  // when not ok: what went wrong, in a few words
 };
 
+// The first difference between the event logs of a fresh run and a run restarted along the way,
+// each from the last load of the level's scene on (frames counted from that load; clock times
+// and the data folder left out). Empty when they are the same; a failure to read names the file.
+std::string FirstDifferenceAfterRestart(const std::filesystem::path& fresh, const std::filesystem::path& restarted);
+
 // Plays every recorded replay headless and tells which still win with their recorded stars.
 class ReplayCheck {
 public:
     // Every replay file below the folders of the chosen games, in game and level order.
     static std::vector<std::filesystem::path> Files(const ReplayCheckDef& def);
     static std::vector<ReplayVerdict> Run(const GameRunner& runner, const ReplayCheckDef& def);
+    // The script that plays `replay`'s first shot, restarts the level from the pause panel a
+    // second later, then plays the whole replay (the lines of the file, header left out).
+    static std::string AfterRestartScript(const std::string& replay);
     // The verdict on one finished run of a replay.
     static ReplayVerdict Judge(const std::filesystem::path& file, const ReplayHeader& header, const RunOutcome& outcome);
 };
