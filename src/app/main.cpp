@@ -135,9 +135,12 @@ void AddLevelsReplay(CLI::App& levels, int& exitCode) {
         ->check(CLI::PositiveNumber);
     replay->add_option("--assets", o->assetsDir, "The game's assets folder (else found as the game finds it)");
     replay->add_option("--replays", o->replaysDir, "Where the replays are (default: the assets folder's replays/)");
-    replay->add_flag("--after-restart", o->afterRestart,
-                     "Also play each replay after a restart (first shot, restart, whole replay): it must win "
-                     "and log exactly what the fresh run logs");
+    auto* restart = replay->add_flag("--after-restart", o->afterRestart,
+                                     "Play each replay after a restart (its first shot, restart, the whole replay): it "
+                                     "must win, logging after the restart what its fresh start logged");
+    replay->add_flag("--compare-fresh", o->compareFresh,
+                     "With --after-restart: also play each fresh and compare the whole logs")
+        ->needs(restart);
     replay->callback([&exitCode, o, all] { exitCode = RunLevelsReplay(*o); });
 }
 

@@ -13,10 +13,14 @@ struct ReplayCheckDef {
     int variant = -1;                  // 0 or 1; -1 both
     int jobs = 1;
     std::filesystem::path workDir;     // scratch folder for event logs and saves (must exist)
-    // Each replay is also played after a restart: its first shot, a second of flight, the pause
-    // panel's restart, then the whole replay. That run must win too, and its event log from the
-    // restarted level's load on must be the fresh run's, event for event and frame for frame.
-    bool afterRestart = false;
+    // Fresh: each replay from the level's start. AfterRestart: each replay after a restart (its
+    // first shot, a second of flight, the pause panel's restart, then the whole replay), which
+    // must win with its stars, and whose log after the restart must begin with exactly what the
+    // fresh start logged before it, event for event and frame for frame: a restart that is a fresh
+    // start proves the fresh win too, at little more than the cost of one run. Both: each replay
+    // fresh and after a restart, the whole logs compared.
+    enum class Mode { Fresh, AfterRestart, Both };
+    Mode mode = Mode::Fresh;
 };
 
 // How one recorded replay fared.
@@ -32,6 +36,9 @@ struct ReplayVerdict {
 // each from the last load of the level's scene on (frames counted from that load; clock times
 // and the data folder left out). Empty when they are the same; a failure to read names the file.
 std::string FirstDifferenceAfterRestart(const std::filesystem::path& fresh, const std::filesystem::path& restarted);
+// The same within one run restarted along the way: what it logged after the restart against what
+// it logged on its fresh start, up to the pause that led to the restart.
+std::string FirstDifferenceWithinRestartedRun(const std::filesystem::path& restarted);
 
 // Plays every recorded replay headless and tells which still win with their recorded stars.
 class ReplayCheck {
