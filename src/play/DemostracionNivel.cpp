@@ -75,7 +75,10 @@ bool DemostracionNivel::Preparar(engine::Engine& engine) {
 void DemostracionNivel::AlConstruir(engine::Engine& engine) {
     if (!pendiente_) return;
     pendiente_ = false;
+    // Frames of 1/60 s, shown at 60 a second in a window, so it plays at the speed it was played.
     engine.SetFixedFrameTime(kTiempoFrame);
+    fotogramas_ = engine.GetTime().targetFrameRate;
+    engine.GetTime().targetFrameRate = static_cast<int>(1.0f / kTiempoFrame + 0.5f);
     engine::LogEvent("demo_start", {{"variant", TipoDeJuego::TipoDeJuegoIndex()},
                                     {"nivel", LevelManagerSO::nivel},
                                     {"seed", semilla_}});
@@ -103,6 +106,7 @@ void DemostracionNivel::Terminar(engine::Engine& engine, const char* motivo) {
     if (!enCurso_) return;
     if (engine::InputPlayback* reproductor = Reproductor(engine)) reproductor->Stop();
     engine.GetInput().SetPlayback(false);
+    if (engine.FixedFrameTime() > 0.0f) engine.GetTime().targetFrameRate = fotogramas_;
     engine.SetFixedFrameTime(0.0f);
     if (data1_) DatosSO::Datos1Juegos().Data1() = *data1_;
     if (data2_) DatosSO::Datos2Juegos().Data2() = *data2_;

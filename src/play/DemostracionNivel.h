@@ -52,8 +52,9 @@ public:
     // the shown result), "failed" (a replay that could not go on). Logs `demo_done` when the
     // replay ends.
     static const char* DebeTerminar(engine::Engine& engine);
-    // Ends the showing: the playback stops, frames take their real time again, the records are
-    // put back and the saves let go. Logs `demo_end` with `motivo`. Nothing when none runs.
+    // Ends the showing: the playback stops, frames take their real time again (at the player's
+    // frame rate), the records are put back and the saves let go. Logs `demo_end` with
+    // `motivo`. Nothing when none runs.
     static void Terminar(engine::Engine& engine, const char* motivo);
 
     // Tests: no showing.
@@ -65,6 +66,7 @@ private:
     static inline std::uint64_t semilla_ = 0;
     static inline std::vector<engine::InputPlayback::Step> pasos_;
     static inline bool pendiente_ = false;  // prepared, waiting for the scene's build
+    static inline int fotogramas_ = -1;     // the player's target frame rate, put back at the end
     static inline std::optional<Data1> data1_;
     static inline std::optional<Data2> data2_;
     static inline std::optional<Data3> data3_;
