@@ -320,9 +320,9 @@ void BotonDemostracion(Hud& h, engine::GameObject& panel) {
 void AvisoDemostracion(Hud& h) {
     Lienzo& l = h.lienzo;
     engine::Image* aviso =
-        l.Imagen(*h.canvas, "AvisoDemostracion", Fijo({0.5f, 1}, {0.5f, 1}, {0, -132}, {720, 64}), "ui/counter");
+        l.Imagen(*h.canvas, "AvisoDemostracion", Fijo({0.5f, 1}, {0.5f, 1}, {0, -128}, {660, 52}), "ui/counter");
     aviso->SetPreserveAspect(false);
-    l.Texto(aviso->gameObject(), "Texto", Estirado(), "Demostración · toca para jugar", 36, engine::Color::White());
+    l.Texto(aviso->gameObject(), "Texto", Estirado(), "Demostración · toca para jugar", 32, engine::Color::White());
     h.ui->_avisoDemostracion = &aviso->gameObject();
     aviso->gameObject().SetActive(false);
 }
