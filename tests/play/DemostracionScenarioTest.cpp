@@ -171,6 +171,42 @@ TEST(DemostracionScenarioTest, ATapOrAKeyStopsTheShowingAndGivesTheLevelBack) {
     }
 }
 
+// A showing starts the level exactly as the recording's run did: its random stream, its fixed
+// step's phase and its shakes' seeds (this replay's second pull lands where a shaking camera
+// puts it), so it logs what a fresh run of the replay logs, to the last event of the result.
+TEST(DemostracionScenarioTest, AShowingLogsWhatAFreshRunOfTheReplayLogs) {
+    TempFolder dir;
+    const fs::path replay = kAssets / "replays" / "juego2" / "level_038.jsonl";
+    const ScenarioRun fresh = RunPlumazo(dir, {"--scene", "Juego", "--variant", "1", "--level", "38", "--seed",
+                                               "24301", "--script", replay.string()});
+    ASSERT_EQ(fresh.exitCode, 0) << fresh.stderrText;
+    fs::remove_all(dir / "data");
+    const ScenarioRun shown = RunPlumazo(dir, {"levels", "watch", "--variant", "1", "--level", "38", "--headless",
+                                               "--data-dir", (dir / "data").string(), "--events",
+                                               (dir / "shown.jsonl").string()});
+    ASSERT_EQ(shown.exitCode, 0) << shown.stderrText;
+    std::vector<nlohmann::json> events;
+    std::ifstream in(dir / "shown.jsonl");
+    for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
+    // From the level's load to the result, without what only a showing logs or leaves out.
+    auto partida = [](const std::vector<nlohmann::json>& log) {
+        std::vector<nlohmann::json> out;
+        long long first = -1;
+        for (nlohmann::json e : log) {
+            const std::string name = e["event"];
+            if (name == "scene_loaded" && e["name"] == "Juego") first = e["frame"];
+            if (first < 0 || name == "demo_start" || name == "save" || name == "save_held") continue;
+            if (name == "demo_done") break;
+            for (const char* k : {"t", "rt", "best", "demo"}) e.erase(k);
+            e["frame"] = e["frame"].get<long long>() - first;
+            out.push_back(e);
+            if (name == "result") break;
+        }
+        return out;
+    };
+    EXPECT_EQ(partida(events), partida(fresh.events));
+}
+
 // Where the game ships no recorded win the pause panel offers none, and `levels watch` says so.
 TEST(DemostracionScenarioTest, OnlyALevelWithARecordedWinOffersIt) {
     TempFolder dir;
