@@ -130,7 +130,8 @@ std::string FirstDifferenceWithinRestartedRun(const std::filesystem::path& resta
     return FirstDifference(*before, *after, true);
 }
 
-std::vector<ReplayVerdict> ReplayCheck::Run(const GameRunner& runner, const ReplayCheckDef& def) {
+std::vector<ReplayVerdict> ReplayCheck::Run(const GameRunner& runner, const ReplayCheckDef& def,
+                                            const std::function<void(size_t done, size_t total)>& finished) {
     const std::vector<std::filesystem::path> files = Files(def);
     std::vector<ReplayVerdict> verdicts(files.size());
     std::vector<GameRunDef> runs;
@@ -178,7 +179,7 @@ std::vector<ReplayVerdict> ReplayCheck::Run(const GameRunner& runner, const Repl
         }
         runOf.push_back(i);
     }
-    const std::vector<int> codes = runner.RunAll(runs, def.jobs);
+    const std::vector<int> codes = runner.RunAll(runs, def.jobs, finished);
     for (size_t k = 0, r = 0; k < runOf.size(); ++k, ++r) {
         const size_t i = runOf[k];
         const size_t again = restartOf[k];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,9 @@ class ReplayCheck {
 public:
     // Every replay file below the folders of the chosen games, in game and level order.
     static std::vector<std::filesystem::path> Files(const ReplayCheckDef& def);
-    static std::vector<ReplayVerdict> Run(const GameRunner& runner, const ReplayCheckDef& def);
+    // `finished` as GameRunner::RunAll's: after each replay has been played.
+    static std::vector<ReplayVerdict> Run(const GameRunner& runner, const ReplayCheckDef& def,
+                                          const std::function<void(size_t done, size_t total)>& finished = {});
     // The script that plays `replay`'s first shot, restarts the level from the pause panel a
     // second later, then plays the whole replay (the lines of the file, header left out).
     static std::string AfterRestartScript(const std::string& replay);
