@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Times the game's start in a window as a player's launch sees it: from just before the process
-# is started to the return of its first SDL_RenderPresent, under a virtual X server (Xvfb), each
+# is started to the return of the first SDL_RenderPresent that shows the first scene (the first
+# frame of more than one colour: a window cleared before any scene is built does not count, and
+# the time taken reading frames back is left out), under a virtual X server (Xvfb), each
 # binary started RUNS times, alternating when there are several, each run with a fresh data
 # folder. A preloaded wrapper of SDL_RenderPresent takes the time and ends the process there, so
 # any build of the game (an older one too) is timed the same way. A bare SDL program that opens
 # the same window, creates the same accelerated renderer and presents once is timed alongside
-# ("bare-sdl"): the part of the time that is the platform's and not the game's. Prints every run
+# ("bare-sdl", its one flat clear counted): the part of the time that is the platform's. Prints every run
 # and the median and range of each.
 #   scripts/first-frame.sh BINARY [BINARY ...]      RUNS=9 CORES=2-5 SIZE=1280x720 DISPLAY_NUMBER=77
 set -euo pipefail
@@ -24,24 +26,55 @@ trap cleanup EXIT
 
 cat >"$work/present.c" <<'EOF'
 #define _GNU_SOURCE
+#include <SDL.h>
 #include <dlfcn.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <time.h>
 #include <unistd.h>
 
-// The first present: print the wall clock in nanoseconds and end the process at once.
-void SDL_RenderPresent(void* renderer) {
-    void (*real)(void*) = (void (*)(void*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
-    real(renderer);
+static long long Now(void) {
     struct timespec now;
     clock_gettime(CLOCK_REALTIME, &now);
-    fprintf(stderr, "first-present %lld\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec);
+    return (long long)now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+// True when the frame about to be presented is one flat colour: a window cleared before any
+// scene is built, which is not yet the game's picture.
+static int Blank(SDL_Renderer* renderer) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return 0;
+    Uint32* pixels = malloc((size_t)w * h * 4);
+    if (!pixels) return 0;
+    int blank = SDL_RenderReadPixels(renderer, NULL, SDL_PIXELFORMAT_ARGB8888, pixels, w * 4) == 0;
+    for (long i = 1; blank && i < (long)w * h; ++i) blank = pixels[i] == pixels[0];
+    free(pixels);
+    return blank;
+}
+
+// With FIRST_PICTURE=1 the first present showing more than one colour, else the first present:
+// print the wall clock in nanoseconds, less the time spent looking at frames, and end at once.
+void SDL_RenderPresent(SDL_Renderer* renderer) {
+    static long long looking = 0;
+    void (*real)(SDL_Renderer*) = (void (*)(SDL_Renderer*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
+    const char* wanted = getenv("FIRST_PICTURE");
+    if (wanted && wanted[0] == '1') {
+        long long before = Now();
+        int blank = Blank(renderer);
+        looking += Now() - before;
+        if (blank) {
+            real(renderer);
+            return;
+        }
+    }
+    real(renderer);
+    fprintf(stderr, "first-present %lld\n", Now() - looking);
     fflush(stderr);
     _exit(0);
 }
 EOF
-cc -O2 -shared -fPIC -o "$work/present.so" "$work/present.c" -ldl
+# shellcheck disable=SC2046
+cc -O2 -shared -fPIC -o "$work/present.so" "$work/present.c" $(sdl2-config --cflags) -ldl
 
 cat >"$work/bare.c" <<'EOF'
 #include <SDL.h>
@@ -77,9 +110,10 @@ for run in $(seq "$runs"); do
         data="$work/data-$run"
         rm -rf "$data" && mkdir -p "$data"
         arguments=(--window "$size" --data-dir "$data" --log-level off)
-        [ "$binary" = "$work/bare-sdl" ] && arguments=("$size")
+        picture=1
+        [ "$binary" = "$work/bare-sdl" ] && arguments=("$size") && picture=0
         start=$(date +%s%N)
-        line=$(DISPLAY="$display" SDL_AUDIODRIVER=dummy LD_PRELOAD="$work/present.so" \
+        line=$(DISPLAY="$display" SDL_AUDIODRIVER=dummy FIRST_PICTURE="$picture" LD_PRELOAD="$work/present.so" \
             taskset -c "$cores" "$binary" "${arguments[@]}" 2>&1 >/dev/null |
             grep '^first-present' || true)
         [ -n "$line" ] || { echo "$binary: no frame was presented" >&2; exit 1; }

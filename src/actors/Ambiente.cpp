@@ -140,7 +140,7 @@ void Ambiente::CambiarFondoYSplineShape(int numero) {
     const auto& estilos = _levelManagerSO->splineShapes;
     if (_splineShapeController && numero < static_cast<int>(estilos.size()))
         _splineShapeController->SetProfile(estilos[static_cast<size_t>(numero)]);
-    CambiarFondo(numero);
+    CambiarFondo(numero, true);
 }
 
 bool Ambiente::MapaValido(int index) const {
@@ -155,7 +155,7 @@ bool Ambiente::MapaValido(int index) const {
     return false;
 }
 
-void Ambiente::CambiarFondo(int index) {
+void Ambiente::CambiarFondo(int index, bool alEstarListo) {
     if (!MapaValido(index)) return;
     const FondosSpritesSO& f = *_levelManagerSO->fondosSpritesSO[static_cast<size_t>(index)];
     const int n = static_cast<int>(_grassSprite.size());
@@ -171,7 +171,10 @@ void Ambiente::CambiarFondo(int index) {
         _anchoTile = w;
         _grassRecortado = true;  // the next frame crops the new row afresh
     }
-    if (_fondo) _fondo->SetSprite(f.fondos);
+    if (_fondo && alEstarListo)
+        _fondo->SetSpriteWhenReady(f.fondos);
+    else if (_fondo)
+        _fondo->SetSprite(f.fondos);
     if (_shadersSo) {
         _shadersSo->SetFloatIndex(kEntradaAlturaFondo, f.alturaOffset);
         _shadersSo->SetFloatIndex(kEntradaAlturaGrass, f.alturaGrass);

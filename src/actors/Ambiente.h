@@ -55,8 +55,9 @@ public:
 
     void CambiarFondoYSplineShape(int numero);
     // Applies map `index`'s scenery; an index the catalogue has no map for is reported and
-    // changes nothing.
-    void CambiarFondo(int index);
+    // changes nothing. `alEstarListo`: the old backdrop stays drawn until the new one's pixels
+    // are made off the frame thread (a tap in the menu, where no curtain hides a dropped frame).
+    void CambiarFondo(int index, bool alEstarListo = false);
     // Shows only the ambient effect of map `index`.
     void ActivarTipoDeParticula(int index);
 

@@ -133,6 +133,9 @@ int RunGame(const AppOptions& options) {
     // the longest part of a window's start: the two need nothing of each other.
     std::future<engine::JsonFolder> dataFiles;
     if (!options.listScenes) dataFiles = engine::JsonFolder::Start(*assets / "data");
+    // So are the first screen's pictures, which its first frame would otherwise wait for.
+    std::shared_ptr<engine::PicturePrefetch> prefetch;
+    if (!headless) prefetch = content::StartPrefetch(*assets);
     auto platform = engine::PlatformSession::Start(!headless);
     if (!platform) return Complain(platform.error(), 1);
     auto session = std::make_shared<Session>(std::move(*platform));
@@ -163,7 +166,7 @@ int RunGame(const AppOptions& options) {
         if (!engine.GetEvents().Open(options.events, error)) return Complain(error, kBadInput);
     }
 
-    content::Register(engine, *session->window);
+    content::Register(engine, *session->window, std::move(prefetch));
     if (options.listScenes) {
         ListScenes(engine.GetScenes());
         return 0;

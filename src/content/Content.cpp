@@ -47,18 +47,23 @@ void RegisterAudio(engine::Engine& engine) {
     engine.GetAssets().RegisterType<AudioManagerSO>("AudioManagerSO");
 }
 
-engine::RenderSystemDef RenderDef(const engine::Engine& engine) {
+engine::RenderSettingsDef ReadRenderSettings(const std::filesystem::path& assets) {
+    // Problems in the file are reported when the data folder loads it as an asset.
+    std::vector<engine::AssetError> ignored;
+    return engine::RenderSettings::ReadFile(assets / "data" / "RenderSettings.json", ignored);
+}
+
+engine::RenderSystemDef RenderDef(const engine::Engine& engine, std::shared_ptr<engine::PicturePrefetch> prefetch) {
     const auto& assets = engine.Def().assetsDir;
     engine::RenderSystemDef def;
+    def.prefetch = std::move(prefetch);
     def.spritesFolder = assets / "sprites";
     // Headless, only the frames before a screenshot are drawn (the script runner says which).
     def.drawEveryFrame = !engine.Def().headless;
     // A window shows its first frame as soon as that frame's pictures are ready.
     def.rasteriseInBackground = !engine.Def().headless;
     def.fontFolders = {assets / "fonts", PLUMAZO_FONT_DIR};
-    // Problems in the file are reported when the data folder loads it as an asset.
-    std::vector<engine::AssetError> ignored;
-    def.settings = engine::RenderSettings::ReadFile(assets / "data" / "RenderSettings.json", ignored);
+    def.settings = ReadRenderSettings(assets);
     return def;
 }
 
@@ -74,10 +79,16 @@ void RegisterAssetTypes(engine::AssetDatabase& assets) {
     assets.RegisterType<AjustesAnuncios>("AjustesAnuncios");
 }
 
-void Register(engine::Engine& engine, engine::Window& window) {
+std::shared_ptr<engine::PicturePrefetch> StartPrefetch(const std::filesystem::path& assets) {
+    return engine::PicturePrefetch::Start(assets / "sprites", ReadRenderSettings(assets), ImagenesSeleccionJuego());
+}
+
+void Register(engine::Engine& engine, engine::Window& window, std::shared_ptr<engine::PicturePrefetch> prefetch) {
     RegisterAssetTypes(engine.GetAssets());
     engine.AddService<engine::TweenService>(engine.GetTime(), engine.Def().seed);
-    auto& render = engine.AddService<engine::RenderSystem>(window, RenderDef(engine));
+    auto& render = engine.AddService<engine::RenderSystem>(window, RenderDef(engine, std::move(prefetch)));
+    // The first screen's pictures are rasterised while the data below loads and is checked.
+    PrepararSeleccionJuego(render);
     engine.GetAssets().RegisterType<engine::RenderSettings>("RenderSettings");
     engine.GetAssets().RegisterType<engine::SplineProfile>("SplineProfile");
     engine.GetAssets().RegisterType<engine::SpriteAnimation>("SpriteAnimation");

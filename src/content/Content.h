@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "platform/assets/AssetError.h"
@@ -7,6 +9,7 @@
 namespace engine {
 class AssetDatabase;
 class Engine;
+class PicturePrefetch;
 class Window;
 }  // namespace engine
 
@@ -15,7 +18,13 @@ class Window;
 namespace content {
 
 // Registers asset types and resolvers, templates and scenes. Called once, before assets load.
-void Register(engine::Engine& engine, engine::Window& window);
+// `prefetch`: the first screen's pictures rasterised while the window was made (StartPrefetch).
+void Register(engine::Engine& engine, engine::Window& window,
+              std::shared_ptr<engine::PicturePrefetch> prefetch = nullptr);
+
+// Starts rasterising the first screen's pictures from the sprites below `assets`, before any
+// window exists: a window's start calls it first thing and hands the result to Register.
+std::shared_ptr<engine::PicturePrefetch> StartPrefetch(const std::filesystem::path& assets);
 
 // Registers the data asset types only (what the content tools need to load assets/data/).
 void RegisterAssetTypes(engine::AssetDatabase& assets);

@@ -23,6 +23,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UIInputHandler.h"
@@ -170,6 +171,17 @@ void BuildSeleccionJuegoScene(engine::Scene& scene) {
         "CanvasSeleccion/MenuPrincipal/Salir/BotonSalir"};
     objeto->SetActive(true);
     if (!SaveFile::MotivoSinGuardar().empty()) AvisoSinGuardar(scene, *canvas);
+}
+
+std::vector<std::string> ImagenesSeleccionJuego() {
+    std::vector<std::string> nombres;
+    for (const SpritesDePantalla lista : {SpritesSeleccionJuegoScene(), SpritesPrivacidadPanel()})
+        nombres.insert(nombres.end(), lista.nombres.begin(), lista.nombres.end());
+    return nombres;
+}
+
+void PrepararSeleccionJuego(engine::RenderSystem& render) {
+    for (const std::string& nombre : ImagenesSeleccionJuego()) render.Sprites().Prepare(render.Sprites().Get(nombre));
 }
 
 SpritesDePantalla SpritesSeleccionJuegoScene() {

@@ -22,6 +22,7 @@ RenderSystem::RenderSystem(Window& window, const RenderSystemDef& def)
       fonts_(def.settings.font, def.fontFolders) {
     drawing_ = def.drawEveryFrame;
     rasteriseOnLoad_ = def.drawEveryFrame;
+    sprites_.UsePrefetch(def.prefetch);
     if (def.drawEveryFrame && def.rasteriseInBackground) sprites_.StartBackground();
     drawables_.reserve(1024);
     moving_.reserve(256);

@@ -35,6 +35,8 @@ struct RenderSystemDef {
     // With drawEveryFrame: the pictures are rasterised on a worker thread, so the first frame
     // waits only for what it shows and the rest arrive while the player looks at it (a window).
     bool rasteriseInBackground = false;
+    // Pictures rasterised before the renderer was made (PicturePrefetch), or null.
+    std::shared_ptr<PicturePrefetch> prefetch;
 };
 
 // Draws the frame: every drawable through the main camera, in drawing order (sorting order,

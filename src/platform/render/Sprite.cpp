@@ -4,6 +4,12 @@
 
 namespace engine {
 
+bool Sprite::Ready() const { return !library_ || library_->Ready(this); }
+
+void Sprite::Prepare() const {
+    if (library_) library_->Prepare(this);
+}
+
 void Sprite::Rasterise() const {
     SpriteLibrary* library = library_;
     if (large_) {

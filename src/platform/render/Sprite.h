@@ -30,6 +30,10 @@ public:
         if (library_) Rasterise();
         return texture_;
     }
+    // True when drawing it now makes no rasterising on the frame thread (SpriteLibrary::Ready).
+    bool Ready() const;
+    // Hands its picture to the library's background worker first (SpriteLibrary::Prepare).
+    void Prepare() const;
     // True when the sprite has a texture or gets one on its first draw; never rasterises.
     bool HasPicture() const { return library_ != nullptr || texture_ != nullptr; }
     // Pixel size of the whole texture (the picture before its sidecar's rect); 0 when the
@@ -70,7 +74,7 @@ private:
     std::string name_;
     mutable SDL_Texture* texture_ = nullptr;    // owned by the sprite cache
     mutable SpriteLibrary* library_ = nullptr;  // set until the first Texture() call rasterises
-    int job_ = -1;  // the library's background job for its pixels, -1 for none
+    mutable int job_ = -1;  // the library's background job for its pixels, -1 for none
     bool large_ = false;          // rasterised on demand, its texture released when unused
     mutable long drawnFrame_ = -1;  // the library's frame of its last draw (large pictures)
     int textureWidth_ = 0, textureHeight_ = 0;

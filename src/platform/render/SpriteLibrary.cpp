@@ -127,13 +127,13 @@ SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::filesystem::path folde
 }
 
 SpriteLibrary::~SpriteLibrary() {
-    if (worker_.joinable()) {
+    if (!workers_.empty()) {
         {
             std::lock_guard lock(mutex_);
             stopping_ = true;
         }
         changed_.notify_all();
-        worker_.join();
+        for (std::thread& worker : workers_) worker.join();
     }
     for (const auto& job : jobs_)
         if (job->surface) SDL_FreeSurface(job->surface);
@@ -225,16 +225,34 @@ std::unique_ptr<Sprite> SpriteLibrary::Load(const std::string& name) {
 }
 
 void SpriteLibrary::StartBackground() {
-    if (worker_.joinable() || !renderer_) return;
+    if (!workers_.empty() || !renderer_) return;
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     return;  // a web page built without threads: RasterisePending rasterises on the frame thread
 #endif
-    worker_ = std::thread([this] { Work(); });
+    for (int i = 0; i < kWorkers; ++i) workers_.emplace_back([this] { Work(); });
+}
+
+void SpriteLibrary::Prepare(const Sprite* sprite) {
+    if (!sprite || workers_.empty() || sprite->library_ != this || sprite->job_ >= 0 || sprite->texture_) return;
+    {
+        std::lock_guard lock(mutex_);
+        sprite->job_ = static_cast<int>(jobs_.size());
+        jobs_.push_back(std::make_unique<Job>(Job{sprite, sprite->Name(), folder_ / (sprite->Name() + ".svg")}));
+        first_.push_back(sprite->job_);
+    }
+    changed_.notify_all();
+}
+
+bool SpriteLibrary::Ready(const Sprite* sprite) {
+    if (!sprite || sprite->texture_ || sprite->library_ != this || workers_.empty()) return true;
+    if (sprite->job_ < 0) return false;
+    std::lock_guard lock(mutex_);
+    return jobs_[static_cast<std::size_t>(sprite->job_)]->state == Job::State::Done;
 }
 
 void SpriteLibrary::RasterisePending() {
     ReleaseUnusedLarge();
-    if (!worker_.joinable()) {
+    if (workers_.empty()) {
         if (pending_.empty()) return;
         for (const Sprite* sprite : pending_) (void)sprite->Texture();  // drawn ones are already done
         pending_.clear();
@@ -244,7 +262,7 @@ void SpriteLibrary::RasterisePending() {
         {
             std::lock_guard lock(mutex_);
             for (const Sprite* sprite : pending_) {
-                if (!sprite->library_) continue;  // drawn already
+                if (!sprite->library_ || sprite->job_ >= 0) continue;  // drawn or prepared already
                 const_cast<Sprite*>(sprite)->job_ = static_cast<int>(jobs_.size());
                 jobs_.push_back(std::make_unique<Job>(Job{sprite, sprite->Name(), folder_ / (sprite->Name() + ".svg")}));
             }
@@ -255,6 +273,10 @@ void SpriteLibrary::RasterisePending() {
     // Textures of the pictures finished, in load order, up to the first still to come.
     while (taken_ < static_cast<int>(jobs_.size())) {
         Job& job = *jobs_[static_cast<std::size_t>(taken_)];
+        if (job.sprite->large_) {  // its pixels wait in the job for its draw
+            ++taken_;
+            continue;
+        }
         SDL_Surface* surface = nullptr;
         {
             std::lock_guard lock(mutex_);
@@ -272,9 +294,17 @@ void SpriteLibrary::RasterisePending() {
 void SpriteLibrary::Work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [&] { return stopping_ || next_ < static_cast<int>(jobs_.size()); });
+        changed_.wait(lock,
+                      [&] { return stopping_ || !first_.empty() || next_ < static_cast<int>(jobs_.size()); });
         if (stopping_) return;
-        Job& job = *jobs_[static_cast<std::size_t>(next_++)];
+        int index = 0;
+        if (first_.empty()) {
+            index = next_++;
+        } else {  // a prepared job comes up again in load order, and is skipped there
+            index = first_.front();
+            first_.erase(first_.begin());
+        }
+        Job& job = *jobs_[static_cast<std::size_t>(index)];
         if (job.state != Job::State::Waiting) continue;  // the frame thread took it
         job.state = Job::State::Working;
         lock.unlock();
@@ -287,6 +317,8 @@ void SpriteLibrary::Work() {
 }
 
 SDL_Surface* SpriteLibrary::Decode(const std::string& name, const std::filesystem::path& file) const {
+    if (prefetch_)
+        if (SDL_Surface* made = prefetch_->Take(name)) return made;
     auto bytes = Files::ReadAll(file);
     if (!bytes) {
         spdlog::error("sprite \"{}\": {}", name, bytes.error());
@@ -314,7 +346,11 @@ SDL_Texture* SpriteLibrary::Upload(const Sprite& sprite, SDL_Surface* surface) {
 void SpriteLibrary::DrawLarge(const Sprite& sprite) {
     sprite.drawnFrame_ = frame_;
     if (sprite.texture_) return;
-    SDL_Texture* texture = Upload(sprite, Decode(sprite.Name(), folder_ / (sprite.Name() + ".svg")));
+    // Prepared: the worker's pixels (waited for if it is on them). Once taken they are gone, so
+    // a texture given back is rasterised afresh.
+    SDL_Texture* texture = sprite.job_ >= 0 ? Rasterise(sprite)
+                                            : Upload(sprite, Decode(sprite.Name(), folder_ / (sprite.Name() + ".svg")));
+    sprite.job_ = -1;
     if (!texture) {
         sprite.library_ = nullptr;  // reported once; not tried again every frame
         return;

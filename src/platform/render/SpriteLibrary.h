@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/render/PicturePrefetch.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Sprite.h"
 
@@ -33,8 +34,8 @@ namespace engine {
 // top left; border the insets a sliced interface image keeps unstretched, in the picture's own
 // units (SVG user units, PNG pixels). All keys are optional.
 //
-// A screen that draws every frame rasterises in the background (StartBackground): a worker
-// thread turns the waiting pictures into pixels, in load order, and RasterisePending makes
+// A screen that draws every frame rasterises in the background (StartBackground): worker
+// threads turn the waiting pictures into pixels, in load order, and RasterisePending makes
 // textures of the finished ones on the frame thread, without waiting. A picture drawn before
 // the worker reached it is rasterised by the frame thread there and then (the worker skips it);
 // one the worker is busy with is waited for. Everything but the pixels (names, sizes, files
@@ -71,8 +72,21 @@ public:
     // and makes textures of the pictures it has finished, waiting for none. Costs nothing when
     // no sprite waits; allocates nothing once the jobs are queued.
     void RasterisePending();
+    // Pixels made before this library existed (the first screen's, while the window was made):
+    // asked first whenever a picture is rasterised. Before StartBackground.
+    void UsePrefetch(std::shared_ptr<PicturePrefetch> prefetch) { prefetch_ = std::move(prefetch); }
     // From now on pictures are rasterised on a worker thread (see above). Frame thread; once.
     void StartBackground();
+    // Hands a picture to the worker ahead of every other, large ones too: a screen about to be
+    // shown (the first scene, while the data still loads) or a picture about to be swapped in
+    // (a map's backdrop) gets its pixels without the frame thread making them. A large picture's
+    // pixels then wait for its draw, which only makes the texture. Does nothing without the
+    // background, for a null sprite, or for one that has its pixels or has them coming.
+    void Prepare(const Sprite* sprite);
+    // True when drawing the sprite now costs no rasterising on the frame thread: it has its
+    // texture, or the worker has finished its pixels, or nothing rasterises in the background
+    // (a headless run draws only what its screenshots need, and waits for that).
+    bool Ready(const Sprite* sprite);
     // True while a loaded picture still waits for its pixels (large pictures wait for their draw
     // and are not counted).
     bool Pending() const { return !pending_.empty() || taken_ < static_cast<int>(jobs_.size()); }
@@ -84,6 +98,9 @@ public:
     // Large pictures keep textures at most this many at a time, beyond those drawn in the last
     // frame: a level's backdrop and the menu's.
     static constexpr int kKeptLarge = 2;
+    // Background workers: the first screen's backdrop takes one for ~50 ms while the other makes
+    // the rest of its pictures.
+    static constexpr int kWorkers = 2;
 
 private:
     friend class Sprite;
@@ -122,15 +139,17 @@ private:
     long long largePixels_;                  // more pixels than this: a large picture
     long frame_ = 0;                         // frames begun (RasterisePending calls)
     std::vector<const Sprite*> largeShown_;  // large pictures with a texture, reserved for all of them
+    std::shared_ptr<PicturePrefetch> prefetch_;  // set before the workers start, then only read
 
     // The background (frame thread: starting, queueing, taking; the worker: decoding).
     std::vector<std::unique_ptr<Job>> jobs_;  // grows under mutex_; each job stays where it is
     int next_ = 0;                            // the worker's next job to look at (mutex_)
+    std::vector<int> first_;                  // prepared jobs, taken before next_ (mutex_)
     int taken_ = 0;                           // jobs before this one have their textures (frame thread)
     bool stopping_ = false;                   // mutex_
     std::mutex mutex_;
     std::condition_variable changed_;  // a job queued, finished or stopping
-    std::thread worker_;
+    std::vector<std::thread> workers_;
 };
 
 }  // namespace engine

@@ -66,7 +66,17 @@ Bounds SpriteRenderer::GetBounds() const {
     return b;
 }
 
+void SpriteRenderer::SetSpriteWhenReady(const Sprite* sprite) {
+    if (!sprite || sprite->Ready()) {
+        SetSprite(sprite);
+        return;
+    }
+    sprite->Prepare();
+    coming_ = sprite;
+}
+
 void SpriteRenderer::Draw(RenderContext& context) {
+    if (coming_ && coming_->Ready()) SetSprite(coming_);
     if (!sprite_ || !sprite_->Texture()) return;
     Color color = color_;
     color.a *= Fade();

@@ -26,7 +26,15 @@ public:
     explicit SpriteRenderer(const SpriteRendererDef& def = {});
 
     const Sprite* GetSprite() const { return sprite_; }
-    void SetSprite(const Sprite* sprite) { sprite_ = sprite; }
+    void SetSprite(const Sprite* sprite) {
+        sprite_ = sprite;
+        coming_ = nullptr;
+    }
+    // Swaps to `sprite` once it can be drawn without rasterising in the frame (a map's backdrop
+    // chosen in the menu, 2048 x 1233 pixels): its picture goes to the background worker and the
+    // old one stays drawn until the worker is done, a few frames. At once when nothing
+    // rasterises in the background (headless) or the picture is ready already.
+    void SetSpriteWhenReady(const Sprite* sprite);
     Color GetColor() const { return color_; }
     void SetColor(Color color) { color_ = color; }
     bool FlipX() const { return flipX_; }
@@ -55,6 +63,7 @@ private:
     void Crop(Vector3 corners[4], Vector2 uv[4]) const;
 
     const Sprite* sprite_;
+    const Sprite* coming_ = nullptr;  // swapped in by the first draw that finds it ready
     Color color_;
     bool flipX_;
     bool flipY_;

@@ -11,6 +11,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/PicturePrefetch.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/SpriteRenderer.h"
@@ -260,5 +261,92 @@ TEST_P(SpriteWarmUpTest, LoadedPicturesAreRasterisedBeforeTheNextFrameOnlyWhenEv
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SpriteWarmUpTest, ::testing::Values(WarmUpCase{true, 2}, WarmUpCase{false, 1}));
+
+// Two backdrops (large against a shrunk reference screen) in a fresh folder.
+void WriteBackdrops(const TempFolder& folder) {
+    for (const char* colour : {"red", "blue"})
+        std::ofstream(folder / (std::string(colour) + ".svg"))
+            << R"(<svg width="20" height="20"><rect width="100%" height="100%" fill=")" << colour << R"("/></svg>)";
+}
+
+class SwapWhenReadyTest : public ::testing::TestWithParam<bool> {};
+
+// A backdrop changed in the menu: with a background worker the old one stays drawn until the
+// worker has made the new one's pixels, so no frame rasterises 10 MB; headless, at once.
+TEST_P(SwapWhenReadyTest, TheOldPictureStaysUntilTheNewOneIsMadeOffTheFrame) {
+    const bool background = GetParam();
+    TempFolder folder;
+    WriteBackdrops(folder);
+    engine::WindowDef windowDef;
+    windowDef.width = 64;
+    windowDef.height = 64;
+    windowDef.headless = true;
+    auto window = engine::Window::Create(windowDef);
+    ASSERT_TRUE(window) << window.error();
+    engine::Engine engine;
+    engine::RenderSystemDef def;
+    def.spritesFolder = folder.Path();
+    def.settings.referenceResolution = {10.0f, 10.0f};  // 100 px: both pictures are large
+    def.rasteriseInBackground = background;
+    auto& render = engine.AddService<engine::RenderSystem>(**window, def);
+    engine::GameObject* camera = engine.CreateObject("Main Camera");
+    camera->transform().SetPosition({0, 0, -10});
+    camera->AddComponent<engine::Camera>();
+    const engine::Sprite* red = render.Sprites().Get("red");
+    const engine::Sprite* blue = render.Sprites().Get("blue");
+    engine::SpriteRendererDef shown;
+    shown.sprite = red;
+    auto* backdrop = engine.CreateObject("backdrop")->AddComponent<engine::SpriteRenderer>(shown);
+    engine.Frame(1.0f / 60.0f);
+    EXPECT_EQ(render.Sprites().RasterisedCount(), 1);
+
+    EXPECT_EQ(blue->Ready(), !background) << "a large picture waits for its draw unless prepared";
+    backdrop->SetSpriteWhenReady(blue);
+    if (background) {
+        EXPECT_EQ(backdrop->GetSprite(), red);
+        while (!blue->Ready()) {
+            engine.Frame(1.0f / 60.0f);  // drawn meanwhile: the red one
+            ASSERT_TRUE(blue->Ready() || backdrop->GetSprite() == red);
+            std::this_thread::yield();
+        }
+        engine.Frame(1.0f / 60.0f);
+    }
+    EXPECT_EQ(backdrop->GetSprite(), blue);
+    engine.Frame(1.0f / 60.0f);
+    EXPECT_EQ(TexturePixels(*blue), (SvgSize{26, 26}));
+    EXPECT_EQ(render.Sprites().RasterisedCount(), 2);
+    backdrop->SetSprite(red);  // a plain change drops a swap still to come
+    EXPECT_EQ(backdrop->GetSprite(), red);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backgrounds, SwapWhenReadyTest, ::testing::Bool());
+
+// Pictures made before any renderer: each handed over once, exactly as the library would make
+// it; the library asks for them first and makes the rest itself.
+TEST(PicturePrefetchTest, EachPictureIsHandedOverOnceAndTheLibraryTakesItFirst) {
+    TempFolder folder;
+    WriteBackdrops(folder);
+    std::ofstream(folder / "unsized.svg") << R"(<svg viewBox="0 0 20 20"><rect width="20" height="20"/></svg>)";
+    engine::RenderSettingsDef settings;
+    auto prefetch = engine::PicturePrefetch::Start(folder.Path(), settings, {"red", "unsized", "missing", "blue"});
+    while (prefetch->Pending()) std::this_thread::yield();  // else a Take could claim one not begun
+    SDL_Surface* red = prefetch->Take("red");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->w, 26);
+    EXPECT_EQ(red->h, 26);
+    SDL_FreeSurface(red);
+    EXPECT_EQ(prefetch->Take("red"), nullptr) << "taken already";
+    EXPECT_EQ(prefetch->Take("unsized"), nullptr) << "only pictures whose header states their size";
+    EXPECT_EQ(prefetch->Take("missing"), nullptr);
+    EXPECT_EQ(prefetch->Take("elsewhere"), nullptr);
+
+    RenderTestBed bed(64, 64);
+    auto library = LibraryOver(bed, folder.Path());
+    library.UsePrefetch(prefetch);
+    const engine::Sprite* blue = library.Get("blue");
+    ASSERT_NE(blue, nullptr);
+    EXPECT_EQ(TexturePixels(*blue), (SvgSize{26, 26}));
+    EXPECT_EQ(prefetch->Take("blue"), nullptr) << "the library took it";
+}
 
 }  // namespace
