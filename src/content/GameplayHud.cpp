@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "content/PaseDeBatallaHud.h"
 #include "content/PowersPanel.h"
 #include "content/SceneIndices.h"
 #include "core/ControladorEventos.h"
@@ -405,6 +406,9 @@ void BuildGameplayHud(engine::Scene& scene) {
     PanelPausa(h);
     Tutorial(h, scene, assets.Get<LevelManagerSO>(Variante() + "/LevelManagerSO"));
     if (eventos) Escuchar(*eventos, h);
+    // The battle-pass meter has its own builder: it sits at the result panel's foot.
+    if (engine::Transform* panel = h.ui->_menuGanaste->transform().Find("Panel"))
+        BuildPaseDeBatallaHud(scene, panel->gameObject(), eventos);
 }
 
 }  // namespace content
