@@ -51,7 +51,8 @@ TITULOS = {VIDRIO: "Rompe %d bloques de vidrio", MADERA: "Rompe %d bloques de ma
 
 # Per game: the two tracks, one (kind, amount) per battle-pass level, rising along the pass; and
 # the missions, (mission kind, target, reward kind, amount), from a first level's worth to a long
-# goal.
+# goal. The screen shows missions of equal progress by descending list position, so they are
+# written long goal first: a new player sees the easy ones at the top.
 JUEGOS = {
     "juego1": {
         "gratis": [(MONEDAS, 25), (MONEDAS, 30), (LASER, 1), (MONEDAS, 50), (DIAMANTES, 1),
@@ -108,7 +109,7 @@ def pase(juego, contenido):
 def misiones(juego, contenido):
     lista = []
     assert len(contenido["misiones"]) % 4 == 0
-    for kind, objetivo, tipo, cantidad in contenido["misiones"]:
+    for kind, objetivo, tipo, cantidad in reversed(contenido["misiones"]):
         assert objetivo in CANTIDADES and cantidad in CANTIDADES, (objetivo, cantidad)
         lista.append({"_tipoDeRecompensa": tipo, "_cantidadRecompensa": cantidad, "_tipoDeMision": kind,
                       "_cantidadAlcanzar": objetivo, "textoRequisito": TITULOS[kind] % objetivo})
