@@ -54,7 +54,7 @@ constexpr float kAnchoDerecha = 640.0f;
 // Six buttons at most, under the back button: the column sits a little below the middle.
 constexpr engine::Vector2 kBotonMenu{460.0f, 124.0f};
 constexpr float kPasoBotonMenu = 140.0f;
-constexpr float kBotonesYMenu = -50.0f;
+constexpr float kBotonesYMenu = -70.0f;
 constexpr float kBotonAtrasMenu = 150.0f;
 constexpr float kMargenMenu = 24.0f;
 constexpr float kPersonajeMenu = 340.0f;

@@ -18,9 +18,9 @@ namespace {
 
 // Under the best score, over the panel's lower rim: the shield overlaps the bar's left end, as
 // on the main menu, so the band reads as one piece.
-constexpr engine::Vector2 kBandaPase{480.0f, 60.0f};
-constexpr float kBandaPaseY = 62.0f;  // from the panel's bottom edge
-constexpr float kEscudoPase = 104.0f;
+constexpr engine::Vector2 kBandaPaseHud{480.0f, 60.0f};
+constexpr float kBandaPaseHudY = 62.0f;  // from the panel's bottom edge
+constexpr float kEscudoPaseHud = 104.0f;
 
 }  // namespace
 
@@ -30,18 +30,18 @@ void BuildPaseDeBatallaHud(engine::Scene& scene, engine::GameObject& panel, Cont
     if (!pase) return;
     MenuPiezas p(scene);
     engine::GameObject* grupo = p.Elemento(panel.transform(), "PaseDeBatalla",
-                                           MenuRect({0.5f, 0}, {0.5f, 0.5f}, {10, kBandaPaseY}, {kBandaPase.x + kEscudoPase, kEscudoPase}));
+                                           MenuRect({0.5f, 0}, {0.5f, 0.5f}, {10, kBandaPaseHudY}, {kBandaPaseHud.x + kEscudoPaseHud, kEscudoPaseHud}));
     // On an object active from the start: on the panel its first frame would come when the panel
     // opens, right after the result, and put back the values the meter had just started from.
     auto* hud = scene.CreateObject("HudPaseDeBatalla")->AddComponent<HudPaseDeBatalla>();
     hud->_paseDeBatallaSo = pase;
     hud->_contenedorDatos = assets.Get<ContenedorDatos>("ContenedorDatos");
     engine::Transform& t = grupo->transform();
-    hud->_fillNivelPaseDeBatalla = p.Barra(t, "FillNivelPaseDeBatalla", MenuRect({1, 0.5f}, {1, 0.5f}, {0, 0}, kBandaPase),
+    hud->_fillNivelPaseDeBatalla = p.Barra(t, "FillNivelPaseDeBatalla", MenuRect({1, 0.5f}, {1, 0.5f}, {0, 0}, kBandaPaseHud),
                                            0, HudPaseDeBatalla::kExperienciaMaxima, 0, false);
     hud->_textoExperiencia = p.Texto(hud->_fillNivelPaseDeBatalla->transform(), "TextoExperiencia", MenuEstirado(),
                                      "0/200", 40, engine::Color::White());
-    engine::Image* escudo = p.Imagen(t, "EscudoPaseDeBatalla", MenuRect({0, 0.5f}, {0, 0.5f}, {0, 0}, {kEscudoPase, kEscudoPase}),
+    engine::Image* escudo = p.Imagen(t, "EscudoPaseDeBatalla", MenuRect({0, 0.5f}, {0, 0.5f}, {0, 0}, {kEscudoPaseHud, kEscudoPaseHud}),
                                      "ui/shield_on");
     hud->_textoNivelPaseDeBatalla = p.Texto(escudo->transform(), "TextoNivelPaseDeBatalla",
                                             {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 6}, {0, 0}}, "1", 44, engine::Color::White());
