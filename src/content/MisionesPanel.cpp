@@ -75,8 +75,8 @@ engine::GameObject* CartaMision(engine::Scene& scene, engine::Transform* padre) 
     // Claimed: the tick where the reward stood.
     engine::GameObject* hecho = p.Elemento(t, "Reclamado", MenuEstirado());
     c->reclamado = hecho;
-    p.Imagen(hecho->transform(), "Check", MenuCentro({kRecompensaXMision + 60, 0}, {104, 104}), "ui/icon_check");
-    p.Texto(hecho->transform(), "TextoReclamado", MenuCentro({kRecompensaXMision - 90, 0}, {240, 64}), "Reclamada", 44,
+    p.Imagen(hecho->transform(), "Check", MenuCentro({kRecompensaXMision + 70, 0}, {104, 104}), "ui/icon_check");
+    p.Texto(hecho->transform(), "TextoReclamado", MenuCentro({kRecompensaXMision - 140, 0}, {240, 64}), "Reclamada", 44,
             engine::Color{0.18f, 0.54f, 0.23f, 1.0f});
     hecho->SetActive(false);
     reclamar->SetActive(false);
