@@ -123,7 +123,7 @@ float PaseDeBatalla::SliderFill() const {
 }
 
 bool PaseDeBatalla::CheckNivel(int index) const {
-    return PaseDeBatallaCasillasInstancias::CheckNivel(index, IndexPagina());
+    return _paseDeBatallaCasillasInstancias.CheckNivel(index, IndexPagina());
 }
 
 void PaseDeBatalla::ActualizarTextosProductosNiveles() {

@@ -66,8 +66,8 @@ std::vector<bool>* PaseDeBatallaCasillasInstancias::Reclamados(bool pago) {
     return flags ? &*flags : nullptr;
 }
 
-bool PaseDeBatallaCasillasInstancias::CheckNivel(int index, int indexPagina) {
-    return DatosSO::Datos2Juegos().Data2().Nivel() >= index + indexPagina + 1;
+bool PaseDeBatallaCasillasInstancias::CheckNivel(int index, int indexPagina) const {
+    return NivelActual(Niveles()) >= index + indexPagina + 1;
 }
 
 void PaseDeBatallaCasillasInstancias::ActualizarPaseDeBatallaGratis() { ActualizarFila(false); }

@@ -44,8 +44,9 @@ public:
     void Init(engine::Behaviour& dueno);
     void ActualizarPaseDeBatallaGratis();
     void ActualizarPaseDeBatallaPago();
-    // Whether the level of box `index` of page `indexPagina` has been reached.
-    static bool CheckNivel(int index, int indexPagina);
+    // Whether the level of box `index` of page `indexPagina` has been reached (the saved level
+    // read as the pass reads it).
+    bool CheckNivel(int index, int indexPagina) const;
     // The claims of box `index` (0..4) of the page; true when something was granted.
     bool ActivarRecompensaGratis(int index);
     bool ActivarRecompensaPago(int index);
