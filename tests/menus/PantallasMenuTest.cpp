@@ -39,12 +39,22 @@ const std::vector<Pantalla> kPantallas = {
      3,
      {"PanelOpciones/Cinta", "ImageMusica", "SliderMusica", "ImageSonido", "SliderSonidos", "TextoFrameRate",
       "ToggleFrameRate0", "ToggleFrameRate1", "ToggleFrameRate2", "BotonCerrarOpciones"}},
+    {"battle pass",
+     4,
+     {"PanelPaseDeBatalla/Cinta", "PanelPaseDeBatalla/BotonAtras", "PanelPaseDeBatalla/BotonAdelante", "EscudoNivel1",
+      "EscudoNivel5", "TituloGratis", "TituloPago", "CasillaGratis1", "CasillaGratis2", "CasillaGratis5",
+      "CasillaPago1", "CasillaPago5", "BotonSalirPaseDeBatalla"}},
+    {"missions",
+     5,
+     {"PanelMisiones/Cinta", "PanelMisiones/BotonAtras", "PanelMisiones/BotonAdelante", "Mision1", "Mision2",
+      "Mision3", "Mision4", "BotonSalirMisiones"}},
 };
 
 class PantallasMenu : public ::testing::TestWithParam<const char*> {};
 
-// On a 16:9 window and on a wide phone, nothing of the consent, the choice of game, the main menu
-// or the options overlaps anything else of its screen, and everything is on the screen.
+// On a 16:9 window and on a wide phone, nothing of the consent, the choice of game, the main menu,
+// the options, the battle pass or the missions overlaps anything else of its screen, and
+// everything is on the screen.
 TEST_P(PantallasMenu, NothingOverlapsOrIsClipped) {
     TempFolder dir;
     const std::string ventana = GetParam();
@@ -61,6 +71,14 @@ TEST_P(PantallasMenu, NothingOverlapsOrIsClipped) {
                                                 R"({"wait": 1.5})",
                                                 R"({"snapshot": true})",
                                                 R"({"click": "BotonOpciones"})",
+                                                R"({"wait": 0.2})",
+                                                R"({"snapshot": true})",
+                                                R"({"click": "BotonCerrarOpciones"})",
+                                                R"({"click": "BotonPaseDeBatalla"})",
+                                                R"({"wait": 0.2})",
+                                                R"({"snapshot": true})",
+                                                R"({"key": "Escape"})",
+                                                R"({"click": "BotonMisiones"})",
                                                 R"({"wait": 0.2})",
                                                 R"({"snapshot": true})",
                                             })
