@@ -221,6 +221,35 @@ TEST_F(PaseDeBatallaTest, TheSecondPageFollowsTheLevel) {
     EXPECT_EQ(ui->PorReclamar(), 13);
 }
 
+// Saved values an edited save or a shorter pass leaves: a level past the pass reads as the last
+// (every reward open, the bar full), an experience outside 0..200 shows clamped.
+TEST_F(PaseDeBatallaTest, SavedValuesOutsideThePassAreReadWithinIt) {
+    ui->_sliderNivelFill = engine.CreateObject("Fill")->AddComponent<engine::Slider>();
+    ui->_textoNivel = engine.CreateObject("Nivel")->AddComponent<engine::Text>();
+    ui->_textoExperiencia = engine.CreateObject("Exp")->AddComponent<engine::Text>();
+    struct Caso {
+        int nivel, exp;
+        const char *textoNivel, *textoExp;
+        int porReclamar;
+    };
+    for (const Caso& c : {Caso{40, 60, "25", "200/200", 50}, Caso{3, -5, "3", "0/200", 6}, Caso{3, 900, "3", "200/200", 6},
+                          Caso{0, 10, "1", "10/200", 2}}) {
+        SCOPED_TRACE(c.nivel);
+        D2().Nivel() = c.nivel;
+        D2().ExpActual() = c.exp;
+        ui->ActualizarNivelFill();
+        EXPECT_EQ(ui->_textoNivel->GetText(), c.textoNivel);
+        EXPECT_EQ(ui->_textoExperiencia->GetText(), c.textoExp);
+        EXPECT_EQ(ui->PorReclamar(), c.porReclamar);
+    }
+    D2().Nivel() = 40;
+    ui->BotonAtrasYAdelante(5);
+    ui->BotonAtrasYAdelante(5);
+    ui->BotonAtrasYAdelante(5);
+    ui->BotonAtrasYAdelante(5);
+    EXPECT_TRUE(ui->_paseDeBatallaCasillasInstancias.ActivarRecompensaGratis(4));  // reward 24, the last
+}
+
 class RecompensasTest : public PaseFixture {};
 
 // Every grant holds at the largest value a saved int keeps; with no currency display and no
