@@ -486,7 +486,8 @@ BENCHMARK(BM_ReplayFrames)->Iterations(1)->Unit(benchmark::kSecond);
 // Frames without an event must not allocate (the read-outs are looked up, not formatted).
 void BM_ResultPanelFrames(benchmark::State& state) {
     bench::onAllocation = Trazar;
-    const std::filesystem::path archivo = std::filesystem::path(PLUMAZO_SOURCE_ASSETS) / "replays/juego1/level_000.jsonl";
+    const std::filesystem::path archivo =
+        std::filesystem::path(PLUMAZO_SOURCE_ASSETS) / "replays/juego1/level_000.jsonl";
     for (auto _ : state) {
         auto primera = ScriptParser::ParseFile(archivo);
         auto segunda = ScriptParser::ParseFile(archivo);

@@ -184,11 +184,11 @@ void PoderesMenu(MenuConstruido& m, engine::Transform& botones, engine::AssetDat
         ->AddListener(*m.objeto, [ui] { ui->BotonComprarPoderes(); });
 }
 
-
 // The claim badge at a main-menu button's top right: the red disc with the number on it.
 engine::Image* InsigniaMenu(MenuPiezas& p, engine::Button& boton, const char* nombre, engine::Text*& numero) {
-    engine::Image* insignia = p.Imagen(boton.transform(), nombre,
-                                       MenuRect({1, 1}, {0.5f, 0.5f}, {-14, -12}, {kInsigniaMenu, kInsigniaMenu}), "ui/badge");
+    engine::Image* insignia =
+        p.Imagen(boton.transform(), nombre, MenuRect({1, 1}, {0.5f, 0.5f}, {-14, -12}, {kInsigniaMenu, kInsigniaMenu}),
+                 "ui/badge");
     numero = p.Texto(insignia->transform(), "Texto", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 2}, {0, 0}}, "0", 44,
                      engine::Color::White());
     insignia->gameObject().SetActive(false);
@@ -210,14 +210,16 @@ PaseDeBatalla* PaseMenu(MenuConstruido& m, engine::Transform& botones, engine::A
     if (jugar) ui->_rectBotonPlayGame1 = jugar->gameObject().GetComponent<engine::RectTransform>();
 
     engine::Transform& derecha = m.ui->_panelDerecha->gameObject().transform();
-    engine::GameObject* fila = p.Elemento(derecha, "NivelPaseDeBatalla",
-                                          MenuCentro({0, kPaseYMenu}, {kBarraPaseMenu.x + kEscudoPaseMenu, kEscudoPaseMenu}));
-    ui->_sliderNivelFill = p.Barra(fila->transform(), "SliderNivelFill", MenuRect({1, 0.5f}, {1, 0.5f}, {0, 0}, kBarraPaseMenu),
-                                   0, 200, 0, false);
+    engine::GameObject* fila =
+        p.Elemento(derecha, "NivelPaseDeBatalla",
+                   MenuCentro({0, kPaseYMenu}, {kBarraPaseMenu.x + kEscudoPaseMenu, kEscudoPaseMenu}));
+    ui->_sliderNivelFill = p.Barra(fila->transform(), "SliderNivelFill",
+                                   MenuRect({1, 0.5f}, {1, 0.5f}, {0, 0}, kBarraPaseMenu), 0, 200, 0, false);
     ui->_textoExperiencia = p.Texto(ui->_sliderNivelFill->transform(), "TextoExperiencia", MenuEstirado(), "0/200", 38,
                                     engine::Color::White());
-    engine::Image* escudo = p.Imagen(fila->transform(), "EscudoNivel",
-                                     MenuRect({0, 0.5f}, {0, 0.5f}, {0, 0}, {kEscudoPaseMenu, kEscudoPaseMenu}), "ui/shield_on");
+    engine::Image* escudo =
+        p.Imagen(fila->transform(), "EscudoNivel",
+                 MenuRect({0, 0.5f}, {0, 0.5f}, {0, 0}, {kEscudoPaseMenu, kEscudoPaseMenu}), "ui/shield_on");
     ui->_textoNivel = p.Texto(escudo->transform(), "TextoNivel", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 6}, {0, 0}}, "1",
                               46, engine::Color::White());
     return ui;
@@ -228,7 +230,8 @@ Misiones* MisionesMenu(MenuConstruido& m, engine::Transform& botones, engine::As
     auto* misiones = assets.Get<MisionesSo>(Variante() + "/MisionesSo");
     if (!misiones) return nullptr;
     Misiones* ui = BuildMisionesPanel(m.piezas, *m.canvas, *m.objeto, m.menuPrincipal, misiones);
-    engine::Button* boton = BotonMenu(m, botones, "BotonMisiones", "ui/button_wide_teal", "ui/icon_missions", "Misiones");
+    engine::Button* boton =
+        BotonMenu(m, botones, "BotonMisiones", "ui/button_wide_teal", "ui/icon_missions", "Misiones");
     boton->AddListener(*m.objeto, [ui] { ui->Abrir(); });
     ui->_imageMensajeReclamar = InsigniaMenu(m.piezas, *boton, "MensajeReclamarMisiones", ui->_textoCantidadReclamar);
     return ui;

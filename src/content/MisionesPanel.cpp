@@ -65,10 +65,10 @@ engine::GameObject* CartaMision(engine::Scene& scene, engine::Transform* padre) 
     c->misionEnProgreso = progreso;
     c->sliderEnProgreso = p.Barra(progreso->transform(), "SliderEnProgreso",
                                   MenuRect({0.5f, 0.5f}, {0, 0.5f}, {kTextoXMision, -32}, {560, 48}), 0, 1, 0, false);
-    c->textoCantidadMision = p.Texto(c->sliderEnProgreso->transform(), "TextoCantidadMision", MenuEstirado(), "0/1",
-                                     34, engine::Color::White());
-    c->recompensa = p.Imagen(progreso->transform(), "Recompensa", MenuCentro({kRecompensaXMision - 50, 0}, {104, 104}),
-                             nullptr);
+    c->textoCantidadMision = p.Texto(c->sliderEnProgreso->transform(), "TextoCantidadMision", MenuEstirado(), "0/1", 34,
+                                     engine::Color::White());
+    c->recompensa =
+        p.Imagen(progreso->transform(), "Recompensa", MenuCentro({kRecompensaXMision - 50, 0}, {104, 104}), nullptr);
     c->textoCantidadRecompensa = p.Texto(progreso->transform(), "TextoCantidadRecompensa",
                                          MenuCentro({kRecompensaXMision + 70, 0}, {150, 70}), "x1", 50);
 
@@ -85,9 +85,7 @@ engine::GameObject* CartaMision(engine::Scene& scene, engine::Transform* padre) 
 
 }  // namespace
 
-void RegisterMisionesTemplates(engine::Engine& engine) {
-    engine.GetTemplates().Register("CasillaMision", CartaMision);
-}
+void RegisterMisionesTemplates(engine::Engine& engine) { engine.GetTemplates().Register("CasillaMision", CartaMision); }
 
 Misiones* BuildMisionesPanel(MenuPiezas& p, engine::GameObject& canvas, engine::GameObject& dueno,
                              engine::GameObject* menuPrincipal, MisionesSo* misiones) {
@@ -109,11 +107,12 @@ Misiones* BuildMisionesPanel(MenuPiezas& p, engine::GameObject& canvas, engine::
     lista->AddComponent<engine::LayoutGrid>(
         engine::LayoutGridDef{.cellSize = kCartaMision, .spacing = {0, kEspacioMisiones}, .columns = 1});
     grid._parentMisionesCasillas = &lista->transform();
-    ui->_botonAtras = p.Boton(t, "BotonAtras", MenuCentro({-kFlechaXMisiones, kListaYMisiones}, {kFlechaMisiones, kFlechaMisiones}),
-                              "ui/button_page_prev");
-    ui->_botonAdelante = p.Boton(t, "BotonAdelante",
-                                 MenuCentro({kFlechaXMisiones, kListaYMisiones}, {kFlechaMisiones, kFlechaMisiones}),
-                                 "ui/button_page_next");
+    ui->_botonAtras =
+        p.Boton(t, "BotonAtras", MenuCentro({-kFlechaXMisiones, kListaYMisiones}, {kFlechaMisiones, kFlechaMisiones}),
+                "ui/button_page_prev");
+    ui->_botonAdelante =
+        p.Boton(t, "BotonAdelante", MenuCentro({kFlechaXMisiones, kListaYMisiones}, {kFlechaMisiones, kFlechaMisiones}),
+                "ui/button_page_next");
     p.Boton(t, "BotonSalirMisiones", MenuRect({1, 1}, {0.5f, 0.5f}, {-40, -40}, {140, 140}), "ui/button_close", dueno,
             [ui] { ui->BotonSalir(); });
     menu->SetActive(false);

@@ -29,22 +29,26 @@ void BuildPaseDeBatallaHud(engine::Scene& scene, engine::GameObject& panel, Cont
     auto* pase = assets.Get<PaseDeBatallaSo>(Variante() + "/PaseDeBatallaSo");
     if (!pase) return;
     MenuPiezas p(scene);
-    engine::GameObject* grupo = p.Elemento(panel.transform(), "PaseDeBatalla",
-                                           MenuRect({0.5f, 0}, {0.5f, 0.5f}, {10, kBandaPaseHudY}, {kBandaPaseHud.x + kEscudoPaseHud, kEscudoPaseHud}));
+    engine::GameObject* grupo = p.Elemento(
+        panel.transform(), "PaseDeBatalla",
+        MenuRect({0.5f, 0}, {0.5f, 0.5f}, {10, kBandaPaseHudY}, {kBandaPaseHud.x + kEscudoPaseHud, kEscudoPaseHud}));
     // On an object active from the start: on the panel its first frame would come when the panel
     // opens, right after the result, and put back the values the meter had just started from.
     auto* hud = scene.CreateObject("HudPaseDeBatalla")->AddComponent<HudPaseDeBatalla>();
     hud->_paseDeBatallaSo = pase;
     hud->_contenedorDatos = assets.Get<ContenedorDatos>("ContenedorDatos");
     engine::Transform& t = grupo->transform();
-    hud->_fillNivelPaseDeBatalla = p.Barra(t, "FillNivelPaseDeBatalla", MenuRect({1, 0.5f}, {1, 0.5f}, {0, 0}, kBandaPaseHud),
-                                           0, HudPaseDeBatalla::kExperienciaMaxima, 0, false);
+    hud->_fillNivelPaseDeBatalla =
+        p.Barra(t, "FillNivelPaseDeBatalla", MenuRect({1, 0.5f}, {1, 0.5f}, {0, 0}, kBandaPaseHud), 0,
+                HudPaseDeBatalla::kExperienciaMaxima, 0, false);
     hud->_textoExperiencia = p.Texto(hud->_fillNivelPaseDeBatalla->transform(), "TextoExperiencia", MenuEstirado(),
                                      "0/200", 40, engine::Color::White());
-    engine::Image* escudo = p.Imagen(t, "EscudoPaseDeBatalla", MenuRect({0, 0.5f}, {0, 0.5f}, {0, 0}, {kEscudoPaseHud, kEscudoPaseHud}),
-                                     "ui/shield_on");
-    hud->_textoNivelPaseDeBatalla = p.Texto(escudo->transform(), "TextoNivelPaseDeBatalla",
-                                            {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 6}, {0, 0}}, "1", 44, engine::Color::White());
+    engine::Image* escudo =
+        p.Imagen(t, "EscudoPaseDeBatalla", MenuRect({0, 0.5f}, {0, 0.5f}, {0, 0}, {kEscudoPaseHud, kEscudoPaseHud}),
+                 "ui/shield_on");
+    hud->_textoNivelPaseDeBatalla =
+        p.Texto(escudo->transform(), "TextoNivelPaseDeBatalla", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 6}, {0, 0}}, "1", 44,
+                engine::Color::White());
     if (eventos) eventos->_eventosBehaviours.Add(hud);
 }
 

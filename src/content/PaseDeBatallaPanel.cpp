@@ -72,9 +72,9 @@ void NivelesPase(MenuPiezas& p, engine::Transform& panel, PaseDeBatalla& ui) {
         const float x = kFilasXPase + (static_cast<float>(s) - 2.0f) * paso;
         ui._escudosNiveles[i] = p.Imagen(panel, "EscudoNivel" + std::to_string(s + 1),
                                          MenuCentro({x, kEscudosYPase}, {kEscudoPase, kEscudoPase}), "ui/shield_off");
-        ui._textoNivelesPaseBatalla[i] = p.Texto(ui._escudosNiveles[i]->transform(), "TextoNivel",
-                                                 {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 6}, {0, 0}}, "1", 46,
-                                                 engine::Color::White());
+        ui._textoNivelesPaseBatalla[i] =
+            p.Texto(ui._escudosNiveles[i]->transform(), "TextoNivel", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 6}, {0, 0}},
+                    "1", 46, engine::Color::White());
     }
 }
 
@@ -114,9 +114,9 @@ PaseDeBatalla* BuildPaseDeBatallaPanel(MenuPiezas& p, engine::GameObject& canvas
     NivelesPase(p, t, *ui);
     ui->_botonAtras = p.Boton(t, "BotonAtras", MenuCentro({kEtiquetasXPase, kEscudosYPase}, {kFlechaPase, kFlechaPase}),
                               "ui/button_page_prev");
-    ui->_botonAdelante = p.Boton(t, "BotonAdelante",
-                                 MenuCentro({kFlechaDerechaXPase, kEscudosYPase}, {kFlechaPase, kFlechaPase}),
-                                 "ui/button_page_next");
+    ui->_botonAdelante =
+        p.Boton(t, "BotonAdelante", MenuCentro({kFlechaDerechaXPase, kEscudosYPase}, {kFlechaPase, kFlechaPase}),
+                "ui/button_page_next");
     p.Boton(t, "BotonSalirPaseDeBatalla", MenuRect({1, 1}, {0.5f, 0.5f}, {-40, -40}, {140, 140}), "ui/button_close",
             dueno, [ui] { ui->Botonsalir(); });
     menu->SetActive(false);

@@ -36,10 +36,15 @@ void EventosRecompensas::Load(engine::AssetReader& r) {
 void EventosRecompensas::Invocar(IRecompensas& dueno) const {
     for (const LlamadaRecompensa& llamada : eventosRecompensas) {
         switch (llamada.operacion) {
-            case LlamadaRecompensa::Operacion::Coins: dueno.RecompensaCoins(); break;
-            case LlamadaRecompensa::Operacion::Diamantes: dueno.RecompensaDiamantes(); break;
-            case LlamadaRecompensa::Operacion::Pack: dueno.RecompensaPack(llamada.index); break;
+            case LlamadaRecompensa::Operacion::Coins:
+                dueno.RecompensaCoins();
+                break;
+            case LlamadaRecompensa::Operacion::Diamantes:
+                dueno.RecompensaDiamantes();
+                break;
+            case LlamadaRecompensa::Operacion::Pack:
+                dueno.RecompensaPack(llamada.index);
+                break;
         }
     }
 }
-

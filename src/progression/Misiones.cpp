@@ -23,10 +23,13 @@ void Interactuable(engine::Button* boton, bool on) {
 
 void Misiones::Init() {
     if (auto* tweens = engine::TweenService::Of(gameObject()); tweens && _imageMensajeReclamar)
-        _tweenMensajeReclamar =
-            tweens->Scale(_imageMensajeReclamar->transform(), kEscalaMensaje,
-                          {.duration = kDuracionPulso, .loops = engine::kEndlessLoops, .loopType = engine::LoopType::Yoyo,
-                           .target = this, .autoKill = false, .paused = true});
+        _tweenMensajeReclamar = tweens->Scale(_imageMensajeReclamar->transform(), kEscalaMensaje,
+                                              {.duration = kDuracionPulso,
+                                               .loops = engine::kEndlessLoops,
+                                               .loopType = engine::LoopType::Yoyo,
+                                               .target = this,
+                                               .autoKill = false,
+                                               .paused = true});
     if (_botonAtras) _botonAtras->AddListener(*this, [this] { BotonAtrasYAdelante(-kPaso); });
     if (_botonAdelante) _botonAdelante->AddListener(*this, [this] { BotonAtrasYAdelante(kPaso); });
     _misionesCasillasInstancias._misionesSo = _misionesSo;

@@ -99,7 +99,8 @@ void MisionesCasillasInstancias::ActualizarMisionesCasillas() {
                 c->sliderEnProgreso->SetMaxValue(static_cast<float>(objetivo));
                 c->sliderEnProgreso->SetValue(static_cast<float>(progreso));
             }
-            if (c->textoCantidadMision) c->textoCantidadMision->SetText(std::to_string(progreso) + "/" + std::to_string(objetivo));
+            if (c->textoCantidadMision)
+                c->textoCantidadMision->SetText(std::to_string(progreso) + "/" + std::to_string(objetivo));
             continue;
         }
         if (c->recompensaAReclamar)
@@ -126,10 +127,12 @@ bool MisionesCasillasInstancias::BotonReclamar(int index) {
     const ListaMisionesSo& mision = _misionesSo->listaMisionesSo[static_cast<std::size_t>(m)];
     const int tipo = mision.TipoDeRecompensas();
     const bool conTipo = tipo >= 0 && tipo < static_cast<int>(_misionesSo->eventosRecompensas.size());
-    engine::LogEvent("claim", {{"what", "mision"},
-                               {"index", m},
-                               {"reward", conTipo ? _misionesSo->eventosRecompensas[static_cast<std::size_t>(tipo)].nombreRecompensa : ""},
-                               {"amount", static_cast<int>(mision.CantidadRecompensa())}});
+    engine::LogEvent(
+        "claim",
+        {{"what", "mision"},
+         {"index", m},
+         {"reward", conTipo ? _misionesSo->eventosRecompensas[static_cast<std::size_t>(tipo)].nombreRecompensa : ""},
+         {"amount", static_cast<int>(mision.CantidadRecompensa())}});
     OrdenarIndexArrayMisiones();
     ActualizarMisionesCasillas();
     return true;

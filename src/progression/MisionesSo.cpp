@@ -5,8 +5,8 @@
 #include "persistence/DatosSO.h"
 #include "platform/assets/AssetReader.h"
 #include "platform/render/Sprite.h"
-#include "progression/MisionesJuegosSO.h"
 #include "progression/MenuUIPoderesJuegosSO.h"
+#include "progression/MisionesJuegosSO.h"
 #include "progression/Recompensas.h"
 
 void MisionesRequisitos::Load(engine::AssetReader& r) {

@@ -39,8 +39,10 @@ void PaseDeBatalla::Init() {
     ActualizarPaginas();
 
     if (auto* tweens = engine::TweenService::Of(gameObject())) {
-        const engine::TweenDef pulso{.duration = kDuracionPulso, .loops = engine::kEndlessLoops,
-                                     .loopType = engine::LoopType::Yoyo, .target = this};
+        const engine::TweenDef pulso{.duration = kDuracionPulso,
+                                     .loops = engine::kEndlessLoops,
+                                     .loopType = engine::LoopType::Yoyo,
+                                     .target = this};
         if (_imageMensajeReclamar) {
             engine::TweenDef pausado = pulso;
             pausado.paused = true;
@@ -75,7 +77,8 @@ void PaseDeBatalla::ActualizarNivelFill() {
         _sliderNivelFill->SetValue(static_cast<float>(exp));
     }
     if (_textoExperiencia)
-        _textoExperiencia->SetText(_contenedorDatos ? _contenedorDatos->ExpPaseDeBatalla(exp) : std::to_string(exp) + "/200");
+        _textoExperiencia->SetText(_contenedorDatos ? _contenedorDatos->ExpPaseDeBatalla(exp)
+                                                    : std::to_string(exp) + "/200");
     if (_textoNivel) _textoNivel->SetText(_contenedorDatos ? _contenedorDatos->Numero(nivel) : std::to_string(nivel));
 }
 

@@ -42,8 +42,10 @@ void PaseDeBatallaCasillasInstancias::Init(engine::Behaviour& dueno) {
     for (int s = 0; s < kCasillas; ++s) {
         const auto i = static_cast<std::size_t>(s);
         const std::string n = std::to_string(s + 1);
-        _paseDeBatallaCasillasGratis[i] = ClonarCasilla(dueno, _prefapCasillasGratis, _parentCasillasGratis, "CasillaGratis" + n);
-        _paseDeBatallaCasillasPago[i] = ClonarCasilla(dueno, _prefapCasillasPago, _parentCasillasPago, "CasillaPago" + n);
+        _paseDeBatallaCasillasGratis[i] =
+            ClonarCasilla(dueno, _prefapCasillasGratis, _parentCasillasGratis, "CasillaGratis" + n);
+        _paseDeBatallaCasillasPago[i] =
+            ClonarCasilla(dueno, _prefapCasillasPago, _parentCasillasPago, "CasillaPago" + n);
         if (PaseDeBatallaCasilla* c = _paseDeBatallaCasillasGratis[i]; c && c->botonesReclamar)
             c->botonesReclamar->AddListener(dueno, [this, s] { ActivarRecompensaGratis(s); });
         if (PaseDeBatallaCasilla* c = _paseDeBatallaCasillasPago[i]; c && c->botonesReclamar)
@@ -76,7 +78,8 @@ void PaseDeBatallaCasillasInstancias::ActualizarPaseDeBatallaPago() { Actualizar
 
 void PaseDeBatallaCasillasInstancias::ActualizarFila(bool pago) {
     if (!_paseDeBatallaSo) return;
-    const auto& lista = pago ? _paseDeBatallaSo->listaPaseDeBatallaComprada : _paseDeBatallaSo->listaPaseDeBatallaGratis;
+    const auto& lista =
+        pago ? _paseDeBatallaSo->listaPaseDeBatallaComprada : _paseDeBatallaSo->listaPaseDeBatallaGratis;
     const auto& casillas = pago ? _paseDeBatallaCasillasPago : _paseDeBatallaCasillasGratis;
     const std::vector<bool>* reclamados = Reclamados(pago);
     const int nivel = NivelActual(Niveles());
@@ -90,10 +93,12 @@ void PaseDeBatallaCasillasInstancias::ActualizarFila(bool pago) {
         if (!existe) continue;
         const ListaPaseDeBatalla& r = lista[static_cast<std::size_t>(k)];
         const bool alcanzado = nivel >= k + 1;
-        const bool reclamado = reclamados && k < static_cast<int>(reclamados->size()) && (*reclamados)[static_cast<std::size_t>(k)];
+        const bool reclamado =
+            reclamados && k < static_cast<int>(reclamados->size()) && (*reclamados)[static_cast<std::size_t>(k)];
         if (c->botonesReclamar) {
             c->botonesReclamar->SetInteractable(alcanzado && !reclamado);
-            ColorImagen(c->botonesReclamar->gameObject().GetComponent<engine::Image>(), alcanzado ? _colorNormal : _colorGris);
+            ColorImagen(c->botonesReclamar->gameObject().GetComponent<engine::Image>(),
+                        alcanzado ? _colorNormal : _colorGris);
         }
         const engine::Color& caja = alcanzado && !reclamado ? _colorNormal : _colorGris;
         ColorImagen(c->casillasImage, caja);
@@ -116,7 +121,8 @@ bool PaseDeBatallaCasillasInstancias::ActivarRecompensaPago(int index) { return 
 bool PaseDeBatallaCasillasInstancias::Activar(bool pago, int index) {
     if (!_paseDeBatallaSo || index < 0 || index >= kCasillas) return false;
     const int k = index + _indexPagina;
-    const auto& lista = pago ? _paseDeBatallaSo->listaPaseDeBatallaComprada : _paseDeBatallaSo->listaPaseDeBatallaGratis;
+    const auto& lista =
+        pago ? _paseDeBatallaSo->listaPaseDeBatallaComprada : _paseDeBatallaSo->listaPaseDeBatallaGratis;
     std::vector<bool>* reclamados = Reclamados(pago);
     // Tested again here, not left to the button: a press that arrives for a box that is not
     // claimable (a stale frame, a script) must not grant.
@@ -134,10 +140,13 @@ bool PaseDeBatallaCasillasInstancias::Activar(bool pago, int index) {
     const ListaPaseDeBatalla& r = lista[static_cast<std::size_t>(k)];
     const int tipo = r.TipoDeRecompensas();
     const bool conTipo = tipo >= 0 && tipo < static_cast<int>(_paseDeBatallaSo->eventosRecompensas.size());
-    engine::LogEvent("claim", {{"what", pago ? "pago" : "gratis"},
-                               {"index", k},
-                               {"reward", conTipo ? _paseDeBatallaSo->eventosRecompensas[static_cast<std::size_t>(tipo)].nombreRecompensa : ""},
-                               {"amount", static_cast<int>(r.Cantidad())}});
+    engine::LogEvent(
+        "claim",
+        {{"what", pago ? "pago" : "gratis"},
+         {"index", k},
+         {"reward",
+          conTipo ? _paseDeBatallaSo->eventosRecompensas[static_cast<std::size_t>(tipo)].nombreRecompensa : ""},
+         {"amount", static_cast<int>(r.Cantidad())}});
     const auto& casillas = pago ? _paseDeBatallaCasillasPago : _paseDeBatallaCasillasGratis;
     if (PaseDeBatallaCasilla* c = casillas[static_cast<std::size_t>(index)]) {
         if (c->botonesReclamar) c->botonesReclamar->SetInteractable(false);

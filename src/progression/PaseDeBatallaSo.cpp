@@ -28,7 +28,9 @@ void PaseDeBatallaSo::RecompensaCoins() { Recompensas::Coins(_cantidadRecompensa
 
 void PaseDeBatallaSo::RecompensaDiamantes() { Recompensas::Diamantes(_cantidadRecompensa); }
 
-void PaseDeBatallaSo::RecompensaPack(int index) { Recompensas::Pack(index, _cantidadRecompensa, _menuUIPoderesJuegosSO); }
+void PaseDeBatallaSo::RecompensaPack(int index) {
+    Recompensas::Pack(index, _cantidadRecompensa, _menuUIPoderesJuegosSO);
+}
 
 const engine::Sprite* PaseDeBatallaSo::SpriteRecompensa(const ListaPaseDeBatalla& recompensa) const {
     const int tipo = recompensa.TipoDeRecompensas();

@@ -74,8 +74,8 @@ void ValidarTipos(const std::vector<EventosRecompensas>& tipos, std::vector<std:
             if (l.operacion == LlamadaRecompensa::Operacion::Pack &&
                 (l.index < 0 || l.index >= Datos2Juegos::kCantidadPoderes))
                 problems.push_back("eventosRecompensas[" + std::to_string(k) + "].eventosRecompensas[" +
-                                   std::to_string(c) + "].index: " + std::to_string(l.index) +
-                                   " is not a power (0.." + std::to_string(Datos2Juegos::kCantidadPoderes - 1) + ")");
+                                   std::to_string(c) + "].index: " + std::to_string(l.index) + " is not a power (0.." +
+                                   std::to_string(Datos2Juegos::kCantidadPoderes - 1) + ")");
         }
 }
 

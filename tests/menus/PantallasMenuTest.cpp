@@ -46,8 +46,8 @@ const std::vector<Pantalla> kPantallas = {
       "CasillaPago1", "CasillaPago5", "BotonSalirPaseDeBatalla"}},
     {"missions",
      5,
-     {"PanelMisiones/Cinta", "PanelMisiones/BotonAtras", "PanelMisiones/BotonAdelante", "Mision1", "Mision2",
-      "Mision3", "Mision4", "BotonSalirMisiones"}},
+     {"PanelMisiones/Cinta", "PanelMisiones/BotonAtras", "PanelMisiones/BotonAdelante", "Mision1", "Mision2", "Mision3",
+      "Mision4", "BotonSalirMisiones"}},
 };
 
 class PantallasMenu : public ::testing::TestWithParam<const char*> {};

@@ -30,7 +30,9 @@ protected:
         ui->_textoCantidadReclamar = engine.CreateObject("Numero")->AddComponent<engine::Text>();
         Step();
     }
-    MisionesCasilla& Caja(int s) { return *ui->_misionesCasillasInstancias._misionesCasillas[static_cast<std::size_t>(s)]; }
+    MisionesCasilla& Caja(int s) {
+        return *ui->_misionesCasillasInstancias._misionesCasillas[static_cast<std::size_t>(s)];
+    }
     std::vector<int> Orden() const {
         std::vector<int> out;
         for (const auto& m : misiones[0]->listaMisionesSo) out.push_back(m.indexOrder);

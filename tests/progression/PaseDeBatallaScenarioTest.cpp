@@ -69,9 +69,10 @@ TEST_F(PaseDeBatallaScenarioTest, AWinRaisesThePassAndTheMenuClaimsARewardAndAMi
         for (std::string linea; std::getline(replay, linea);)
             if (!linea.empty() && linea[0] != '#') pasos.push_back(linea);
     }
-    for (const std::string& p : {std::string(R"({"wait": 0.6})"), Foto("subiendo.png"), std::string(R"({"snapshot": true})"),
-                                 std::string(R"({"wait": 0.7})"), Foto("nivel.png"), std::string(R"({"wait": 1.2})"),
-                                 Foto("resto.png"), std::string(R"({"snapshot": true})")})
+    for (const std::string& p :
+         {std::string(R"({"wait": 0.6})"), Foto("subiendo.png"), std::string(R"({"snapshot": true})"),
+          std::string(R"({"wait": 0.7})"), Foto("nivel.png"), std::string(R"({"wait": 1.2})"), Foto("resto.png"),
+          std::string(R"({"snapshot": true})")})
         pasos.push_back(p);
     const ScenarioRun nivel = Correr({"--scene", "Juego", "--variant", "0", "--level", "0", "--seed", "24301"}, pasos);
     ASSERT_EQ(nivel.exitCode, 0) << nivel.stderrText;
@@ -100,14 +101,14 @@ TEST_F(PaseDeBatallaScenarioTest, AWinRaisesThePassAndTheMenuClaimsARewardAndAMi
 
     // The menu: the rewards of levels 1 and 2 of the first track, the back key, and the first
     // mission (finished ones sort first).
-    const ScenarioRun menu = Correr({"--scene", "Menu", "--variant", "0"},
-                                    {R"({"wait": 1.2})", R"({"snapshot": true})", R"({"click": "BotonPaseDeBatalla"})",
-                                     R"({"wait": 0.4})", Foto("pase.png"), R"({"click": "CasillaGratis2"})",
-                                     R"({"click": "CasillaGratis1"})", R"({"click": "CasillaGratis3"})",
-                                     R"({"snapshot": true})", R"({"key": "Escape"})", R"({"click": "BotonMisiones"})",
-                                     R"({"wait": 0.4})", Foto("misiones.png"), R"({"click": "Mision1/MisionAReclamar/BotonReclamar"})",
-                                     R"({"wait": 0.2})", Foto("misiones_reclamada.png"), R"({"snapshot": true})",
-                                     R"({"key": "Escape"})", R"({"snapshot": true})"});
+    const ScenarioRun menu = Correr(
+        {"--scene", "Menu", "--variant", "0"},
+        {R"({"wait": 1.2})", R"({"snapshot": true})", R"({"click": "BotonPaseDeBatalla"})", R"({"wait": 0.4})",
+         Foto("pase.png"), R"({"click": "CasillaGratis2"})", R"({"click": "CasillaGratis1"})",
+         R"({"click": "CasillaGratis3"})", R"({"snapshot": true})", R"({"key": "Escape"})",
+         R"({"click": "BotonMisiones"})", R"({"wait": 0.4})", Foto("misiones.png"),
+         R"({"click": "Mision1/MisionAReclamar/BotonReclamar"})", R"({"wait": 0.2})", Foto("misiones_reclamada.png"),
+         R"({"snapshot": true})", R"({"key": "Escape"})", R"({"snapshot": true})"});
     ASSERT_EQ(menu.exitCode, 0) << menu.stderrText;
     EXPECT_EQ((*Objeto(menu, "MensajeReclamarPase/Texto", 0))["text"], "4");
     EXPECT_TRUE(Activo(menu, "MensajeReclamarMisiones", 0));

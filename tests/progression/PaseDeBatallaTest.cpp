@@ -50,12 +50,12 @@ TEST_F(HudPaseDeBatallaTest, AWonLevelAddsItsPointsAndSavesAtOnce) {
         bool suma;
     };
     const Caso casos[] = {
-        {1, 0, 39999, 1, 7, true},      {1, 0, 40000, 1, 15, true},  {1, 0, 49999, 1, 15, true},
+        {1, 0, 39999, 1, 7, true},      {1, 0, 40000, 1, 15, true},   {1, 0, 49999, 1, 15, true},
         {1, 0, 50000, 1, 25, true},     {3, 190, 50000, 4, 15, true},  // one level up, 15 over
-        {24, 190, 50000, 25, 15, true},  // the last level keeps what is over
-        {25, 15, 50000, 25, 15, false},  // nothing more at the last level
-        {30, 0, 50000, 30, 0, false},    // a level past the pass (content shrank) reads as the last
-        {2, 500, 0, 3, 7, true},         // an edited experience counts as 200
+        {24, 190, 50000, 25, 15, true},                                // the last level keeps what is over
+        {25, 15, 50000, 25, 15, false},                                // nothing more at the last level
+        {30, 0, 50000, 30, 0, false},  // a level past the pass (content shrank) reads as the last
+        {2, 500, 0, 3, 7, true},       // an edited experience counts as 200
     };
     Step();
     for (const Caso& c : casos) {
@@ -126,8 +126,12 @@ protected:
         ui->_textoCantidadReclamar = engine.CreateObject("Numero")->AddComponent<engine::Text>();
         Step();
     }
-    PaseDeBatallaCasilla& Gratis(int s) { return *ui->_paseDeBatallaCasillasInstancias._paseDeBatallaCasillasGratis[static_cast<std::size_t>(s)]; }
-    PaseDeBatallaCasilla& Pago(int s) { return *ui->_paseDeBatallaCasillasInstancias._paseDeBatallaCasillasPago[static_cast<std::size_t>(s)]; }
+    PaseDeBatallaCasilla& Gratis(int s) {
+        return *ui->_paseDeBatallaCasillasInstancias._paseDeBatallaCasillasGratis[static_cast<std::size_t>(s)];
+    }
+    PaseDeBatallaCasilla& Pago(int s) {
+        return *ui->_paseDeBatallaCasillasInstancias._paseDeBatallaCasillasPago[static_cast<std::size_t>(s)];
+    }
     bool Insignia() const { return ui->_imageMensajeReclamar->gameObject().ActiveSelf(); }
 
     engine::GameObject* canvas = nullptr;
@@ -232,8 +236,8 @@ TEST_F(PaseDeBatallaTest, SavedValuesOutsideThePassAreReadWithinIt) {
         const char *textoNivel, *textoExp;
         int porReclamar;
     };
-    for (const Caso& c : {Caso{40, 60, "25", "200/200", 50}, Caso{3, -5, "3", "0/200", 6}, Caso{3, 900, "3", "200/200", 6},
-                          Caso{0, 10, "1", "10/200", 2}}) {
+    for (const Caso& c : {Caso{40, 60, "25", "200/200", 50}, Caso{3, -5, "3", "0/200", 6},
+                          Caso{3, 900, "3", "200/200", 6}, Caso{0, 10, "1", "10/200", 2}}) {
         SCOPED_TRACE(c.nivel);
         D2().Nivel() = c.nivel;
         D2().ExpActual() = c.exp;

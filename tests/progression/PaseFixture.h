@@ -55,7 +55,8 @@ protected:
             m.eventosRecompensas = Tipos();
             for (int id : {10, 20, 30}) m.misionesRequisitos.push_back({nullptr, nullptr, id, ""});
             for (int i = 0; i < kMisiones; ++i)
-                m.listaMisionesSo.push_back({0, Cantidades::x50, i % 3, Cantidades::x10, "mision " + std::to_string(i), 0});
+                m.listaMisionesSo.push_back(
+                    {0, Cantidades::x50, i % 3, Cantidades::x10, "mision " + std::to_string(i), 0});
             pases[static_cast<std::size_t>(v)] = &p;
             misiones[static_cast<std::size_t>(v)] = &m;
             auto& d2 = assets.Create<Datos2Juegos>("Datos2Juego" + n);
@@ -69,7 +70,8 @@ protected:
         }
         datos->CargarDatos();
         DatosSO::CargarDatos2Datos3();
-        engine.GetEvents().AddListener([this](std::string_view, const nlohmann::json& line) { events.push_back(line); });
+        engine.GetEvents().AddListener(
+            [this](std::string_view, const nlohmann::json& line) { events.push_back(line); });
     }
     void TearDown() override { content::ResetGameStatics(); }
 
@@ -77,7 +79,8 @@ protected:
         using Op = LlamadaRecompensa::Operacion;
         std::vector<EventosRecompensas> tipos(5);
         const std::array<const char*, 5> nombres{"Monedas", "Diamantes", "Pack 0", "Pack 1", "Pack 2"};
-        for (int i = 0; i < 5; ++i) tipos[static_cast<std::size_t>(i)].nombreRecompensa = nombres[static_cast<std::size_t>(i)];
+        for (int i = 0; i < 5; ++i)
+            tipos[static_cast<std::size_t>(i)].nombreRecompensa = nombres[static_cast<std::size_t>(i)];
         tipos[0].eventosRecompensas = {{Op::Coins, 0}};
         tipos[1].eventosRecompensas = {{Op::Diamantes, 0}};
         for (int i = 0; i < 3; ++i) tipos[static_cast<std::size_t>(2 + i)].eventosRecompensas = {{Op::Pack, i}};
