@@ -14,18 +14,18 @@
 namespace content {
 namespace {
 
-constexpr engine::Vector2 kPanelMisiones{1440.0f, 840.0f};
+constexpr engine::Vector2 kPanelMisiones{1340.0f, 840.0f};  // inside a 4:3 screen with its close button
 constexpr float kPanelMisionesY = -80.0f;
-constexpr engine::Vector2 kCartaMision{1160.0f, 150.0f};
+constexpr engine::Vector2 kCartaMision{1080.0f, 150.0f};
 constexpr float kEspacioMisiones = 18.0f;
 constexpr float kListaYMisiones = -30.0f;
 constexpr float kFlechaMisiones = 100.0f;
-constexpr float kFlechaXMisiones = 655.0f;
+constexpr float kFlechaXMisiones = 615.0f;
 // Inside a card, from its middle: the kind's picture at the left, the title beside it, the
 // progress under the title, the reward (or the claim button, or the tick) at the right.
-constexpr float kFiguraXMision = -500.0f;
-constexpr float kTextoXMision = -420.0f;
-constexpr float kRecompensaXMision = 420.0f;
+constexpr float kFiguraXMision = -460.0f;
+constexpr float kTextoXMision = -385.0f;
+constexpr float kRecompensaXMision = 390.0f;
 
 engine::Image* Estirada(MenuPiezas& p, engine::Transform& padre, const char* nombre, const char* sprite) {
     engine::Image* fondo = p.Imagen(padre, nombre, MenuEstirado(), sprite);
@@ -45,7 +45,7 @@ engine::GameObject* CartaMision(engine::Scene& scene, engine::Transform* padre) 
     engine::GameObject* reclamar = &Estirada(p, t, "MisionAReclamar", "ui/mission_card_ready")->gameObject();
     c->misionAReclamar = reclamar;
     engine::Image* boton = p.Imagen(reclamar->transform(), "BotonReclamar",
-                                    MenuCentro({kRecompensaXMision, 4}, {300, 116}), "ui/button_wide_green", true);
+                                    MenuCentro({kRecompensaXMision + 10, 4}, {270, 116}), "ui/button_wide_green", true);
     boton->SetPreserveAspect(false);
     boton->SetType(engine::ImageType::Sliced);
     c->boton = boton->gameObject().AddComponent<engine::Button>();
@@ -53,11 +53,11 @@ engine::GameObject* CartaMision(engine::Scene& scene, engine::Transform* padre) 
         p.Imagen(boton->transform(), "RecompensaAReclamar", MenuCentro({-80, 6}, {96, 96}), nullptr);
     c->textoCantidadAReclamar = p.Texto(boton->transform(), "TextoCantidadAReclamar", MenuCentro({50, 6}, {150, 80}),
                                         "x1", 54, engine::Color::White());
-    p.Texto(reclamar->transform(), "TextoConseguido", MenuCentro({130, -34}, {300, 56}), "¡Conseguido!", 40);
+    p.Texto(reclamar->transform(), "TextoConseguido", MenuCentro({60, -34}, {280, 56}), "¡Conseguido!", 40);
 
     c->misionRequerida = p.Imagen(t, "MisionRequerida", MenuCentro({kFiguraXMision, 0}, {110, 110}), nullptr);
     c->textoTituloRequisito =
-        p.Texto(t, "TextoTituloRequisito", MenuRect({0.5f, 0.5f}, {0, 0.5f}, {kTextoXMision, 30}, {700, 64}), "", 46,
+        p.Texto(t, "TextoTituloRequisito", MenuRect({0.5f, 0.5f}, {0, 0.5f}, {kTextoXMision, 30}, {620, 64}), "", 42,
                 MenuPiezas::kTinta, engine::TextAlign::Left);
 
     // In progress: the bar with "P/T" on it, and the reward waiting at the right.
@@ -68,15 +68,15 @@ engine::GameObject* CartaMision(engine::Scene& scene, engine::Transform* padre) 
     c->textoCantidadMision = p.Texto(c->sliderEnProgreso->transform(), "TextoCantidadMision", MenuEstirado(), "0/1", 34,
                                      engine::Color::White());
     c->recompensa =
-        p.Imagen(progreso->transform(), "Recompensa", MenuCentro({kRecompensaXMision - 50, 0}, {104, 104}), nullptr);
+        p.Imagen(progreso->transform(), "Recompensa", MenuCentro({kRecompensaXMision - 40, 0}, {104, 104}), nullptr);
     c->textoCantidadRecompensa = p.Texto(progreso->transform(), "TextoCantidadRecompensa",
                                          MenuCentro({kRecompensaXMision + 70, 0}, {150, 70}), "x1", 50);
 
     // Claimed: the tick where the reward stood.
     engine::GameObject* hecho = p.Elemento(t, "Reclamado", MenuEstirado());
     c->reclamado = hecho;
-    p.Imagen(hecho->transform(), "Check", MenuCentro({kRecompensaXMision + 70, 0}, {104, 104}), "ui/icon_check");
-    p.Texto(hecho->transform(), "TextoReclamado", MenuCentro({kRecompensaXMision - 140, 0}, {240, 64}), "Reclamada", 44,
+    p.Imagen(hecho->transform(), "Check", MenuCentro({kRecompensaXMision + 80, 0}, {104, 104}), "ui/icon_check");
+    p.Texto(hecho->transform(), "TextoReclamado", MenuCentro({kRecompensaXMision - 110, 0}, {220, 64}), "Reclamada", 42,
             engine::Color{0.18f, 0.54f, 0.23f, 1.0f});
     hecho->SetActive(false);
     reclamar->SetActive(false);

@@ -19,19 +19,19 @@ namespace {
 
 // The panel fills the screen under the balances bar. A column of row labels at its left, then
 // five columns of boxes; the page's shields stand over the columns, between the page arrows.
-constexpr engine::Vector2 kPanelPase{1440.0f, 840.0f};
+constexpr engine::Vector2 kPanelPase{1340.0f, 840.0f};  // inside a 4:3 screen with its close button
 constexpr float kPanelPaseY = -80.0f;
-constexpr engine::Vector2 kCasillaPase{190.0f, 240.0f};
-constexpr float kEspacioPase = 25.0f;
-constexpr float kAnchoFilasPase = 5 * 190.0f + 4 * 25.0f;
-constexpr float kFilasXPase = 60.0f;
+constexpr engine::Vector2 kCasillaPase{180.0f, 240.0f};
+constexpr float kEspacioPase = 20.0f;
+constexpr float kAnchoFilasPase = 5 * 180.0f + 4 * 20.0f;
+constexpr float kFilasXPase = 50.0f;
 constexpr float kEtiquetasXPase = kFilasXPase - kAnchoFilasPase / 2.0f - 90.0f;
 constexpr float kEscudosYPase = 235.0f;
 constexpr float kGratisYPase = 40.0f;
 constexpr float kPagoYPase = -215.0f;
 constexpr float kEscudoPase = 110.0f;
-constexpr float kFlechaPase = 110.0f;
-constexpr float kFlechaDerechaXPase = 650.0f;
+constexpr float kFlechaPase = 100.0f;
+constexpr float kFlechaDerechaXPase = 605.0f;
 
 // A box: the track's card is the claim button. Its colours are set by the screen, so the
 // button's own dimming is off.
