@@ -29,6 +29,9 @@ python3 scripts/data/pase_misiones.py --check
 # Only the engine (src/platform/) talks to SDL; the game, content, tools and app go through it.
 if grep -rlE '^\s*#\s*include\s*[<"]SDL' src | grep -v '^src/platform/'; then echo "SDL is included outside src/platform/ (the files above)" >&2; exit 1; fi
 
+# Every event the code logs has its row in docs/event-log.md.
+scripts/check-event-log.sh
+
 # Random play over every control of every scene, both games, random levels, half after a won
 # replay: no crash, sanitizer report, reported error or stuck state (docs/soak.md). Fixed seed.
 PLUMAZO_SOAK_JOBS=2 PLUMAZO_SOAK_SEED=1 scripts/soak.sh 1.25 "$build_dir"

@@ -103,6 +103,13 @@ int RunGame(const AppOptions& options) {
         steps = std::move(*parsed);
     }
     if (!options.script.empty() && !options.headless) return Complain("--script needs --headless", kBadInput);
+    // Without a scene to go to they would be taken and then do nothing.
+    if (options.scene.empty() && (options.level >= 0 || options.variant >= 0))
+        return Complain(std::string(options.level >= 0 ? "--level" : "--variant") +
+                            " needs --scene: to play a level, --scene Juego --variant 0 --level 3 (see --list-scenes)",
+                        kBadInput);
+    // Listing the scenes draws nothing and plays nothing: no window, no audio device.
+    const bool headless = options.headless || options.listScenes;
 
     auto assets = FindAssetsFolder(options.assetsDir);
     if (!assets) return Complain(assets.error(), kBadInput);
@@ -114,14 +121,14 @@ int RunGame(const AppOptions& options) {
     SaveFile::SinGuardar(sinGuardar);
     if (!sinGuardar.empty()) spdlog::warn("{}; playing without saving", sinGuardar);
 
-    auto platform = engine::PlatformSession::Start(!options.headless);
+    auto platform = engine::PlatformSession::Start(!headless);
     if (!platform) return Complain(platform.error(), 1);
     auto session = std::make_shared<Session>(std::move(*platform));
     engine::WindowDef windowDef;
     windowDef.width = options.width;
     windowDef.height = options.height;
     windowDef.fullscreen = options.fullscreen;
-    windowDef.headless = options.headless;
+    windowDef.headless = headless;
     windowDef.title = kGameName;
     // The levels, the HUD and every panel are laid out for landscape screens; a portrait or
     // square window shows that view whole, letterboxed, rather than a cropped or crowded one.
@@ -132,7 +139,7 @@ int RunGame(const AppOptions& options) {
 
     engine::EngineDef def;
     def.seed = options.seed;
-    def.headless = options.headless;
+    def.headless = headless;
     def.assetsDir = *assets;
     def.dataDir = *data;
     session->engine = std::make_unique<engine::Engine>(def);

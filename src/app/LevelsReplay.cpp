@@ -6,6 +6,7 @@
 
 #include "app/AssetsFolder.h"
 #include "tools/GameRunner.h"
+#include "tools/ProgressBar.h"
 #include "tools/ReplayCheck.h"
 
 namespace {
@@ -32,7 +33,12 @@ int RunLevelsReplay(const LevelsReplayOptions& o) {
     if (ec) return Fail(def.workDir.string() + ": " + ec.message());
 
     const GameRunner runner(*self, o.assetsDir.empty() ? std::filesystem::path() : *assets);
-    const std::vector<ReplayVerdict> verdicts = ReplayCheck::Run(runner, def);
+    ProgressBar bar;
+    const std::vector<ReplayVerdict> verdicts = ReplayCheck::Run(runner, def, [&bar](size_t done, size_t total) {
+        bar.Show("levels replay", static_cast<double>(done) / static_cast<double>(total),
+                 std::to_string(done) + " of " + std::to_string(total) + " replays played");
+    });
+    bar.Clear();
     std::filesystem::remove_all(def.workDir, ec);
     int failed = 0;
     for (const ReplayVerdict& v : verdicts) {

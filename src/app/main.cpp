@@ -151,7 +151,7 @@ void AddLevelsSheet(CLI::App& levels, int& exitCode) {
 void AddLevelsCommand(CLI::App& cli, int& exitCode) {
     auto* levels = cli.add_subcommand("levels", "Tools for the level catalogues");
     levels->require_subcommand(1);
-    auto* check = levels->add_subcommand("check", "Report every fault of the level catalogues; exit 1 when any");
+    auto* check = levels->add_subcommand("check", "Report every fault of the level catalogues and the game's content; exit 2 when any");
     auto variant = std::make_shared<int>(-1);
     auto assets = std::make_shared<std::string>();
     check->add_option("--variant", *variant, "Check this game variant only, 0 or 1")->check(CLI::Range(0, 1));

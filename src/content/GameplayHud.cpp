@@ -1,4 +1,6 @@
 #include "content/GameplayHud.h"
+
+#include "content/SpritesInterfaz.h"
 #include "content/Variante.h"
 
 #include <array>
@@ -135,7 +137,7 @@ public:
 
 private:
     const engine::Sprite* Sprite(const char* nombre) const {
-        return render_ && nombre ? render_->Sprites().Get(nombre) : nullptr;
+        return nombre ? SpritesInterfaz::Get(render_, nombre) : nullptr;
     }
 
     engine::Scene& scene_;
@@ -146,7 +148,7 @@ engine::GameObject* Icono(engine::Scene& scene, engine::Transform* parent, const
     engine::GameObject* o = scene.CreateObject(nombre, parent);
     o->AddComponent<engine::RectTransform>(Fijo({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {90, 90}));
     engine::ImageDef def;
-    if (auto* render = scene.GetEngine().GetService<engine::RenderSystem>()) def.sprite = render->Sprites().Get(sprite);
+    def.sprite = SpritesInterfaz::Get(scene.GetEngine().GetService<engine::RenderSystem>(), sprite);
     def.raycastTarget = false;
     def.preserveAspect = true;
     o->AddComponent<engine::Image>(def);
@@ -389,7 +391,7 @@ void Tutorial(Hud& h, engine::Scene& scene, LevelManagerSO* catalogo) {
     engine::GameObject* mano = scene.CreateObject("ManoTutorial", &fondo->transform());
     auto* render = scene.GetEngine().GetService<engine::RenderSystem>();
     mano->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{
-        .sprite = render ? render->Sprites().Get("ui/tutorial_hand") : nullptr, .sortingOrder = kOrdenManoTutorial});
+        .sprite = SpritesInterfaz::Get(render, "ui/tutorial_hand"), .sortingOrder = kOrdenManoTutorial});
     fondo->SetActive(false);
     engine::GameObject* objeto = scene.CreateObject("TutorialJuego");
     auto* tutorial = objeto->AddComponent<TutorialJuego>();
@@ -460,6 +462,16 @@ void BuildGameplayHud(engine::Scene& scene) {
     // The battle-pass meter has its own builder: it sits at the result panel's foot.
     if (engine::Transform* panel = h.ui->_menuGanaste->transform().Find("Panel"))
         BuildPaseDeBatallaHud(scene, panel->gameObject(), eventos);
+}
+
+SpritesDePantalla SpritesGameplayHud() {
+    static constexpr auto kSprites = SpritesDe(
+        "the play screen's HUD, pause and result panels",
+        "ui/button_continue", "ui/button_exit", "ui/button_next", "ui/button_pause", "ui/button_restart",
+        "ui/counter", "ui/icon_coin", "ui/icon_diamond", "ui/icon_enemy", "ui/icon_sweet", "ui/panel",
+        "ui/panel_small", "ui/ribbon", "ui/star_big_empty", "ui/star_big_filled", "ui/star_empty",
+        "ui/tutorial_hand");
+    return kSprites;
 }
 
 }  // namespace content

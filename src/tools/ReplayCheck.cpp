@@ -33,7 +33,8 @@ ReplayVerdict ReplayCheck::Judge(const std::filesystem::path& file, const Replay
     return v;
 }
 
-std::vector<ReplayVerdict> ReplayCheck::Run(const GameRunner& runner, const ReplayCheckDef& def) {
+std::vector<ReplayVerdict> ReplayCheck::Run(const GameRunner& runner, const ReplayCheckDef& def,
+                                            const std::function<void(size_t done, size_t total)>& finished) {
     const std::vector<std::filesystem::path> files = Files(def);
     std::vector<ReplayVerdict> verdicts(files.size());
     std::vector<GameRunDef> runs;
@@ -56,7 +57,7 @@ std::vector<ReplayVerdict> ReplayCheck::Run(const GameRunner& runner, const Repl
         runs.push_back(std::move(d));
         runOf.push_back(i);
     }
-    const std::vector<int> codes = runner.RunAll(runs, def.jobs);
+    const std::vector<int> codes = runner.RunAll(runs, def.jobs, finished);
     for (size_t r = 0; r < runs.size(); ++r) {
         const size_t i = runOf[r];
         verdicts[i] = Judge(files[i], verdicts[i].header, RunOutcome::Read(runs[r].events, codes[r]));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,9 @@ class ReplayCheck {
 public:
     // Every replay file below the folders of the chosen games, in game and level order.
     static std::vector<std::filesystem::path> Files(const ReplayCheckDef& def);
-    static std::vector<ReplayVerdict> Run(const GameRunner& runner, const ReplayCheckDef& def);
+    // `finished` as GameRunner::RunAll's: after each replay has been played.
+    static std::vector<ReplayVerdict> Run(const GameRunner& runner, const ReplayCheckDef& def,
+                                          const std::function<void(size_t done, size_t total)>& finished = {});
     // The verdict on one finished run of a replay.
     static ReplayVerdict Judge(const std::filesystem::path& file, const ReplayHeader& header, const RunOutcome& outcome);
 };

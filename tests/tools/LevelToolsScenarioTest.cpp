@@ -117,3 +117,30 @@ TEST(LevelReplay, AReplayThatNoLongerWinsIsNamedAndExitsOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where a long tool cannot write is said at once, before a single game runs: a sheet of every
+// level or a night of solving is not lost to a mistyped folder at its end (the solve's budget
+// of ten minutes a level would run out the test's time if it were searched first).
+TEST(LevelTools, AnOutputThatCannotBeWrittenIsRefusedBeforeTheWork) {
+    TempFolder folder;
+    const fs::path file = folder / "a-file";
+    std::ofstream(file) << "not a folder";
+    const fs::path below = file / "sub";
+    const std::vector<std::vector<std::string>> casos = {
+        {"levels", "sheet", (below / "sheet.png").string()},
+        {"levels", "sheet", folder.Path().string()},
+        {"levels", "generate", "--variant", "0", "--seed", "1", "--out", below.string()},
+        {"levels", "solve", "--level", "0", "--budget", "600", "--replays", below.string()},
+    };
+    for (const auto& args : casos) {
+        SCOPED_TRACE(args[1]);
+        const ScenarioRun run = RunPlumazo(folder, args);
+        EXPECT_EQ(run.exitCode, 2) << run.stderrText;
+        const std::string named = args[1] == "sheet" ? fs::path(args[2]).string() : below.string();
+        EXPECT_NE(run.stderrText.find(named), std::string::npos) << run.stderrText;
+    }
+}
+
+}  // namespace
