@@ -323,9 +323,10 @@ void BuildMenuScene(engine::Scene& scene) {
 SpritesDePantalla SpritesMenuScene() {
     static constexpr auto kSprites = SpritesDe(
         "the main menu",
-        "ui/button_back", "ui/button_plus", "ui/button_wide_blue", "ui/button_wide_green", "ui/button_wide_orange",
-        "ui/button_wide_purple", "ui/counter", "ui/icon_coin", "ui/icon_diamond", "ui/icon_map", "ui/icon_options",
-        "ui/icon_powers", "ui/icon_upgrades", "ui/star_total");
+        "ui/badge", "ui/button_back", "ui/button_plus", "ui/button_wide_blue", "ui/button_wide_green",
+        "ui/button_wide_orange", "ui/button_wide_purple", "ui/button_wide_red", "ui/button_wide_teal", "ui/counter",
+        "ui/icon_coin", "ui/icon_diamond", "ui/icon_map", "ui/icon_missions", "ui/icon_options", "ui/icon_pass",
+        "ui/icon_powers", "ui/icon_upgrades", "ui/shield_on", "ui/star_total");
     return kSprites;
 }
 

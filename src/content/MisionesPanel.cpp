@@ -1,6 +1,7 @@
 #include "content/MisionesPanel.h"
 
 #include "content/MenuPiezas.h"
+#include "content/SpritesInterfaz.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -117,6 +118,14 @@ Misiones* BuildMisionesPanel(MenuPiezas& p, engine::GameObject& canvas, engine::
             [ui] { ui->BotonSalir(); });
     menu->SetActive(false);
     return ui;
+}
+
+SpritesDePantalla SpritesMisionesPanel() {
+    static constexpr auto kSprites = SpritesDe(
+        "the missions screen",
+        "ui/button_close", "ui/button_page_next", "ui/button_page_prev", "ui/button_wide_green", "ui/icon_check",
+        "ui/mission_card", "ui/mission_card_ready");
+    return kSprites;
 }
 
 }  // namespace content

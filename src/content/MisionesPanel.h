@@ -10,6 +10,8 @@ class MisionesSo;
 
 namespace content {
 
+struct SpritesDePantalla;
+
 class MenuPiezas;
 
 // The mission card template ("CasillaMision"): the mission kind's picture and the title, over
@@ -22,5 +24,8 @@ void RegisterMisionesTemplates(engine::Engine& engine);
 // behaviour goes on `dueno`; the caller wires the main menu's button and badge.
 Misiones* BuildMisionesPanel(MenuPiezas& p, engine::GameObject& canvas, engine::GameObject& dueno,
                              engine::GameObject* menuPrincipal, MisionesSo* misiones);
+
+// The pictures this file's builders draw, checked against the sprites folder at start.
+SpritesDePantalla SpritesMisionesPanel();
 
 }  // namespace content

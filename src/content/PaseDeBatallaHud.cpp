@@ -1,6 +1,7 @@
 #include "content/PaseDeBatallaHud.h"
 
 #include "content/MenuPiezas.h"
+#include "content/SpritesInterfaz.h"
 #include "content/Variante.h"
 #include "core/ControladorEventos.h"
 #include "menus/ContenedorDatos.h"
@@ -50,6 +51,11 @@ void BuildPaseDeBatallaHud(engine::Scene& scene, engine::GameObject& panel, Cont
         p.Texto(escudo->transform(), "TextoNivelPaseDeBatalla", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 6}, {0, 0}}, "1", 44,
                 engine::Color::White());
     if (eventos) eventos->_eventosBehaviours.Add(hud);
+}
+
+SpritesDePantalla SpritesPaseDeBatallaHud() {
+    static constexpr auto kSprites = SpritesDe("the result panel's battle-pass meter", "ui/shield_on");
+    return kSprites;
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/MenuPiezas.h"
+#include "content/SpritesInterfaz.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -121,6 +122,14 @@ PaseDeBatalla* BuildPaseDeBatallaPanel(MenuPiezas& p, engine::GameObject& canvas
             dueno, [ui] { ui->Botonsalir(); });
     menu->SetActive(false);
     return ui;
+}
+
+SpritesDePantalla SpritesPaseDeBatallaPanel() {
+    static constexpr auto kSprites = SpritesDe(
+        "the battle-pass screen",
+        "ui/button_close", "ui/button_page_next", "ui/button_page_prev", "ui/icon_check", "ui/icon_lock",
+        "ui/pass_box", "ui/pass_box_gold", "ui/shield_off");
+    return kSprites;
 }
 
 }  // namespace content

@@ -11,6 +11,8 @@ class PaseDeBatallaSo;
 
 namespace content {
 
+struct SpritesDePantalla;
+
 class MenuPiezas;
 
 // The reward boxes of the battle-pass screen, one template per track ("CasillaPaseGratis",
@@ -25,5 +27,8 @@ void RegisterPaseDeBatallaTemplates(engine::Engine& engine);
 PaseDeBatalla* BuildPaseDeBatallaPanel(MenuPiezas& p, engine::GameObject& canvas, engine::GameObject& dueno,
                                        engine::GameObject* menuPrincipal, PaseDeBatallaSo* pase,
                                        const ContenedorDatos* numeros);
+
+// The pictures this file's builders draw, checked against the sprites folder at start.
+SpritesDePantalla SpritesPaseDeBatallaPanel();
 
 }  // namespace content
