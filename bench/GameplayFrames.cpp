@@ -129,14 +129,23 @@ void SoltarPilas(bool imprimir) {
 }
 
 // The first service of the engine: notes the allocation count as a frame's services begin, so
-// an audit can leave out what the script runner does between frames.
+// an audit can leave out what the script runner does between frames. Drawn, it first makes the
+// loaded pictures ready, as a window's background rasteriser has them before a frame needs
+// them (headless, a picture is otherwise rasterised by the frame that first draws it).
 long long allocationsAlEmpezar = 0;
 class InicioDeFrame : public engine::Service {
 public:
+    InicioDeFrame(engine::Engine& engine, bool dibujar) : engine_(engine), dibujar_(dibujar) {}
     void OnFrameStart(const engine::Time&) override {
+        if (auto* render = engine_.GetService<engine::RenderSystem>(); render && dibujar_)
+            render->Sprites().RasterisePending();
         allocationsAlEmpezar = bench::allocations.load();
         SoltarPilas(false);
     }
+
+private:
+    engine::Engine& engine_;
+    bool dibujar_;
 };
 
 // The game as the headless runner builds it, on one level, with coins in the save for the shop.
@@ -164,7 +173,7 @@ public:
         def.assetsDir = PLUMAZO_SOURCE_ASSETS;
         def.dataDir = carpeta_;
         engine_ = std::make_unique<engine::Engine>(def);
-        engine_->AddService<InicioDeFrame>();
+        engine_->AddService<InicioDeFrame>(*engine_, dibujar_);
         engine::ResetReportedErrors();
         if (const char* log = std::getenv("PLUMAZO_BENCH_EVENTS")) {
             std::string problem;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/AjustesAnuncios.h"
+#include "app/MapsCheck.h"
 #include "content/SpritesInterfaz.h"
 #include "level/ComprobadorNiveles.h"
 #include "level/LevelManagerSO.h"
@@ -118,6 +119,7 @@ std::vector<engine::AssetError> CheckGameData(const engine::AssetDatabase& datab
         auto propias =
             ComprobadorNiveles::Comprobar(database, *catalogo, InstanciasRoster(assets / "data" / Carpeta(v)));
         faltas.insert(faltas.end(), propias.begin(), propias.end());
+        CheckMaps(database, Carpeta(v), *catalogo, faltas);
     }
     if (!alguno && variant < 0) faltas.push_back({"data/", "", "no level catalogue (juego1/LevelManagerSO.json)"});
     NombresDeGuardado(database, faltas);

@@ -211,12 +211,20 @@ std::vector<NivelGenerado> LevelGenerator::Generar(const LevelGeneratorDef& def)
 
 nlohmann::ordered_json LevelGenerator::Catalogo(int variant) {
     const Estilo& e = EstiloDe(variant);
+    // Each map's terrain style and scenery; until a map has levels of its own it repeats the first's.
+    static const char* const kPerfiles[2][7] = {{"Pradera", "Bosque", "Nieve", "Playa", "Otono", "Volcan", "Noche"},
+                                                {"Arena", "Dunas", "Canon", "Salar", "Oasis", "Yermo", "MesaNoche"}};
+    nlohmann::ordered_json perfiles = nlohmann::ordered_json::array(), mapas = nlohmann::ordered_json::array();
     nlohmann::ordered_json niveles = nlohmann::ordered_json::array();
-    for (int slot = 0; slot < kNiveles; ++slot) niveles.push_back(e.carpeta + "/levels/level_" + Relleno(slot));
+    for (int m = 0; m < 7; ++m) {
+        perfiles.push_back(e.carpeta + "/terreno/" + kPerfiles[variant == 1 ? 1 : 0][m]);
+        mapas.push_back(e.carpeta + "/Mapa" + std::to_string(m));
+        for (int slot = 0; slot < kNiveles; ++slot) niveles.push_back(e.carpeta + "/levels/level_" + Relleno(slot));
+    }
     nlohmann::ordered_json j;
     j["type"] = "LevelManagerSO";
-    j["splineShapes"] = nlohmann::ordered_json::array({e.perfil});
-    j["fondosSpritesSO"] = nlohmann::ordered_json::array({e.mapa});
+    j["splineShapes"] = perfiles;
+    j["fondosSpritesSO"] = mapas;
     j["nivelesSo"] = niveles;
     return j;
 }
