@@ -17,8 +17,9 @@ python3 scripts/art/make_all.py --check
 # The shipped level catalogues hold nothing the level builders would trust wrongly.
 SDL_VIDEODRIVER=dummy "$build_dir/plumazo" levels check
 
-# Every recorded replay still wins its level with its recorded stars (docs/levels.md).
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build_dir/plumazo" levels replay
+# Every recorded replay still wins its level with its recorded stars, and after a restart plays
+# exactly as it does on a fresh start, event for event (docs/levels.md).
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build_dir/plumazo" levels replay --after-restart
 
 # The menus' number texts are what their generator writes.
 python3 scripts/data/contenedor_datos.py --check

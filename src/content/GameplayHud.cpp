@@ -315,6 +315,32 @@ void Coleccionables(Hud& h) {
     h.ui->hudColeccionables = hud;
 }
 
+// "Show me": under the panel's row of buttons, a wide pill that says what it does; the flow shows
+// it only where the level has a recorded win.
+void BotonDemostracion(Hud& h, engine::GameObject& panel) {
+    Lienzo& l = h.lienzo;
+    UIManagerJuego* ui = h.ui;
+    engine::RectTransform* boton =
+        l.Boton(panel, "BotonDemostracion", Fijo({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -190}, {520, 100}),
+                "ui/button_wide_purple", ui->gameObject(), [ui] { ui->MostrarDemostracion(); });
+    boton->gameObject().GetComponent<engine::Image>()->SetPreserveAspect(false);
+    l.Texto(boton->gameObject(), "Texto", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 4}, {0, 0}}, "Ver cómo se gana", 44,
+            engine::Color::White());
+    ui->_botonDemostracion = &boton->gameObject();
+    boton->gameObject().SetActive(false);
+}
+
+// Over the level while a recorded win plays: what it is, and how to get the level back.
+void AvisoDemostracion(Hud& h) {
+    Lienzo& l = h.lienzo;
+    engine::Image* aviso =
+        l.Imagen(*h.canvas, "AvisoDemostracion", Fijo({0.5f, 1}, {0.5f, 1}, {0, -128}, {660, 52}), "ui/counter");
+    aviso->SetPreserveAspect(false);
+    l.Texto(aviso->gameObject(), "Texto", Estirado(), "Demostración · toca para jugar", 32, engine::Color::White());
+    h.ui->_avisoDemostracion = &aviso->gameObject();
+    aviso->gameObject().SetActive(false);
+}
+
 void PanelPausa(Hud& h) {
     Lienzo& l = h.lienzo;
     UIManagerJuego* ui = h.ui;
@@ -335,6 +361,7 @@ void PanelPausa(Hud& h) {
             "ui/button_restart", dueno, [ui] { ui->Reiniciar(); });
     l.Boton(p, "BotonContinuar", Fijo({0.5f, 0.5f}, {0.5f, 0.5f}, {paso, -40}, {kBotonPanel, kBotonPanel}),
             "ui/button_continue", dueno, [ui] { ui->PauseSalir(); });
+    BotonDemostracion(h, p);
     menu->SetActive(false);
 }
 
@@ -450,6 +477,7 @@ void BuildGameplayHud(engine::Scene& scene) {
     h.ui->_controladorEventos = eventos;
     h.ui->_eventSystem = scene.CreateObject("EventSystem")->AddComponent<engine::UIInputHandler>();
     h.ui->_sceneIndex = kEscenaMenu;
+    h.ui->_reiniciarRecargando = true;
     h.ui->_poolEnemigosSO = assets.Get<PoolEnemigosSO>(Variante() + "/pools/PoolEnemigosSoJuego");
     h.ui->_tweenIDSo1 = assets.Get<TweenIDSo>("TweenIDSoNivel");
     h.ui->_tweenIDSoGeneric = assets.Get<TweenIDSo>("TweenIDSoGeneric");
@@ -469,6 +497,7 @@ void BuildGameplayHud(engine::Scene& scene) {
     Coleccionables(h);
     MonedasPremio(h);
     PanelPausa(h);
+    AvisoDemostracion(h);
     Tutorial(h, scene, assets.Get<LevelManagerSO>(Variante() + "/LevelManagerSO"));
     if (eventos) Escuchar(*eventos, h);
     // The battle-pass meter has its own builder: it sits at the result panel's foot.
@@ -480,7 +509,7 @@ SpritesDePantalla SpritesGameplayHud() {
     static constexpr auto kSprites = SpritesDe(
         "the play screen's HUD, pause and result panels",
         "ui/button_continue", "ui/button_exit", "ui/button_next", "ui/button_pause", "ui/button_restart",
-        "ui/counter", "ui/icon_coin", "ui/icon_diamond", "ui/icon_enemy", "ui/icon_sweet", "ui/panel",
+        "ui/button_wide_purple", "ui/counter", "ui/icon_coin", "ui/icon_diamond", "ui/icon_enemy", "ui/icon_sweet", "ui/panel",
         "ui/panel_small", "ui/ribbon", "ui/star_big_empty", "ui/star_big_filled", "ui/star_empty",
         "ui/tutorial_hand");
     return kSprites;

@@ -69,18 +69,10 @@ void QueryBox(b2World& world, b2Vec2 lo, b2Vec2 hi, Fn&& fn) {
 PhysicsWorld::PhysicsWorld(Engine& engine, const PhysicsWorldDef& def)
     : engine_(engine),
       def_(def),
-      recorder_(std::make_unique<ContactRecorder>(matrix_, def.contactCapacity)),
-      kinematicTriggers_(std::make_unique<KinematicTriggers>(*recorder_, matrix_, def.contactCapacity)),
-      world_(std::make_unique<b2World>(ToB2(def.gravity))),
       mode_(def.mode) {
     // Naming the allocator here links its Box2D hooks into every program with a world.
     (void)PhysicsAllocator::GetStats();
-    world_->SetContactListener(recorder_.get());
-    world_->SetContactFilter(recorder_.get());
-    world_->SetDestructionListener(recorder_.get());
-    world_->SetAllowSleeping(def.allowSleep);
-    b2BodyDef ground;
-    ground_ = world_->CreateBody(&ground);
+    CreateWorld(def.gravity);
     receivers_.reserve(kScratchCapacity);
     moved_.reserve(kScratchCapacity);
     pressReceivers_.reserve(kScratchCapacity);
@@ -93,6 +85,34 @@ PhysicsWorld::~PhysicsWorld() {
     world_->SetDestructionListener(nullptr);
     world_->SetContactListener(nullptr);
 }
+
+void PhysicsWorld::CreateWorld(Vector2 gravity) {
+    recorder_ = std::make_unique<ContactRecorder>(matrix_, def_.contactCapacity);
+    kinematicTriggers_ = std::make_unique<KinematicTriggers>(*recorder_, matrix_, def_.contactCapacity);
+    world_ = std::make_unique<b2World>(ToB2(gravity));
+    world_->SetContactListener(recorder_.get());
+    world_->SetContactFilter(recorder_.get());
+    world_->SetDestructionListener(recorder_.get());
+    world_->SetAllowSleeping(def_.allowSleep);
+    b2BodyDef ground;
+    ground_ = world_->CreateBody(&ground);
+}
+
+bool PhysicsWorld::Renew() {
+    const bool empty = world_->GetBodyCount() == 1 && world_->GetJointCount() == 0 && bodies_.empty() &&
+                       statics_.empty() && children_.empty() && effectors_.empty() && pendingJoints_.empty();
+    if (!empty) return false;
+    const Vector2 gravity = Gravity();
+    world_->SetDestructionListener(nullptr);
+    world_->SetContactListener(nullptr);
+    world_.reset();
+    kinematicTriggers_.reset();
+    recorder_.reset();
+    CreateWorld(gravity);
+    return true;
+}
+
+void PhysicsWorld::OnSceneUnloaded() { Renew(); }
 
 PhysicsWorld* PhysicsWorld::Of(const GameObject& object) { return Of(object.GetScene().GetEngine()); }
 
