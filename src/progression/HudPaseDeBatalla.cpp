@@ -13,6 +13,7 @@
 #include "platform/tween/TweenService.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "play/DemostracionNivel.h"
 #include "play/ScoreSO.h"
 #include "progression/PaseDeBatallaSo.h"
 
@@ -56,6 +57,8 @@ void HudPaseDeBatalla::ActualizarDatosExp() {
 }
 
 void HudPaseDeBatalla::ActualizarFillImage() {
+    // A shown recording's win is not the player's: it earns no experience.
+    if (DemostracionNivel::EnCurso()) return;
     Data2& d = DatosSO::Datos2Juegos().Data2();
     const int inicial = NivelLeido(d.Nivel(), _nivelMaximo);
     if (inicial >= _nivelMaximo) return;

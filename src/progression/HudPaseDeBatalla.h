@@ -13,9 +13,9 @@ class Text;
 class ContenedorDatos;
 class PaseDeBatallaSo;
 
-// The battle-pass meter of the result panel. A won level adds experience by its score (25 from
-// 50000, 15 from 40000, else 7); every 200 points raise the battle-pass level by one, up to the
-// pass's length. The new level and experience are saved at once, before the meter animates:
+// The battle-pass meter of the result panel. A won level (not a shown recording) adds experience
+// by its score (25 from 50000, 15 from 40000, else 7); every 200 points raise the battle-pass
+// level by one, up to the pass's length. The new level and experience are saved at once, before the meter animates:
 // it fills, pops the level number with a sound at each level-up, and fills again to the rest.
 //
 // The saved values are read as play would read them: a level above the pass's length (after the

@@ -5,6 +5,7 @@
 #include "persistence/DatosSO.h"
 #include "platform/assets/AssetReader.h"
 #include "platform/render/Sprite.h"
+#include "play/DemostracionNivel.h"
 #include "progression/MenuUIPoderesJuegosSO.h"
 #include "progression/MisionesJuegosSO.h"
 #include "progression/Recompensas.h"
@@ -51,6 +52,11 @@ void MisionesSo::IReset() { std::fill(_datos.begin(), _datos.end(), 0); }
 
 void MisionesSo::ButtonNext() {
     auto& quest = DatosSO::Datos2Juegos().Data2().Misiones();
+    // A shown recording's win is not the player's: what it broke counts for nothing.
+    if (DemostracionNivel::EnCurso()) {
+        std::fill(_datos.begin(), _datos.end(), 0);
+        return;
+    }
     if (quest && quest->ProgresoQuest()) {
         auto& progreso = *quest->ProgresoQuest();
         // The saved record is sized by the kinds when the save is made; a shorter one (content
