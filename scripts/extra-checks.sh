@@ -39,6 +39,5 @@ PLUMAZO_SOAK_JOBS=2 PLUMAZO_SOAK_SEED=1 scripts/soak.sh 1.25 "$build_dir"
 
 # The browser build plays level 1 from its replay in headless Chromium, keeps the stars over a
 # reload, and fills a phone's screen (scripts/web/; the libraries are built once and cached).
-# Its first build on a machine compiles the libraries and the whole game for the browser, about
-# a quarter of an hour more on two cores, so it runs when asked: PLUMAZO_WEB_TEST=1 ./test.
-if [ "${PLUMAZO_WEB_TEST:-0}" = 1 ]; then scripts/web/test.sh; fi
+# Skipped, loudly, only where emscripten or Chromium cannot be installed.
+scripts/web/test.sh
