@@ -97,8 +97,8 @@ TEST(RobustnessScenarioTest, BadCommandLinesAndScriptsExitTwoNamingTheFault) {
         std::string message;
     };
     const std::vector<Caso> casos = {
-        {{"--scene", "Juego", "--level", "42"}, {}, "--level 42: game 0 has levels 0 to 41"},
-        {{"--scene", "Juego", "--variant", "1", "--level", "9999"}, {}, "--level 9999: game 1 has levels 0 to 41"},
+        {{"--scene", "Juego", "--level", "294"}, {}, "--level 294: game 0 has levels 0 to 293"},
+        {{"--scene", "Juego", "--variant", "1", "--level", "9999"}, {}, "--level 9999: game 1 has levels 0 to 293"},
         {{"--max-seconds", "nan"}, {}, "--max-seconds: nan is outside [0, 1e+09]"},
         {{"--frame-dt", "inf"}, {}, "--frame-dt: inf is outside (0, 1]"},
         {{}, {"# nothing but a comment", ""}, "no steps (only blank or # lines)"},
