@@ -54,6 +54,17 @@ GRASS_LOOKS = [
     ("sand", "#C9B458", "#9C8A3C", "#D9A85A"),
     ("snow", "#F4FAFF", "#C6DCEB", "#8FA7B8"),
     ("rock", "#7FA860", "#56804A", "#6B7178"),
+    ("forest", "#3F8A4A", "#2A5E34", "#5E4A34"),
+    ("beach", "#8FD07A", "#5E9A4A", "#F2D9A0"),
+    ("autumn", "#F7A21E", "#C9642A", "#8A5A34"),
+    ("volcanic", "#6A5A5E", "#4A3A3E", "#FF6A1F"),
+    ("night", "#2E7A5A", "#1A4A3A", "#3A3050"),
+    ("dunes", "#E8D48A", "#B8A050", "#F0C070"),
+    ("canyon", "#C9A860", "#8A6A3A", "#B8583A"),
+    ("salt", "#F4FAFF", "#B9CCDA", "#C9D4DC"),
+    ("oasis", "#6FBF5A", "#3F8A3A", "#C99A58"),
+    ("badlands", "#B8A868", "#7A5A3A", "#9A5A4A"),
+    ("mesa_night", "#8A8A6A", "#4A4A3A", "#5A3A3A"),
 ]
 
 

@@ -107,6 +107,40 @@ def snow_dot():
     return [circle(10, 10, 8, "#FFFFFF", stroke=None), circle(8, 8, 3, "#F4FAFF", stroke=None)]
 
 
+def ember():
+    """A glowing fleck of a volcano's ash: a hot core in a soft orange glow."""
+    return [circle(20, 20, 14, "#FF6A1F", stroke=None, opacity=0.35), circle(20, 20, 8, "#FF8A2A", stroke=OUT, sw=2),
+            circle(18, 18, 4, "#FFE27A", stroke=None)]
+
+
+def firefly():
+    """A night's firefly: a pale green-gold light with a halo (no outline: it is light, not a thing)."""
+    return [circle(20, 20, 16, "#F6FF9A", stroke=None, opacity=0.22), circle(20, 20, 9, "#F0FF8A", stroke=None,
+                                                                              opacity=0.5),
+            circle(20, 20, 5, "#FFFFE0", stroke=None)]
+
+
+def sand_grain():
+    """A grain of blown sand: a small rounded pebble, warm gold."""
+    return [path(rounded_poly_path([(6, 12), (20, 6), (26, 14), (18, 22), (7, 20)], 3), "#F2C879", stroke=OUT,
+                 sw=2),
+            circle(13, 12, 2.5, "#FFF1C8", stroke=None)]
+
+
+def salt_crystal():
+    """A glinting cube of salt lifted off the flat."""
+    return [polygon([(20, 4), (34, 12), (34, 28), (20, 36), (6, 28), (6, 12)], "#F7FBFF", stroke="#8FA7B8", sw=2),
+            polygon([(20, 4), (34, 12), (20, 20), (6, 12)], "#FFFFFF", stroke=None),
+            line(20, 20, 20, 36, "#B9CCDA", sw=1.5)]
+
+
+def dust():
+    """A puff of red canyon dust."""
+    return [circle(16, 22, 10, "#D9825A", stroke=None, opacity=0.7), circle(26, 18, 11, "#E49A6E", stroke=None,
+                                                                             opacity=0.7),
+            circle(22, 26, 8, "#C9704A", stroke=None, opacity=0.6)]
+
+
 def sparkle():
     return [polygon(star_points(20, 20, 18, 5, 4, 90), "#FFFFFF", stroke=None), circle(20, 20, 4, "#FFFFFF",
                                                                                       stroke=None)]
@@ -151,6 +185,11 @@ def main():
     write("particles/leaf_green.svg", 40, 40, leaf_picture(P["green"], P["darkgreen"]), note="ambient leaves")
     write("particles/leaf_autumn.svg", 40, 40, leaf_picture(P["orange"], "#B8342A"), note="ambient leaves")
     write("particles/leaf_blossom.svg", 40, 40, blossom(), note="ambient petals")
+    write("particles/ember.svg", 40, 40, ember(), note="ambient embers (leaves system of a volcanic map)")
+    write("particles/firefly.svg", 40, 40, firefly(), note="ambient fireflies (leaves system of a night map)")
+    write("particles/sand_grain.svg", 32, 28, sand_grain(), note="ambient blown sand (leaves system of the dunes)")
+    write("particles/salt_crystal.svg", 40, 40, salt_crystal(), note="ambient salt (leaves system of a salt flat)")
+    write("particles/dust.svg", 40, 40, dust(), note="ambient canyon dust (leaves system)")
     write("particles/rain.svg", 16, 40, rain(), note="ambient rain streak")
     write("particles/snowflake.svg", 40, 40, snowflake(), note="ambient snow")
     write("particles/snow_dot.svg", 20, 20, snow_dot(), note="ambient snow, far")

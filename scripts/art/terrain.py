@@ -20,6 +20,18 @@ STYLES = {
     "sand": ("#E9B968", "#D09A48", "#F7D9A0", "#F5D491", "#C9964A", "#E5E08A", "#9FA84A"),
     "snow": ("#7C8FA8", "#66788F", "#A7B7CB", "#F4FAFF", "#B9D7EE", "#E8F4FF", "#9EC3DF"),
     "rock": ("#6B6670", "#57525C", "#8C8792", "#8E9AA3", "#5E6870", "#A8C66C", "#5C7E3A"),
+    # One more style for each map of the two games, so every map's ground reads as its own.
+    "forest": ("#5E4A34", "#4A3A28", "#7E6A50", "#3F8A4A", "#2A5E34", "#6FAF6A", "#1F4A2A"),
+    "beach": ("#F2D9A0", "#E0C080", "#FFFFFF", "#FFF0C4", "#D9B878", "#8FD07A", "#5E9A4A"),
+    "autumn": ("#8A5A34", "#744A2A", "#B07A48", "#E3A040", "#A8622A", "#F7C25A", "#B8642A"),
+    "volcanic": ("#3A3034", "#2A2226", "#5A4A4E", "#5A4A4E", "#FF6A1F", "#FF9A3A", "#4A2A22"),
+    "night": ("#3A3050", "#2A2440", "#5A5070", "#2E6A4A", "#123A2A", "#5A9A6A", "#123A2A"),
+    "dunes": ("#F0C070", "#DCA455", "#FFE2A8", "#FAD28A", "#D9A050", "#E8D48A", "#B8A050"),
+    "canyon": ("#B8583A", "#9A462E", "#D9845A", "#D9845A", "#8E4A2E", "#C9A860", "#8A6A3A"),
+    "salt": ("#C9D4DC", "#B0BCC6", "#FFFFFF", "#FFFFFF", "#A8BCCB", "#E8F0F4", "#9AB0C0"),
+    "oasis": ("#C99A58", "#B08244", "#E8C080", "#6FBF5A", "#3F8A3A", "#A8E05A", "#2F7A3A"),
+    "badlands": ("#9A5A4A", "#7E463A", "#D9A06A", "#C98A5A", "#6E3A30", "#B8A868", "#7A5A3A"),
+    "mesa_night": ("#5A3A3A", "#482C2E", "#7A5A50", "#7A4A40", "#3A2224", "#8A8A6A", "#3A3A2A"),
 }
 
 

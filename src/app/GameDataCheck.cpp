@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/MapsCheck.h"
+
 #include "level/ComprobadorNiveles.h"
 #include "level/LevelManagerSO.h"
 #include "persistence/Datos1Juegos.h"
@@ -100,6 +102,7 @@ std::vector<engine::AssetError> CheckGameData(const engine::AssetDatabase& datab
         auto propias =
             ComprobadorNiveles::Comprobar(database, *catalogo, InstanciasRoster(assets / "data" / Carpeta(v)));
         faltas.insert(faltas.end(), propias.begin(), propias.end());
+        CheckMaps(database, Carpeta(v), *catalogo, faltas);
     }
     if (!alguno && variant < 0) faltas.push_back({"data/", "", "no level catalogue (juego1/LevelManagerSO.json)"});
     NombresDeGuardado(database, faltas);

@@ -11,6 +11,7 @@
 #include "core/TweenIDSo.h"
 #include "level/LevelManagerSO.h"
 #include "level/PoolEnemigosSO.h"
+#include "menus/MenuUIMapasSO.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -153,6 +154,7 @@ engine::GameObject* Icono(engine::Scene& scene, engine::Transform* parent, const
 struct Hud {
     Lienzo lienzo;
     engine::GameObject* canvas = nullptr;
+    MenuUIMapasSO* mapas = nullptr;  // the game's map list, whose enemies the HUD shows
     UIManagerJuego* ui = nullptr;
     ScoreSO* score = nullptr;
     HudCoinsSO* coinsSo = nullptr;
@@ -178,6 +180,12 @@ void ArribaIzquierda(Hud& h) {
         l.Pill(*grupo, "Enemigos", Fijo({0, 1}, {0, 1}, {x, y + (pill.y - etiqueta.y) / 2}, pill), "ui/icon_enemy");
     auto* hud = enemigos.objeto->AddComponent<HudEnemigos>();
     hud->_textoCantidadEnemigos = enemigos.texto;
+    // The icon is dressed as the map's enemy: eyes over the body, the decoration placed by the HUD.
+    hud->_menuUIMapasSO = h.mapas;
+    hud->_imagenEnemigo = enemigos.icono;
+    hud->_imagenOjos = l.Imagen(enemigos.icono->gameObject(), "Ojos", Estirado(), nullptr);
+    hud->_imagenRamo = l.Imagen(enemigos.icono->gameObject(), "Ramo", Fijo({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}),
+                                nullptr);
     h.ui->hudEnemigos = hud;
     nivel->SetPreserveAspect(false);
     h.ui->_textoMapaNivel = l.Texto(nivel->gameObject(), "TextoNivel", Estirado(), "", 46, engine::Color::White());
@@ -371,6 +379,7 @@ void BuildGameplayHud(engine::Scene& scene) {
     engine::AssetDatabase& assets = engine.GetAssets();
     Hud h{Lienzo(scene)};
     h.score = assets.Get<ScoreSO>(Variante() + "/ScoreSO");
+    h.mapas = assets.Get<MenuUIMapasSO>(Variante() + "/MenuUIMapasSoJuego");
     h.coinsSo = assets.Get<HudCoinsSO>(Variante() + "/HudCoinsSoJuego");
     if (h.coinsSo) {
         h.coinsSo->_prefapCoin = engine.GetTemplates().Find("IconoCoin");

@@ -109,10 +109,11 @@ public:
     int Paginas() const;
     // The levels per map of the level screen (42 without one).
     int NivelesPorMapa() const;
+    // The enemy kind map `mapa` shows (the level HUD shows it too); null outside `_tiposDeEnemigosSo`.
+    const TiposDeEnemigosSo* Enemigo(int mapa) const;
 
 private:
     void MostrarMapa(BotonMapas& slot, int s, int mapa);
     void Bloqueado(BotonMapas& slot, int mapa);
     void Abierto(BotonMapas& slot, int s, int mapa);
-    const TiposDeEnemigosSo* Enemigo(int mapa) const;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -102,8 +103,8 @@ TEST_P(MapasPantallas, NothingOverlapsOrIsClipped) {
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const auto snapshots = run.Named("snapshot");
     ASSERT_EQ(snapshots.size(), 2u);
-    const double ancho = 1080.0 * std::stod(ventana.substr(0, ventana.find('x'))) /
-                         std::stod(ventana.substr(ventana.find('x') + 1));
+    const double ancho =
+        1080.0 * std::stod(ventana.substr(0, ventana.find('x'))) / std::stod(ventana.substr(ventana.find('x') + 1));
     const std::vector<std::vector<Rect>> pantallas{Piezas(snapshots[0], "MenuNivelesMapas", "ParentBotonesMapas"),
                                                    Piezas(snapshots[1], "MenuNiveles", "ParentBotonesNiveles")};
     for (const auto& piezas : pantallas) {
@@ -121,5 +122,55 @@ TEST_P(MapasPantallas, NothingOverlapsOrIsClipped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, MapasPantallas, ::testing::Values("1280x720", "2340x1080"));
+
+nlohmann::json Asset(const std::string& nombre) {
+    std::ifstream f(std::string(PLUMAZO_SOURCE_ASSETS) + "/data/" + nombre + ".json");
+    return nlohmann::json::parse(f);
+}
+
+// A game whose saved progress holds exactly the stars the third map asks for (three stars on each
+// of the first levels), written with `save write` as a player's file would be: its map screen
+// opens the third map (the third card of the first page), and that map's first level is built
+// with that map's scenery.
+class TercerMapa : public ::testing::TestWithParam<int> {};
+
+TEST_P(TercerMapa, EnoughStarsOpenTheThirdMapWhoseFirstLevelShowsItsScenery) {
+    const int variante = GetParam();
+    const std::string juego = "juego" + std::to_string(variante + 1);
+    const nlohmann::json mapas = Asset(juego + "/MenuUIMapasSoJuego");
+    const int requisito = mapas["_botonesMenuMapas"][2]["requisitoStarts"];
+    ASSERT_EQ(requisito % 3, 0);
+    const int niveles = static_cast<int>(Asset(juego + "/LevelManagerSO")["nivelesSo"].size());
+    nlohmann::json progreso{{"nivelesDesbloqueado", nlohmann::json::array()}, {"score", nlohmann::json::array()}};
+    for (int i = 0; i < niveles; ++i) {
+        progreso["nivelesDesbloqueado"].push_back(i <= requisito / 3);
+        progreso["score"].push_back(i < requisito / 3 ? 50000 : 0);
+    }
+    TempFolder folder;
+    std::ofstream(folder / "niveles.json") << progreso.dump();
+    std::filesystem::create_directories(folder / "data");
+    const std::string archivo = Asset(juego + "/Datos3Juegos")["_nombreArchivo"];
+    ASSERT_EQ(RunPlumazo(folder, {"save", "write", "--record", "Data3", (folder / "niveles.json").string(),
+                                  (folder / "data" / archivo).string()})
+                  .exitCode,
+              0);
+
+    const auto script = WriteScript(
+        folder, {R"({"wait": 1.5})", R"({"click": "BotonMapas"})", R"({"wait": 1.2})", R"({"click": "BotonMapa3"})",
+                 R"({"until": "map_chosen", "timeout": 1})", R"({"wait": 0.6})", R"({"click": "BotonNivel1"})",
+                 R"({"until": "level_built", "timeout": 5})", R"({"wait": 1.5})"});
+    const ScenarioRun run =
+        RunPlumazo(folder, {"--scene", "Menu", "--variant", std::to_string(variante), "--script", script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_EQ(run.Named("map_chosen").size(), 1u);
+    EXPECT_EQ(run.Named("map_chosen")[0]["map"], 2);
+    ASSERT_FALSE(run.Named("level_built").empty());
+    EXPECT_EQ(run.Named("level_built").back()["nivel"], 2 * 42);
+    const nlohmann::json fondo = Asset(Asset(juego + "/LevelManagerSO")["fondosSpritesSO"][2]);
+    EXPECT_EQ(run.Named("scenery").back()["map"], 2);
+    EXPECT_EQ(run.Named("scenery").back()["fondo"], fondo["fondos"]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Juegos, TercerMapa, ::testing::Values(0, 1));
 
 }  // namespace

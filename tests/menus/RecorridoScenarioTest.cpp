@@ -89,8 +89,8 @@ TEST(RecorridoScenarioTest, FromAFreshInstallThroughTheMenusIntoTheFirstLevelAnd
     ASSERT_GT(musicaMenu, salida);
     EXPECT_EQ(run.events[static_cast<std::size_t>(musicaMenu)]["track"], 0);
 
-    // The three stars in the main menu's total, on the map's card and on the level's button.
-    EXPECT_EQ((*Objeto(run, "TextoEstrellasTotales", 1))["text"], "3/126");
+    // The three stars in the main menu's total (of the seven maps' 882), on the map's card and on the level's button.
+    EXPECT_EQ((*Objeto(run, "TextoEstrellasTotales", 1))["text"], "3/882");
     EXPECT_FLOAT_EQ((*Objeto(run, "SliderEstrellas", 1))["slider"]["value"].get<float>(), 3.0f);
     EXPECT_EQ((*Objeto(run, "BotonMapa1/EstrellasYColeccionable/Estrellas/Texto", 2))["text"], "3/126");
     EXPECT_EQ((*Objeto(run, "BotonNivel1/Estrellas", 3))["sprite"], "ui/level_stars_3");
