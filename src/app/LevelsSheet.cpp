@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr int kThumbWidth = 256;   // 16:9, the phone framing the levels are drawn for
-constexpr int kThumbHeight = 144;
+constexpr int kThumbWidth = 224;   // 16:9, the phone framing the levels are drawn for
+constexpr int kThumbHeight = 126;
 constexpr int kColumns = 7;        // 42 levels a map: six rows of seven
 constexpr int kGap = 8;
 constexpr int kLabel = 30;         // the strip under each picture: its number, the solver's launches and score

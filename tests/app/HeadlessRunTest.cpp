@@ -131,7 +131,9 @@ TEST(HeadlessRunTest, HideSwitchesOffTheNamedObjectOnly) {
     int vistos = 0;
     for (const auto& o : snapshot[0]["objects"]) {
         const std::string path = o["path"];
-        if (path == "CanvasJuego") EXPECT_FALSE(o["active"].get<bool>());
+        if (path == "CanvasJuego") {
+            EXPECT_FALSE(o["active"].get<bool>());
+        }
         if (path == "Honda" || path == "PoolEnemigosSoJuego") {
             EXPECT_TRUE(o["active"].get<bool>()) << path;
             ++vistos;
