@@ -126,11 +126,13 @@ void Hierbas(LevelSketch& s, LevelRng& rng, int variant) {
         s.Hierba(rng.Range(0, kHierbas - 1), rng.Uniform(kCampoDesde, kCampoHasta), ColorHierba(variant));
 }
 
-void Personajes(LevelSketch& s, LevelRng& rng, const Estilo& e, float d) {
+void Personajes(LevelSketch& s, LevelRng& rng, const Estilo& e, float d, int piezas) {
     // One character for every two enemies and the map's spare ones: fewer to spare later in a
-    // map, and on later maps.
+    // map, and on later maps. The maps of four pieces give one for each piece at least, since a
+    // shot seldom brings down two structures metres apart.
     const int sobran = d < e.cambio ? e.sobrantes : e.sobrantesFinal;
-    const int n = std::clamp((s.Enemigos() + 1) / 2 + sobran, 3, kMaxPersonajes);
+    const int base = e.piezasMax >= 4 ? std::max((s.Enemigos() + 1) / 2, piezas) : (s.Enemigos() + 1) / 2;
+    const int n = std::clamp(base + sobran, 3, kMaxPersonajes);
     for (int i = 0; i < n; ++i)
         s.Personaje(e.personajes[static_cast<size_t>(rng.Range(0, static_cast<int>(e.personajes.size()) - 1))]);
 }
@@ -246,7 +248,7 @@ nlohmann::ordered_json Nivel(int variant, int mapa, const Estilo& e, std::uint64
     }
     Dulces(s, rng, s.Derecha());
     Hierbas(s, rng, variant);
-    Personajes(s, rng, e, d);
+    Personajes(s, rng, e, d, static_cast<int>(puestos.size()));
     LevelRng agua(Semilla(seed, slot, tirada, kUsoAgua + uso));
     Estanque(s, agua, e, puestos);
     return s.ToJson({Etiqueta(mapa, slot), e.perfil, ""});
