@@ -57,12 +57,12 @@ const Estilo kEstilos[2][LevelGenerator::kMapas] = {
         {"juego1/terreno/Nieve", {{3, 0.45f}}, 0.3f, 0.3f, 1.0f, {2.5f, 1.5f, 1.5f, 1.0f, 1.0f}, 0.8f, 0.2f, 0.1f, 0.2f, 0.8f, 2, 3, 2, 1, 0.65f, 0.3f, kTodos},
         // Beach: tanks beside nearly every piece.
         {"juego1/terreno/Playa", {{4, 0.45f}}, 0.3f, 0.35f, 1.0f, {2.0f, 1.5f, 2.0f, 1.5f, 1.0f}, 0.5f, 0.4f, 0.1f, 0.6f, 0.35f, 2, 3, 1, 1, 0.65f, 0.4f, kTodos},
-        // Autumn: stone shelves and raised ground, four pieces late in the map.
-        {"juego1/terreno/Otono", {{5, 0.4f}}, 0.9f, 0.4f, 1.0f, {1.5f, 1.0f, 1.0f, 1.0f, 3.0f}, 0.4f, 0.3f, 0.1f, 0.3f, 0.35f, 3, 4, 1, 1, 0.7f, 0.5f, kTodos},
+        // Autumn: stone shelves and raised ground, three pieces a level.
+        {"juego1/terreno/Otono", {{5, 0.4f}}, 0.9f, 0.4f, 1.0f, {1.5f, 1.0f, 1.0f, 1.0f, 3.0f}, 0.4f, 0.3f, 0.1f, 0.3f, 0.35f, 3, 3, 1, 1, 0.7f, 0.5f, kTodos},
         // The volcano: rock bunkers.
-        {"juego1/terreno/Volcan", {{6, 0.5f}}, 0.6f, 0.5f, 1.0f, {1.5f, 1.0f, 1.0f, 3.0f, 1.5f}, 0.2f, 0.2f, 0.3f, 0.35f, 0.3f, 3, 4, 1, 1, 0.75f, 0.65f, kTodos},
+        {"juego1/terreno/Volcan", {{6, 0.5f}}, 0.6f, 0.5f, 1.0f, {1.5f, 1.0f, 1.0f, 3.0f, 1.5f}, 0.2f, 0.2f, 0.3f, 0.35f, 0.3f, 3, 3, 1, 1, 0.75f, 0.65f, kTodos},
         // The night: everything the maps before brought, best sheltered.
-        {"juego1/terreno/Noche", {{7, 0.5f}}, 0.6f, 0.6f, 1.0f, {2.0f, 2.0f, 2.0f, 2.0f, 2.0f}, 0.3f, 0.4f, 0.2f, 0.4f, 0.35f, 3, 4, 1, 1, 0.8f, 0.8f, kTodos},
+        {"juego1/terreno/Noche", {{7, 0.5f}}, 0.6f, 0.6f, 1.0f, {2.0f, 2.0f, 2.0f, 2.0f, 2.0f}, 0.3f, 0.4f, 0.2f, 0.4f, 0.35f, 3, 3, 1, 1, 0.8f, 0.8f, kTodos},
     },
     {
         // Sand: pyramids and towers of wood, the yellow and the horse only.
@@ -76,9 +76,9 @@ const Estilo kEstilos[2][LevelGenerator::kMapas] = {
         // The oasis: water at last, and the pig that explodes.
         {"juego2/terreno/Oasis", {{5, 0.5f}}, 0.5f, 0.4f, 1.0f, {0.7f, 3.0f, 0.8f, 2.5f, 2.0f}, 0.3f, 0.75f, 0.1f, 0.3f, 0.3f, 3, 3, 1, 1, 0.7f, 0.45f, {0, 1, 2, 3, 4, 5, 5}},
         // The badlands: rock on raised ground, and the zebra's slam.
-        {"juego2/terreno/Yermo", {{6, 0.6f}}, 0.9f, 0.5f, 1.0f, {0.7f, 2.5f, 1.0f, 3.0f, 2.0f}, 0.1f, 0.2f, 0.3f, 0.35f, 0.3f, 3, 4, 1, 1, 0.75f, 0.6f, {0, 1, 2, 3, 4, 5, 6, 6}},
+        {"juego2/terreno/Yermo", {{6, 0.6f}}, 0.9f, 0.5f, 1.0f, {0.7f, 2.5f, 1.0f, 3.0f, 2.0f}, 0.1f, 0.2f, 0.3f, 0.35f, 0.3f, 3, 3, 1, 1, 0.75f, 0.6f, {0, 1, 2, 3, 4, 5, 6, 6}},
         // The mesa at night: everything, best sheltered.
-        {"juego2/terreno/MesaNoche", {{7, 0.45f}}, 0.7f, 0.6f, 1.0f, {1.5f, 2.0f, 1.5f, 2.0f, 2.0f}, 0.2f, 0.3f, 0.2f, 0.4f, 0.3f, 3, 4, 1, 1, 0.8f, 0.8f, kTodos},
+        {"juego2/terreno/MesaNoche", {{7, 0.45f}}, 0.7f, 0.6f, 1.0f, {1.5f, 2.0f, 1.5f, 2.0f, 2.0f}, 0.2f, 0.3f, 0.2f, 0.4f, 0.3f, 3, 3, 1, 1, 0.8f, 0.8f, kTodos},
     },
 };
 // clang-format on
@@ -96,9 +96,6 @@ constexpr float kInicio = 4.0f;  // where the first piece may start: a little ri
 // The open field between the slingshot and the first piece, where grass grows and low sweets hang.
 constexpr float kCampoDesde = LevelSketch::kHondaX + 2.5f;
 constexpr float kCampoHasta = -0.5f;
-// No piece starts right of this: the widest view, which opens at the slingshot's queue, still
-// shows the widest piece (8 m) and a tank beside it whole.
-constexpr float kUltimoInicio = 24.0f;
 
 Material MaterialPara(LevelRng& rng, const Estilo& e, float d) {
     const float vidrio = e.vidrio * (1.0f - 0.6f * d), piedra = 0.1f + 0.4f * d + e.piedra * d;
@@ -128,10 +125,10 @@ void Hierbas(LevelSketch& s, LevelRng& rng, int variant) {
 
 void Personajes(LevelSketch& s, LevelRng& rng, const Estilo& e, float d, int piezas) {
     // One character for every two enemies and the map's spare ones: fewer to spare later in a
-    // map, and on later maps. The maps of four pieces give one for each piece at least, since a
-    // shot seldom brings down two structures metres apart.
+    // map, and on later maps. The maps of three pieces a level give one for each piece at least,
+    // since a shot seldom brings down two structures metres apart.
     const int sobran = d < e.cambio ? e.sobrantes : e.sobrantesFinal;
-    const int base = e.piezasMax >= 4 ? std::max((s.Enemigos() + 1) / 2, piezas) : (s.Enemigos() + 1) / 2;
+    const int base = e.piezasMin >= 3 ? std::max((s.Enemigos() + 1) / 2, piezas) : (s.Enemigos() + 1) / 2;
     const int n = std::clamp(base + sobran, 3, kMaxPersonajes);
     for (int i = 0; i < n; ++i)
         s.Personaje(e.personajes[static_cast<size_t>(rng.Range(0, static_cast<int>(e.personajes.size()) - 1))]);
@@ -220,14 +217,14 @@ nlohmann::ordered_json Nivel(int variant, int mapa, const Estilo& e, std::uint64
     const float t = static_cast<float>(slot) / (LevelGenerator::kNiveles - 1);
     const float d = std::min(1.0f, e.dificultadInicial + (e.dificultadFinal - e.dificultadInicial) * t);
     LevelSketch s;
-    // Two pieces at the start of the first maps, three towards their end, four late in the last
-    // ones: together they fill the right half of the view.
+    // Two pieces at the start of the first maps, three towards their end, three throughout the
+    // last ones: together they fill the right half of the view.
     const int piezas =
         std::min(e.piezasMax, e.piezasMin + static_cast<int>(std::floor(d * 1.3f + rng.Uniform(0.0f, 0.8f))));
     float x = kInicio + rng.Uniform(0.0f, 2.0f);
     int previa = -1;
     std::vector<Puesto> puestos;
-    for (int i = 0; i < piezas && (i < 3 || x <= kUltimoInicio); ++i) {
+    for (int i = 0; i < piezas; ++i) {
         const LevelGrammar::Tipo tipo = TipoPara(rng, e, previa);
         previa = static_cast<int>(tipo);
         const Enemigo enemigo = EnemigoPara(rng, e);

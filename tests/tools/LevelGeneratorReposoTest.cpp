@@ -15,7 +15,7 @@ class NivelEnReposo : public ::testing::TestWithParam<Nivel> {};
 
 // A structure must stand when physics starts: left alone for six seconds of play, nothing
 // breaks and no guard falls. The cases are the tallest and most crowded shipped levels of both
-// games (the last maps' four-piece levels, up to twelve metres high) and the hand-made ones with
+// games (the last maps' three-piece levels, up to twelve metres high) and the hand-made ones with
 // the least usual shapes (roofs and galleries of fixed stone,
 // a thin tower of floors).
 TEST_P(NivelEnReposo, NothingBreaksAndNoEnemyFallsWhenNobodyPlays) {
