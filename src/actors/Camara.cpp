@@ -30,6 +30,7 @@ constexpr float kPuntoDerechaX = 10.0f;   // the fixed point ability 3 sends the
 void Camara::Awake() {
     camara = this;
     const float r = Aspecto();
+    _aspecto = r;
     _minSizeField = EncuadreCamara::MinSizeField(r);
     _maxSizeField = EncuadreCamara::MaxSizeField(r);
     mainCamera->SetFieldOfView(_minSizeField);
@@ -63,6 +64,7 @@ void Camara::OnDestroy() {
 }
 
 void Camara::Clear() {
+    _enIntro = false;
     activador = false;
     _activadorInicial = false;
 }
@@ -88,6 +90,7 @@ void Camara::Resetear() {
     activador = false;
     _activadorInicial = false;
     _transform->SetLocalEulerAngles({});
+    _enIntro = true;
 
     const NivelesSo* nivel = _levelManagerSO->NivelActual();
     const float x0 = nivel->posicionCamara.x;
@@ -106,6 +109,7 @@ void Camara::Resetear() {
 }
 
 void Camara::CamaraEmpezar() {
+    _enIntro = false;
     activador = true;
     _activadorInicial = true;
     const auto limites =
@@ -141,7 +145,31 @@ Vector3 Camara::SmoothCamera() {
     return _positionSmooth;
 }
 
+void Camara::Reencuadrar(float r) {
+    const float antes = _aspecto;
+    _aspecto = r;
+    _minSizeField = EncuadreCamara::MinSizeField(r);
+    _maxSizeField = EncuadreCamara::MaxSizeField(r);
+    // The intro and the launch pulse tween towards fields of view of the old shape.
+    if (engine::TweenService* tweens = engine::TweenService::Of(gameObject())) tweens->KillByTarget(*this);
+    if (_enIntro) {
+        const NivelesSo* nivel = _levelManagerSO->NivelActual();
+        mainCamera->SetFieldOfView(EncuadreCamara::CampoDeVision(nivel->sizeCamera, r));
+        _transform->SetLocalPosition({_posicionCamara.x, _transform->LocalPosition().y, kProfundidad});
+    } else {
+        const float campo = EncuadreCamara::MismoHorizontal(FieldOfView(), antes, r);
+        mainCamera->SetFieldOfView(engine::mathf::Clamp(campo, _minSizeField, _maxSizeField));
+    }
+    _altura = Altura();
+    _posicionCamara.y = _altura;
+    Posicion();
+    if (_enIntro) CamaraEmpezar();
+    engine::LogEvent("camera_reframed", {{"aspect", r}, {"fov", FieldOfView()}});
+}
+
 void Camara::Update() {
+    // Before the pause: a window resized under the pause panel is framed again as well.
+    if (const float r = Aspecto(); r != _aspecto) Reencuadrar(r);
     if (EstadoJuegos::ModoEnPausa() || Honda::usingHonda) return;
     if (!CheckActionButton() && _activadorInicial) EntradaJugador();
     _altura = Altura();
@@ -166,6 +194,10 @@ void Camara::EntradaJugador() {
         const Vector3 ahora(input.PointerViewport(), 0.0f);
         _transform->SetLocalPosition(_transform->LocalPosition() + (_touchStartX - ahora));
         Posicion();
+    }
+    if (const float muescas = input.Wheel(); muescas != 0.0f) {
+        activador = false;
+        Zooom(EncuadreCamara::IncrementoRueda(muescas));
     }
     if (input.TouchCount() == 2) {
         activador = false;

@@ -58,6 +58,10 @@ public:
     void CamaraEmpezar();
     engine::Vector3 Posicion();
     void Zooom(float increment);
+    // The screen's shape changed (a resized window, a turned phone): new zoom limits for the new
+    // width / height `r`, the same horizontal view, the bottom edge back on the ground. An intro
+    // under way ends at the level's framing for the new shape at once.
+    void Reencuadrar(float r);
     engine::Vector3 SmoothCamera();
     void Shake();
     void EfectoTiempo();
@@ -89,6 +93,8 @@ private:
     float Aspecto() const;
 
     float _altura = 0.0f;
+    float _aspecto = 16.0f / 9.0f;  // width / height the limits were computed for
+    bool _enIntro = false;          // the intro move is under way
     float _minX = 0.0f;
     float _maxX = 0.0f;
     float _minSizeField = 100.0f;

@@ -55,6 +55,12 @@ float EncuadreCamara::IncrementoPinch(engine::Vector2 p0, engine::Vector2 p1, en
     return ((p0 - p1).SqrMagnitude() - (q0 - q1).SqrMagnitude()) * kPinch;
 }
 
+float EncuadreCamara::IncrementoRueda(float muescas) { return muescas * kRueda; }
+
+float EncuadreCamara::MismoHorizontal(float campo, float rAntes, float rAhora) {
+    return 2.0f * std::atan(std::tan(campo * 0.5f * kDeg2Rad) * rAntes / rAhora) * kRad2Deg;
+}
+
 std::optional<float> EncuadreCamara::ObjetivoPulso(float campo, float minSizeField, float maxSizeField) {
     if (campo == minSizeField) return std::nullopt;
     return Clamp(campo - kPulso, minSizeField, maxSizeField);

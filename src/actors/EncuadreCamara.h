@@ -21,6 +21,7 @@ public:
     static constexpr float kSuavizado = 0.5f;              // follow smoothing time, seconds
     static constexpr float kPulso = 3.0f;                  // degrees the launch pulse zooms in
     static constexpr float kPinch = 0.0001f;               // degrees per squared pixel of finger spread
+    static constexpr float kRueda = 2.0f;                  // degrees one wheel notch zooms, as a pinch would
     static constexpr float kSizeMin = 100.0f;              // a level's narrowest zoom
     static constexpr float kSizeMax = 118.0f;              // a level's widest zoom
     static constexpr float kDistancia = 10.0f;             // from the camera to the world plane
@@ -59,6 +60,14 @@ public:
     static float Zoom(float campo, float incremento, float minSizeField, float maxSizeField);
     // The pinch increment from this frame's and the previous frame's finger positions.
     static float IncrementoPinch(engine::Vector2 p0, engine::Vector2 p1, engine::Vector2 q0, engine::Vector2 q1);
+
+    // The zoom increment of `muescas` wheel notches (positive away from the player zooms in, as
+    // spreading the fingers does): a desktop's pinch, through the same limits.
+    static float IncrementoRueda(float muescas);
+
+    // The field of view that keeps the horizontal view of `campo` when the screen's width / height
+    // goes from `rAntes` to `rAhora` (both > 0): a resized window shows the same world across.
+    static float MismoHorizontal(float campo, float rAntes, float rAhora);
 
     // Where the launch pulse zooms to, or nothing when the view is already at its narrowest.
     static std::optional<float> ObjetivoPulso(float campo, float minSizeField, float maxSizeField);

@@ -1,10 +1,12 @@
 #include "actors/Honda.h"
 
 #include <algorithm>
+#include <span>
 
 #include "actors/Camara.h"
 #include "actors/Personaje.h"
 #include "actors/PoolPersonajeSO.h"
+#include "actors/RastroTiro.h"
 #include "audio/AudioManagerSO.h"
 #include "core/EstadoJuegos.h"
 #include "core/TagManager.h"
@@ -18,6 +20,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenService.h"
 #include "play/HudPoderes.h"
 
@@ -51,6 +54,7 @@ void Honda::ActualizarPosicionAnchor() {
     _animation.Rewind();
     _lineRenderer->SetEnabled(false);
     ResetearForceHonda();
+    if (_rastroTiro) _rastroTiro->Borrar();
 }
 
 void Honda::AnimacionHonda() {
@@ -65,11 +69,15 @@ void Honda::MouseButtonDown() {
     if (!isPickable || !EstadoJuegos::ModoEnJuego() || Camara::camara->CheckActionButton()) return;
     if (!GetEngine().GetInput().PointerPressed()) return;
     usingHonda = true;
+    Levantar();
     if (_activateLaser) _lineRenderer->SetEnabled(true);
     if (HudPoderes::hudPoderes) HudPoderes::hudPoderes->HudPoderesAnimacionAbajo();
 }
 
 void Honda::Update() {
+    // However the pull ended (a release, a reset that cleared the flag), the character goes back
+    // among the others.
+    if (_levantado && !usingHonda) Bajar();
     if (!isPickable || !usingHonda || !EstadoJuegos::ModoEnJuego() || Camara::camara->CheckActionButton()) return;
     MouseButton();
     MouseButtonUp();
@@ -96,7 +104,25 @@ void Honda::MostrarLaser(bool mostrar) {
     // The line is the flight of the character on the seat; with none there is nothing to show.
     mostrar = mostrar && _personajes->PersonajeSentado() != nullptr;
     _lineRenderer->SetEnabled(mostrar);
-    if (mostrar) _lineRenderer->SetPositions(Prediction());
+    if (!mostrar) return;
+    _laserVisible = Prediction();
+    const int visibles = PrediccionTrayectoria::SobreElSuelo(_laserVisible, _lineaSuelo);
+    _lineRenderer->SetPositions(std::span<const Vector3>(_laserVisible.data(), static_cast<size_t>(visibles)));
+}
+
+void Honda::Levantar() {
+    Personaje* sentado = _personajes->PersonajeSentado();
+    if (!sentado || sentado == _levantado) return;
+    if (_levantado) Bajar();
+    _levantado = sentado;
+    for (engine::SpriteRenderer* r : {sentado->_spriteRendererCuerpo, sentado->_spriteRendererOjos})
+        if (r) r->SetSortingOrder(r->SortingOrder() + kSobreLaMano);
+}
+
+void Honda::Bajar() {
+    for (engine::SpriteRenderer* r : {_levantado->_spriteRendererCuerpo, _levantado->_spriteRendererOjos})
+        if (r) r->SetSortingOrder(r->SortingOrder() - kSobreLaMano);
+    _levantado = nullptr;
 }
 
 void Honda::MouseButtonUp() {
@@ -125,6 +151,7 @@ void Honda::Lanzar() {
     ResetearPosiciones(false);
     Camara::camara->activador = true;
     _animation.Restart();
+    if (_rastroTiro) _rastroTiro->Empezar(*sentado->_transform);
 }
 
 void Honda::Cancelar() {

@@ -12,7 +12,9 @@ namespace engine {
 class LineRenderer;
 class Transform;
 }  // namespace engine
+class Personaje;
 class PoolPersonajeSO;
+class RastroTiro;
 
 // The slingshot. The player presses on its collider, drags the pouch away from the centre and
 // lets go: a pull longer than sqrt(2) launches the character on the seat opposite to the pull,
@@ -47,6 +49,13 @@ public:
     PoolPersonajeSO* _personajes = nullptr;         // the roster, for the current character
     float rotacionMin = -295.0f;                    // blocked pull angles, degrees: rotacionMin <= angle <= rotacionMax
     float rotacionMax = 240.0f;
+    // Optional: the ground line (world y) under which the line's dots are not drawn, and the
+    // last shot's dots, laid at every launch and cleared at every reset.
+    float _lineaSuelo = -1.0e9f;
+    RastroTiro* _rastroTiro = nullptr;
+    // Sorting orders the character in the pouch is raised by while pulled, so that it shows over
+    // the characters waiting on the ground and the tutorial's hand.
+    static constexpr int kSobreLaMano = 20;
 
     // Maximum force by the saved slingshot level 1..4.
     static constexpr std::array<float, 4> kLevelHondaforce{28.0f, 30.0f, 32.0f, 35.0f};
@@ -91,6 +100,8 @@ private:
     void Cancelar();
     void MostrarLaser(bool mostrar);
     void AnimacionHonda();
+    void Levantar();
+    void Bajar();
 
     bool _activateLaser = false;
     bool _retornando = false;  // the pouch is springing back after a release
@@ -101,4 +112,6 @@ private:
     std::array<float, 4> _levelHondaforce = kLevelHondaforce;
     ArrastreHonda _arrastre;
     PrediccionTrayectoria _results;
+    std::array<engine::Vector3, PrediccionTrayectoria::kPuntos> _laserVisible{};  // the line as drawn
+    Personaje* _levantado = nullptr;  // the pulled character, raised over the others
 };

@@ -14,3 +14,15 @@ const std::array<Vector3, PrediccionTrayectoria::kPuntos>& PrediccionTrayectoria
     }
     return results_;
 }
+
+int PrediccionTrayectoria::SobreElSuelo(std::array<Vector3, kPuntos>& puntos, float suelo) {
+    if (puntos[0].y < suelo) return 0;
+    for (size_t j = 1; j < puntos.size(); ++j) {
+        if (puntos[j].y >= suelo) continue;
+        const Vector3 antes = puntos[j - 1];
+        const float t = (antes.y - suelo) / (antes.y - puntos[j].y);
+        puntos[j] = antes + (puntos[j] - antes) * t;
+        return static_cast<int>(j) + 1;
+    }
+    return kPuntos;
+}

@@ -33,6 +33,12 @@ public:
     const std::array<engine::Vector3, kPuntos>& Calcular(const Lanzamiento& l);
     const std::array<engine::Vector3, kPuntos>& Puntos() const { return results_; }
 
+    // How many leading points of `puntos` to draw so that the line ends on the ground line
+    // `suelo` (world y): the first point under it is moved up to where the flight crosses it and
+    // the points after it are left out. All of them when the flight stays above; 0 when it starts
+    // below. A flight into the ground does not go on under the earth.
+    static int SobreElSuelo(std::array<engine::Vector3, kPuntos>& puntos, float suelo);
+
 private:
     std::array<engine::Vector3, kPuntos> results_{};
 };

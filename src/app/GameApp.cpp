@@ -30,6 +30,8 @@
 namespace {
 
 constexpr int kBadInput = 2;
+// Width / height of the narrowest view the game shows whole (4:3); narrower windows letterbox it.
+constexpr float kMinAspect = 4.0f / 3.0f;
 
 int Complain(const std::string& message, int code) {
     std::fprintf(stderr, "plumazo: %s\n", message.c_str());
@@ -121,6 +123,9 @@ int RunGame(const AppOptions& options) {
     windowDef.fullscreen = options.fullscreen;
     windowDef.headless = options.headless;
     windowDef.title = kGameName;
+    // The levels, the HUD and every panel are laid out for landscape screens; a portrait or
+    // square window shows that view whole, letterboxed, rather than a cropped or crowded one.
+    windowDef.minAspect = kMinAspect;
     auto window = engine::Window::Create(windowDef);
     if (!window) return Complain(window.error(), 1);
     session->window = std::move(*window);

@@ -187,9 +187,10 @@ void AudioManagerSO::CambiarPista(int index) {
 
 bool AudioManagerSO::Iniciado() { return audioManagerSO != nullptr && audioSourceAudioEfectos != nullptr; }
 
-void AudioManagerSO::PlayOneShot(const char* table, Tabla AudioManagerSO::*clips, int numero, float pitch) {
+void AudioManagerSO::PlayOneShot(const char* table, Tabla AudioManagerSO::*clips, int numero, float pitch,
+                                 bool registrar) {
     if (!Iniciado()) return;
-    if (engine::EventsWanted()) engine::LogEvent("sound", {{"table", table}, {"index", numero}, {"pitch", pitch}});
+    if (registrar && engine::EventsWanted()) engine::LogEvent("sound", {{"table", table}, {"index", numero}, {"pitch", pitch}});
     const engine::AudioClip* clip = ClipAt(audioManagerSO->*clips, numero);
     if (clip == nullptr) {
         engine::ReportError("audio", "AudioManagerSO", std::string("no ") + table + " sound " + std::to_string(numero));
@@ -206,6 +207,10 @@ void AudioManagerSO::AudioEfectos(int numero) {
 }
 
 void AudioManagerSO::AudiosUI(int numero) { PlayOneShot("ui", &AudioManagerSO::_clipsEfectosUI, numero, 1.0f); }
+
+void AudioManagerSO::AudioAvisoGanar() {
+    PlayOneShot("ui", &AudioManagerSO::_clipsEfectosUI, kSonidoAvisoGanar, 1.0f, false);
+}
 
 void AudioManagerSO::AudioEfectosPersonajes(int numero) {
     PlayOneShot("personajes", &AudioManagerSO::_clipsEfectosPersonajes, numero, 1.0f);

@@ -27,7 +27,7 @@ struct AudioMixerGroup;
 //   _clipsEfectosHabilidades  0 boost/dive/slam, 1 bomb, 2 split, 3 explosion
 //   _clipsEfectosPoderes      one per in-level power 0..2
 //   _clipsEfectosUI           0 button, 1 back, 2 coin, 3 goods, 4 (unused), 5 win panel,
-//                             6 (unused), 7 battle-pass level
+//                             6 (unused), 7 battle-pass level, 8 level cleared (the win's cue)
 //
 // World effects get a fresh random pitch in [0.95, 1]; every other table plays at pitch 1.
 // The pitch is the shared source's, so it also bends one-shots still sounding. The mixer's
@@ -69,6 +69,11 @@ public:
     // reported and plays nothing.
     static void AudioEfectos(int numero);
     static void AudiosUI(int numero);
+    // The win's cue, interface sound 8, as the continue button arrives. The `win_ready` event
+    // logged at that moment stands for it, so it logs no `sound` of its own: the log of a won
+    // level, which the recorded replays pin, keeps its shape.
+    static void AudioAvisoGanar();
+    static constexpr int kSonidoAvisoGanar = 8;
     static void AudioEfectosPersonajes(int numero);
     static void AudioEfectosHabilidades(int numero);
     static void AudioEfectosPoderes(int numero);
@@ -109,7 +114,8 @@ private:
     static bool Iniciado();
     void StartPitchDip();
     void BuildPitchDip();
-    static void PlayOneShot(const char* table, Tabla AudioManagerSO::*clips, int numero, float pitch);
+    static void PlayOneShot(const char* table, Tabla AudioManagerSO::*clips, int numero, float pitch,
+                            bool registrar = true);
     void CambiarPista(int index);
 
     Tabla _clipsMusicaFondo;

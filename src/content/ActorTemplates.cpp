@@ -10,6 +10,7 @@
 #include "actors/Personaje.h"
 #include "actors/PoolHondaSO.h"
 #include "actors/PoolPersonajeSO.h"
+#include "actors/RastroTiro.h"
 #include "core/TagManager.h"
 #include "core/TipoDeJuego.h"
 #include "level/ObjectPoolingSo.h"
@@ -34,6 +35,7 @@ namespace {
 // Drawing orders around the slingshot: the character sits between the two arms, so the back
 // arm, its band and the pouch go behind it and the front arm and band over it; all in front of
 // the level. What the abilities release flies with the characters.
+constexpr int kOrdenRastroTiro = 26;  // the last shot's dots: over the structures, under the slingshot
 constexpr int kOrdenLaser = 27;
 constexpr int kOrdenHondaAtras = 28;
 constexpr int kOrdenBandaAtras = 29;
@@ -55,6 +57,11 @@ constexpr engine::Vector3 kPuntaAtras{-0.36f, 2.02f, 0.0f};
 constexpr engine::Vector3 kPuntaDelante{0.36f, 2.02f, 0.0f};
 constexpr engine::Color kColorBanda = engine::Color::Hex(0x4A2A14);
 constexpr float kAnchoBanda = 0.08f;
+constexpr float kAnchoLaser = 0.32f;    // the predicted flight's dotted line, world units
+constexpr float kLineaSuelo = -3.5f;    // the flat ground's outline: the line's dots stop there
+constexpr int kPuntosRastro = 64;       // the last shot's dots: 38 m of flight at one every 0.6 m
+constexpr float kEscalaPuntoRastro = 1.0f;
+constexpr engine::Color kColorRastro{1.0f, 1.0f, 1.0f, 0.55f};  // faint: a memory, not a guide
 
 // The colliders match the pictures (a circle on the pivot of each).
 constexpr float kRadioProyectil = 0.3f;
@@ -79,14 +86,16 @@ engine::SpriteRenderer* Dibujar(engine::Scene& scene, engine::GameObject* o, std
         engine::SpriteRendererDef{.sprite = Dibujo(scene, sprite), .sortingOrder = orden});
 }
 
-// The predicted flight: a dotted ribbon, hidden until the laser power is on.
+// The predicted flight: a dotted ribbon, hidden until the laser power is on. White dots ringed
+// in dark ink read on a pale sky and on a night one alike; wide enough to see at the widest zoom,
+// with the tile as long as its picture's shape so the dots stay round.
 engine::LineRenderer* Laser(engine::Scene& scene, engine::Transform* parent) {
     engine::LineRendererDef def;
-    def.startWidth = 0.12f;
-    def.endWidth = 0.12f;
+    def.startWidth = kAnchoLaser;
+    def.endWidth = kAnchoLaser;
     def.texture = Dibujo(scene, "props/laser_line");
     def.textureMode = engine::LineTextureMode::Tile;
-    def.tileLength = 1.0f;
+    def.tileLength = kAnchoLaser * 100.0f / 24.0f;  // the picture is 100 x 24
     def.sortingOrder = kOrdenLaser;
     // The shared "Laser" material carries the scroll the scenery's clock drives while the player pulls.
     if (auto* render = scene.GetEngine().GetService<engine::RenderSystem>()) def.material = &render->GetMaterial("Laser");
@@ -120,6 +129,23 @@ void ZonaElastica(engine::Scene& scene, engine::GameObject* cuero) {
     def.isTrigger = true;
     def.radius = kRadioZonaElastica;
     zona->AddComponent<engine::CircleCollider2D>(def);
+}
+
+// The last shot's path: a pool of faint dots in the world, each its own root so it stays where
+// it was laid whatever moves.
+RastroTiro* Rastro(engine::Scene& scene, engine::GameObject& honda) {
+    auto* rastro = honda.AddComponent<RastroTiro>();
+    const engine::Sprite* punto = Dibujo(scene, "props/laser_dot");
+    rastro->_puntos.reserve(kPuntosRastro);
+    for (int i = 0; i < kPuntosRastro; ++i) {
+        engine::GameObject* o = scene.CreateObject("PuntoRastro");
+        o->transform().SetLocalScale({kEscalaPuntoRastro, kEscalaPuntoRastro, 1.0f});
+        auto* r = o->AddComponent<engine::SpriteRenderer>(
+            engine::SpriteRendererDef{.sprite = punto, .color = kColorRastro, .sortingOrder = kOrdenRastroTiro});
+        o->SetActive(false);
+        rastro->_puntos.push_back(r);
+    }
+    return rastro;
 }
 
 engine::GameObject* HondaObjeto(engine::Scene& scene, engine::Transform* parent) {
@@ -160,6 +186,8 @@ engine::GameObject* HondaObjeto(engine::Scene& scene, engine::Transform* parent)
     h->_personajes = Roster(scene);
     h->rotacionMin = kHondaRotacionMin;
     h->rotacionMax = kHondaRotacionMax;
+    h->_lineaSuelo = kLineaSuelo;
+    h->_rastroTiro = Rastro(scene, *raiz);
 
     auto* bandas = raiz->AddComponent<BandasHonda>();
     bandas->_puntaAtras = &puntaAtras->transform();

@@ -21,6 +21,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -30,6 +31,9 @@
 #include "play/HudColeccionables.h"
 #include "play/HudEnemigos.h"
 #include "play/HudEstrellas.h"
+#include "play/AvisoGanar.h"
+#include "play/Estrellas.h"
+#include "play/HudMedidorEstrellas.h"
 #include "play/HudMejorScore.h"
 #include "play/HudScore.h"
 #include "play/ScoreSO.h"
@@ -191,6 +195,32 @@ void ArribaIzquierda(Hud& h) {
     h.ui->_textoMapaNivel = l.Texto(nivel->gameObject(), "TextoNivel", Estirado(), "", 46, engine::Color::White());
 }
 
+// Under the score, right-aligned with it: the bar that fills towards three stars, with its stars
+// at the start, at the two-star mark and at the end.
+void MedidorEstrellas(Hud& h, engine::GameObject& grupo, float derecha) {
+    Lienzo& l = h.lienzo;
+    constexpr float kAncho = 300, kAlto = 52, kBarra = 26, kEstrella = 50, kBorde = 4;
+    engine::GameObject* medidor =
+        l.Elemento(grupo, "MedidorEstrellas", Fijo({1, 1}, {1, 1}, {derecha - kEstrella * 0.5f, -146}, {kAncho, kAlto}));
+    engine::Image* barra = l.Imagen(*medidor, "Barra", Fijo({0, 0.5f}, {0, 0.5f}, {0, 0}, {kAncho, kBarra}), "ui/gauge_frame");
+    barra->SetPreserveAspect(false);
+    auto* hud = medidor->AddComponent<HudMedidorEstrellas>();
+    hud->_anchoLleno = kAncho - 2 * kBorde;
+    engine::Image* relleno = l.Imagen(barra->gameObject(), "Relleno",
+                                      Fijo({0, 0.5f}, {0, 0.5f}, {kBorde, 0}, {0, kBarra - 2 * kBorde}), "ui/gauge_fill");
+    relleno->SetPreserveAspect(false);
+    hud->_relleno = l.Rect(relleno->gameObject());
+    const std::array<float, 3> marcas{0.0f, static_cast<float>(Estrellas::kDosEstrellas) / Estrellas::kTresEstrellas,
+                                      1.0f};
+    for (size_t k = 0; k < marcas.size(); ++k) {
+        const auto rect = Fijo({0, 0.5f}, {0.5f, 0.5f}, {marcas[k] * kAncho, 0}, {kEstrella, kEstrella});
+        l.Imagen(*medidor, "EstrellaMedidorVacia", rect, "ui/star_empty");
+        engine::Image* llena = l.Imagen(*medidor, "EstrellaMedidor", rect, "ui/star_filled");
+        hud->_estrellasLlenas[k] = &llena->gameObject();
+        llena->gameObject().SetActive(false);
+    }
+}
+
 // Top right: the score, sliding in from the right. The level flow slides the group to 128 units
 // short of the right edge; the pill reaches out of it to a margin from the edge, which leaves
 // the balances in the middle room to its left down to a 4:3 screen.
@@ -207,6 +237,7 @@ void ArribaDerecha(Hud& h) {
     h.hudScore->_textoScore =
         l.Texto(fondo->gameObject(), "TextoScore", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-24, 0}, {-48, 0}}, "0", 72,
                 engine::Color::White(), engine::TextAlign::Right);
+    MedidorEstrellas(h, *grupo, x);
 }
 
 // Top middle: the shared balances; the win reward slides this bar in from above again.
@@ -225,6 +256,23 @@ void Monedas(Hud& h) {
     h.coins->_activarHudCoinsSO = h.coinsSo != nullptr;
 }
 
+// The win's cue: a ribbon under the top row, clear of the counters at its sides and of the
+// continue button at the right edge, shown for a moment as the button arrives.
+void CartelGanar(Hud& h, engine::GameObject& grupo) {
+    Lienzo& l = h.lienzo;
+    engine::Image* cinta =
+        l.Imagen(grupo, "CartelGanar", Fijo({0.5f, 1}, {0.5f, 0.5f}, {0, -360}, {700, 158}), "ui/ribbon");
+    engine::GameObject& cartel = cinta->gameObject();
+    l.Texto(cartel, "TextoCartelGanar", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 14}, {0, 0}}, "¡Nivel superado!", 60,
+            engine::Color::White());
+    auto* aviso = grupo.AddComponent<AvisoGanar>();
+    aviso->_boton = &h.ui->_botonSiguiente->transform();
+    aviso->_cartel = &cartel;
+    aviso->_cartelAlpha = cartel.AddComponent<engine::CanvasGroup>();
+    cartel.SetActive(false);
+    h.ui->avisoGanar = aviso;
+}
+
 // The play screen's buttons: pause, the restart offered at the top, the continue offered by a win.
 void Botones(Hud& h) {
     Lienzo& l = h.lienzo;
@@ -239,6 +287,7 @@ void Botones(Hud& h) {
                                         "ui/button_restart", dueno, [ui] { ui->Reiniciar(); });
     ui->_botonSiguiente = l.Boton(*grupo, "BotonSiguiente", Fijo({1, 0.5f}, {1, 0.5f}, {kFueraDerecha, 0}, {200, 200}),
                                   "ui/button_continue", dueno, [ui] { ui->BotonSiguiente(); });
+    CartelGanar(h, *grupo);
 }
 
 // Collectibles: out of sight at the right edge while playing; slides in at the result when this
@@ -403,7 +452,9 @@ void BuildGameplayHud(engine::Scene& scene) {
     ArribaDerecha(h);
     Botones(h);
     // Under the result panel and the coins bar: the shop's veil leaves the balance in sight.
-    h.ui->_hudPoderes = BuildPowersPanel(scene, {h.canvas, h.ui->_hudBotones, eventos});
+    h.ui->_hudPoderes =
+        BuildPowersPanel(scene, {h.canvas, h.ui->_hudBotones, eventos,
+                                 {&h.ui->_hudArribaIzquierda->gameObject(), &h.ui->_hudArribaDerecha->gameObject()}});
     // Without powers an empty group keeps the pause's hide and show whole.
     if (!h.ui->_hudPoderes) h.ui->_hudPoderes = h.lienzo.Elemento(*h.canvas, "HudPoderes", Estirado());
     PanelGanaste(h);

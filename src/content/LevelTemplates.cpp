@@ -157,11 +157,14 @@ engine::GameObject* Enemigo(engine::Scene& scene, engine::Transform* parent) {
     e->_frictionJoint2D = o->AddComponent<engine::FrictionJoint2D>();
     e->_particula = Rafaga(scene, "Derrota", &o->transform(), 20, "particles/smoke");
     e->_particula->SetStartSize({0.3f, 0.6f});  // puffs of the enemy's colour, as big as its eyes
-    // The points read over any sky or scenery: big, with a dark drop shadow, over the burst.
+    // The points read over any sky or scenery, pale or dark: big, white in a dark rim with a drop
+    // shadow under it, over the burst.
     engine::WorldTextDef puntos;
-    puntos.fontSize = 0.8f;
-    puntos.shadowColor = engine::Color{0.17f, 0.11f, 0.09f, 0.85f};
-    puntos.shadowOffset = {0.06f, -0.06f};
+    puntos.fontSize = 1.1f;
+    puntos.shadowColor = engine::Color{0.17f, 0.11f, 0.09f, 0.6f};
+    puntos.shadowOffset = {0.09f, -0.09f};
+    puntos.outlineColor = engine::Color{0.17f, 0.11f, 0.09f, 1.0f};
+    puntos.outlineWidth = 0.055f;
     puntos.sortingOrder = kOrdenEnemigos + 5;
     e->_textoPopup = scene.CreateObject("Popup", &o->transform())->AddComponent<engine::WorldText>(puntos);
     return o;

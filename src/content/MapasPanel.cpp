@@ -22,6 +22,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGrid.h"
+#include "platform/ui/ShrinkToFit.h"
 #include "platform/ui/LayoutRow.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -42,8 +43,12 @@ constexpr float kCartaAncho = 442.0f;
 constexpr float kCartaAlto = 527.0f;
 constexpr float kEspacioCartasMapas = 48.0f;
 constexpr float kPaginaMapasY = -40.0f;  // the page of cards or levels, a little under the middle
-// The page arrows at the sides of the page, clear of three cards (half of them is 711 wide).
-constexpr float kFlechaMapasX = 830.0f;
+// The page arrows at the screen's sides, 130 in from each edge (on 16:9, 830 either side of the
+// middle, clear of three cards, half of which is 711 wide).
+constexpr float kFlechaMapasBorde = 130.0f;
+// The page (cards or levels) keeps this much free at either side for the arrows: on a narrower
+// screen than 16:9 it shrinks to fit between them (the level grid, 1500 wide, to 0.68 on 4:3).
+constexpr float kMargenPaginaMapas = 210.0f;
 constexpr float kFlechaMapas = 140.0f;
 constexpr float kBotonAtrasMapas = 150.0f;
 constexpr float kMargenMapas = 24.0f;
@@ -222,6 +227,7 @@ engine::GameObject* FilaMapasPlantilla(engine::Scene& scene, engine::Transform* 
     fila->AddComponent<engine::RectTransform>(
         CentroMapas({0, kPaginaMapasY}, {3 * kCartaAncho + 2 * kEspacioCartasMapas, kCartaAlto}));
     fila->AddComponent<engine::LayoutRow>(engine::LayoutRowDef{.spacing = kEspacioCartasMapas});
+    fila->AddComponent<engine::ShrinkToFit>(engine::ShrinkToFitDef{.margin = kMargenPaginaMapas});
     return fila;
 }
 
@@ -258,6 +264,7 @@ engine::GameObject* RejillaNivelesPlantilla(engine::Scene& scene, engine::Transf
     rejilla->AddComponent<engine::RectTransform>(CentroMapas({0, kPaginaMapasY}, {1500, 2 * kCeldaNivelAlto + 24}));
     rejilla->AddComponent<engine::LayoutGrid>(engine::LayoutGridDef{
         .cellSize = {kCeldaNivelAncho, kCeldaNivelAlto}, .spacing = {16, 20}, .columns = kColumnasNiveles});
+    rejilla->AddComponent<engine::ShrinkToFit>(engine::ShrinkToFitDef{.margin = kMargenPaginaMapas});
     return rejilla;
 }
 
@@ -274,12 +281,12 @@ struct BotonesPantallaMapas {
 BotonesPantallaMapas BotonesDePantallaMapas(PiezasMapas& p, engine::Transform& panel, const char* atrasPagina,
                                             const char* adelantePagina) {
     BotonesPantallaMapas b;
-    b.atrasPagina =
-        p.Boton(panel, atrasPagina, CentroMapas({-kFlechaMapasX, kPaginaMapasY}, {kFlechaMapas, kFlechaMapas}),
-                "ui/button_page_prev");
-    b.adelantePagina =
-        p.Boton(panel, adelantePagina, CentroMapas({kFlechaMapasX, kPaginaMapasY}, {kFlechaMapas, kFlechaMapas}),
-                "ui/button_page_next");
+    b.atrasPagina = p.Boton(panel, atrasPagina,
+                            FijoMapas({0, 0.5f}, {kFlechaMapasBorde, kPaginaMapasY}, {kFlechaMapas, kFlechaMapas}),
+                            "ui/button_page_prev");
+    b.adelantePagina = p.Boton(panel, adelantePagina,
+                               FijoMapas({1, 0.5f}, {-kFlechaMapasBorde, kPaginaMapasY}, {kFlechaMapas, kFlechaMapas}),
+                               "ui/button_page_next");
     b.atras = p.Boton(panel, "BotonAtras",
                       FijoMapas({0, 1}, {kMargenMapas, -kMargenMapas}, {kBotonAtrasMapas, kBotonAtrasMapas}, {0, 1}),
                       "ui/button_back");

@@ -15,7 +15,8 @@ namespace {
 
 // The panel fills the screen under the balances bar; the tabs stand in a column at its left,
 // the page's picture in the middle of the rest, the level and the price at the right.
-constexpr engine::Vector2 kPanelMejoras{1440.0f, 840.0f};
+// Narrower than a 4:3 screen (1440) by the close button's reach past the panel's corner and a margin.
+constexpr engine::Vector2 kPanelMejoras{1340.0f, 840.0f};
 constexpr float kPanelMejorasY = -80.0f;
 constexpr float kPestanaXMejoras = -590.0f;
 constexpr float kPestanaMejoras = 170.0f;

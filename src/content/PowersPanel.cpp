@@ -44,6 +44,7 @@ constexpr float kPanelY = -70.0f;
 constexpr float kCartasY = 150.0f;
 constexpr float kCartaPoder = 160.0f;
 constexpr float kPasoCartaPoder = 290.0f;
+constexpr float kMarcaCarta = 280.0f;  // the chosen card's glow, within the step between cards
 // A pack: the power's background card (260 x 320 units) at 225 wide.
 constexpr engine::Vector2 kPack{225.0f, 277.0f};
 constexpr float kPacksY = -205.0f;
@@ -51,7 +52,7 @@ constexpr float kPasoPack = 256.0f;
 
 const engine::Color kTinta{0.17f, 0.11f, 0.09f};
 // The chosen card cannot be pressed again; it reads as pressed in, not as unavailable.
-const engine::ButtonDef kCartaElegida{.disabledTint = {0.72f, 0.72f, 0.72f, 1.0f}};
+const engine::ButtonDef kCartaElegida{.disabledTint = {0.9f, 0.9f, 0.9f, 1.0f}};
 const engine::Color kVelo{0.05f, 0.04f, 0.08f, 0.62f};
 
 constexpr std::array<const char*, HudPoderes::kPoderes> kIconos{"ui/icon_power_laser", "ui/icon_power_strength",
@@ -122,6 +123,10 @@ private:
 void CartasPoderes(Piezas& p, engine::Transform& panel, UIPoderes& ui) {
     for (int i = 0; i < HudPoderes::kPoderes; ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * kPasoCartaPoder;
+        // Behind the card, so drawn first: the glow of the chosen one.
+        engine::Image* marca = p.Imagen(panel, "MarcaCarta" + std::to_string(i),
+                                        Centro({x, kCartasY}, {kMarcaCarta, kMarcaCarta}), "ui/upgrade_glow");
+        ui._marcasCarta.push_back(&marca->gameObject());
         engine::Button* carta =
             p.Boton(panel, "CartaPoder" + std::to_string(i), Centro({x, kCartasY}, {kCartaPoder, kCartaPoder}),
                     "ui/button_round", kCartaElegida);
@@ -245,6 +250,7 @@ engine::GameObject* BuildPowersPanel(engine::Scene& scene, const PowersPanelHud&
     // coins bar stays as it is: it is always on during play, drawn over the veil.
     hud->_hud = grupo;
     hud->_hudBotones = h.hudBotones;
+    hud->_hudArriba = h.hudArriba;
     if (h.eventos) h.eventos->_eventosBehaviours.Add(hud);
     return grupo;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace engine {
 class AssetDatabase;
 class Engine;
@@ -24,6 +26,9 @@ struct PowersPanelHud {
     engine::GameObject* canvas = nullptr;      // the gameplay canvas; required
     engine::GameObject* hudBotones = nullptr;  // the play screen's buttons, hidden while the shop is open
     ControladorEventos* eventos = nullptr;     // the scene's event driver; the panel listens to it
+    // The counters along the top (level, enemies, score), hidden while the shop is open as the
+    // pause hides them: under the veil on a 4:3 screen they would crowd the shop's close control.
+    std::vector<engine::GameObject*> hudArriba;
 };
 
 // The level's powers panel: a tray at the bottom left with the three power buttons and their

@@ -1,5 +1,7 @@
 #include "menus/TeclaAtras.h"
 
+#include "core/TransicionEscenas.h"
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -7,6 +9,8 @@
 
 void TeclaAtras::Update() {
     if (!GetEngine().GetInput().KeyPressed(engine::Key::Escape)) return;
+    // Behind the curtain the screen is on its way out: a back press there would act on it unseen.
+    if (TransicionEscenas::TransicionEnCurso()) return;
     for (const std::string& ruta : _botonesAtras) {
         engine::GameObject* o = gameObject().GetScene().Find(ruta);
         if (!o) o = GetEngine().GetScenes().Persistent().Find(ruta);

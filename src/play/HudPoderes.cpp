@@ -165,6 +165,9 @@ void HudPoderes::BotonTiendaPoderes() {
     // Without a panel (its template was reported broken at the start) there is no shop to open.
     UIPoderes* tienda = _menuUIPoderesJuegosSO ? _menuUIPoderesJuegosSO->uIPoderes : nullptr;
     if (!tienda) return;
+    // Only from play: a press that reaches the button as the result panel or the pause panel
+    // opens would stop time under that panel, and the next level would start frozen.
+    if (!EstadoJuegos::ModoEnJuego()) return;
     if (Camara::camara) Camara::camara->DetenerEfectoTiempo();
     GetEngine().GetTime().SetTimeScale(0.0f);
     tienda->ActualizarTiendaBoton();
@@ -179,6 +182,12 @@ void HudPoderes::BotonSalir() {
     ActivarDesactivarUITienda(true);
     AudioManagerSO::AudiosUI(1);
     engine::LogEvent("shop", {{"open", false}});
+}
+
+engine::Button* HudPoderes::BotonCerrarTiendaAbierta() const {
+    if (!_tienda || !_tienda->ActiveInHierarchy()) return nullptr;
+    const UIPoderes* tienda = _menuUIPoderesJuegosSO ? _menuUIPoderesJuegosSO->uIPoderes : nullptr;
+    return tienda ? tienda->botonSalir : nullptr;
 }
 
 void HudPoderes::ActualizarTextosHudPoderes() {
@@ -214,6 +223,8 @@ void HudPoderes::ActivarDesactivarUITienda(bool activador) {
     if (_hudCoins) _hudCoins->SetActive(!activador);
     if (_hud) _hud->SetActive(activador);
     if (_hudBotones) _hudBotones->SetActive(activador);
+    for (engine::GameObject* grupo : _hudArriba)
+        if (grupo) grupo->SetActive(activador);
 }
 
 void HudPoderes::PulsoCantidad(int index) {

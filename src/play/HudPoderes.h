@@ -69,6 +69,7 @@ public:
     engine::GameObject* _hudCoins = nullptr;       // the coins display shown with the shop
     engine::GameObject* _hud = nullptr;            // the level's HUD, hidden with the shop open
     engine::GameObject* _hudBotones = nullptr;     // the level's HUD buttons, likewise
+    std::vector<engine::GameObject*> _hudArriba;   // optional: the top counters, likewise
     engine::RectTransform* _hudPoderes = nullptr;  // the sliding panel; authored out of view
     std::vector<engine::Button*> _botonesPoder;    // one per power
     std::vector<engine::Image*> _iconosPoderes;
@@ -106,6 +107,8 @@ public:
     void BotonTiendaPoderes();
     void BotonSalir();
     void ActualizarTextosHudPoderes();
+    // The shop's close control while the in-level shop is open (the back key presses it), else null.
+    engine::Button* BotonCerrarTiendaAbierta() const;
 
     const engine::Tween& TweenHudPoderes() const { return _tweenHudPoderes; }
 

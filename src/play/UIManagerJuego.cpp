@@ -21,11 +21,14 @@
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/tween/TweenService.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIInputHandler.h"
+#include "play/AvisoGanar.h"
 #include "play/Estrellas.h"
 #include "play/HudColeccionables.h"
+#include "play/HudPoderes.h"
 #include "play/ScoreSO.h"
 
 namespace {
@@ -60,6 +63,13 @@ void UIManagerJuego::Start() {
 void UIManagerJuego::Update() {
     if (!GetEngine().GetInput().KeyPressed(engine::Key::Escape)) return;
     if (TransicionEscenas::TransicionEnCurso()) return;
+    // The back key does what the panel on top offers to close it. The result panel has no way
+    // back: a stray key must never leave a won level.
+    if (_menuGanaste->ActiveSelf()) return;
+    if (engine::Button* cerrar = HudPoderes::hudPoderes ? HudPoderes::hudPoderes->BotonCerrarTiendaAbierta() : nullptr) {
+        if (cerrar->Interactable()) cerrar->Click();
+        return;
+    }
     if (_menuPause->ActiveSelf())
         PauseSalir();
     else if (EstadoJuegos::ModoEnJuego())
@@ -127,6 +137,7 @@ engine::Routine UIManagerJuego::GanarRoutine() {
     co_await TimeCorutines::Esperar(TimeEnum::T1s);
     MostrarReiniciarArriba();
     _tweenSiguiente.PlayForward();
+    if (avisoGanar) avisoGanar->Mostrar();
     engine::LogEvent("win_ready");
     co_await TimeCorutines::Esperar(TimeEnum::T500ms);
     _eventSystem->SetEnabled(true);
@@ -180,6 +191,7 @@ void UIManagerJuego::BotonSiguiente() {
     FisicaPorScript();
     Detener();
     _tweenIDSo1->TweenKillAll(false);
+    if (avisoGanar) avisoGanar->Ocultar();
     AudioManagerSO::AudiosUI(kSonidoBoton);
     _eventSystem->SetEnabled(false);
     StartRoutine(ResultadoRoutine());
@@ -245,6 +257,7 @@ void UIManagerJuego::Reiniciar() {
     engine::LogEvent("restart");
     _tweenIDSo1->TweenKillAll(false);
     Detener();
+    if (avisoGanar) avisoGanar->Ocultar();
     _controladorEventos->EventosReset();
     _tweenHudIzquierda.Rewind(true);
     _tweenHudDerecha.Rewind(true);

@@ -12,6 +12,7 @@ class Transform;
 class HudColeccionables;
 class HudEnemigos;
 class PoolEnemigosSO;
+class AvisoGanar;
 class TutorialJuego;
 class TweenIDSo;
 
@@ -51,6 +52,7 @@ public:
     HudColeccionables* hudColeccionables = nullptr;
     HudEnemigos* hudEnemigos = nullptr;
     TutorialJuego* tutorialJuego = nullptr;  // may be absent
+    AvisoGanar* avisoGanar = nullptr;        // the win's cue; may be absent
     TweenIDSo* _tweenIDSo1 = nullptr;
     TweenIDSo* _tweenIDSoGeneric = nullptr;
 

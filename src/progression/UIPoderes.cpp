@@ -10,6 +10,7 @@
 #include "persistence/DatosSO.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EventLog.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/Button.h"
@@ -111,8 +112,13 @@ void UIPoderes::ActualizarTienda() {
 void UIPoderes::ActualizarBotones() {
     for (int i = 0; i < static_cast<int>(_botonesCarta.size()); ++i) {
         const bool elegida = i == _indexPagina;
-        if (engine::Button* carta = At(_botonesCarta, i)) carta->SetInteractable(!elegida);
+        if (engine::Button* carta = At(_botonesCarta, i)) {
+            carta->SetInteractable(!elegida);
+            const float escala = elegida ? kEscalaElegida : 1.0f;
+            carta->transform().SetLocalScale({escala, escala, 1.0f});
+        }
         if (engine::Image* icono = At(_imageIcono, i)) icono->SetColor(elegida ? _colorGris : _colorNormal);
+        if (engine::GameObject* marca = At(_marcasCarta, i)) marca->SetActive(elegida);
     }
 }
 

@@ -41,6 +41,11 @@ public:
     std::vector<engine::Text*> _cantidadPoderesTexto;   // owned count, one per power
     std::vector<engine::Button*> _botonesCarta;         // card i selects power i
     std::vector<engine::Image*> _imageIcono;            // the icon of each card
+    // Optional, one per card: the glow behind the chosen card, shown with it alone, which then
+    // stands `kEscalaElegida` times larger than the others, so it reads as chosen and not as
+    // unavailable (it takes no press).
+    std::vector<engine::GameObject*> _marcasCarta;
+    static constexpr float kEscalaElegida = 1.12f;
     engine::Button* botonSalir = nullptr;               // its action is attached by whoever makes the panel
     MenuUIPoderesJuegosSO* _menuUIPoderesJuegosSO = nullptr;
 

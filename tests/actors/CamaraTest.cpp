@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "actors/Camara.h"
 #include "actors/EncuadreCamara.h"
@@ -12,6 +13,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/TweenService.h"
 
@@ -59,6 +61,11 @@ protected:
     }
     void Press(float x, float y) {
         e.GetInput().Push({.type = engine::InputEvent::Type::PointerDown, .position = {x, y}});
+    }
+    void Wheel(float notches) { e.GetInput().Push({.type = engine::InputEvent::Type::Wheel, .wheel = notches}); }
+    // Half the width of the world plane the camera shows: what a resize must keep.
+    float MedioAnchoVisto() const {
+        return 10.0f * std::tan(camera->FieldOfView() * 0.5f * engine::mathf::kDeg2Rad) * camera->Aspect();
     }
     void Move(float x, float y) {
         e.GetInput().Push({.type = engine::InputEvent::Type::PointerMove, .position = {x, y}});
@@ -180,6 +187,70 @@ TEST_F(CamaraTest, AfterAbilityThreeTheCameraTravelsToTwentyOrItsLimitWhicheverI
         Frames(300);
         EXPECT_NEAR(rigT->Position().x, std::min(20.0f, c.MaxX()), 1e-3f);
     }
+}
+
+TEST_F(CamaraTest, TheWheelZoomsAsAPinchDoesWithinTheSameLimits) {
+    struct Caso {
+        float notches;  // positive away from the player: zooms in
+        float esperado;  // field of view after the wheel, from the level's 110
+    };
+    Camara& c = Crear(110.0f);
+    Frames(100);
+    const float campo = camera->FieldOfView();
+    const Caso casos[] = {{1.0f, campo - EncuadreCamara::kRueda},
+                          {-2.0f, campo + 2.0f * EncuadreCamara::kRueda},
+                          {40.0f, c.MinSizeField()},
+                          {-40.0f, c.MaxSizeField()}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.notches);
+        camera->SetFieldOfView(campo);
+        c.activador = true;
+        Wheel(caso.notches);
+        Frames(1);
+        EXPECT_NEAR(camera->FieldOfView(), caso.esperado, 1e-3f);
+        EXPECT_FALSE(c.activador);  // like a pinch, the wheel takes the camera from the follow
+        // The pan limits follow the new zoom, with the factor of a pinch.
+        EXPECT_NEAR(c.MaxX() - 7.0f, 0.5f * (c.MaxSizeField() - camera->FieldOfView()), 1e-3f);
+    }
+    // Not during a pull, when nothing of the camera moves.
+    camera->SetFieldOfView(campo);
+    Honda::usingHonda = true;
+    Wheel(1.0f);
+    Frames(1);
+    EXPECT_EQ(camera->FieldOfView(), campo);
+}
+
+TEST_F(CamaraTest, AResizedScreenKeepsTheViewAcrossAndTheGroundAtTheBottom) {
+    Camara& c = Crear(110.0f);
+    Frames(100);
+    Wheel(1.0f);
+    Frames(1);
+    const float ancho = MedioAnchoVisto();
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{2340, 1080}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(w);
+        camera->SetScreenSize(w, h);
+        Frames(1);
+        const float r = static_cast<float>(w) / static_cast<float>(h);
+        EXPECT_NEAR(c.MinSizeField(), EncuadreCamara::MinSizeField(r), 1e-4f);
+        EXPECT_NEAR(c.MaxSizeField(), EncuadreCamara::MaxSizeField(r), 1e-4f);
+        EXPECT_NEAR(MedioAnchoVisto(), ancho, 1e-3f);
+        EXPECT_NEAR(camera->ScreenToWorldPoint({0.0f, static_cast<float>(h), 10.0f}).y, 0.0f, 1e-3f);
+        EXPECT_LE(rigT->Position().x, c.MaxX() + 1e-4f);
+    }
+}
+
+TEST_F(CamaraTest, AResizeDuringTheIntroEndsItOnTheLevelsFramingForTheNewShape) {
+    Camara& c = Crear(110.0f);
+    Frames(30);
+    ASSERT_FALSE(c.InputActivo());
+    camera->SetScreenSize(800, 600);
+    Frames(1);
+    EXPECT_TRUE(c.InputActivo());
+    EXPECT_NEAR(camera->FieldOfView(), EncuadreCamara::CampoDeVision(110.0f, 4.0f / 3.0f), 1e-3f);
+    EXPECT_NEAR(rigT->Position().x, 7.0f, 1e-3f);
+    // The intro's tweens, aimed at the old shape, are gone: nothing moves it afterwards.
+    Frames(100);
+    EXPECT_NEAR(camera->FieldOfView(), EncuadreCamara::CampoDeVision(110.0f, 4.0f / 3.0f), 1e-3f);
 }
 
 TEST_F(CamaraTest, TimeDipGoesToHalfAndBack) {

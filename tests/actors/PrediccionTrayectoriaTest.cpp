@@ -48,3 +48,43 @@ TEST(PrediccionTrayectoriaTest, ReturnsTheSameBufferEveryTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// The laser's line ends on the ground line: the first point under it moves up to the crossing
+// and nothing after it is drawn; a flight that stays above keeps all its points.
+TEST(PrediccionTrayectoriaTest, TheLineStopsWhereTheFlightCrossesTheGroundLine) {
+    struct Caso {
+        const char* nombre;
+        float suelo;
+        int visibles;
+    };
+    PrediccionTrayectoria p;
+    const auto original = p.Calcular(Ejemplo(1.0f));  // up from y 2 and down again, far below -100
+    const Caso casos[] = {{"far below", -1000.0f, PrediccionTrayectoria::kPuntos},
+                          {"under the pouch's height", 0.0f, -1},
+                          {"over the centre", 5.0f, 0}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        auto puntos = original;
+        const int n = PrediccionTrayectoria::SobreElSuelo(puntos, caso.suelo);
+        if (caso.visibles >= 0) {
+            EXPECT_EQ(n, caso.visibles);
+            if (n == PrediccionTrayectoria::kPuntos) {
+                EXPECT_EQ(puntos, original);
+            }
+            continue;
+        }
+        ASSERT_GE(n, 2);
+        ASSERT_LT(n, PrediccionTrayectoria::kPuntos);
+        for (int j = 0; j + 1 < n; ++j) EXPECT_GE(puntos[j].y, caso.suelo) << j;
+        // The last drawn point is on the ground line, between the two points either side of it.
+        const Vector3 fin = puntos[n - 1], antes = original[n - 2], despues = original[n - 1];
+        EXPECT_NEAR(fin.y, caso.suelo, 1e-4f);
+        EXPECT_GT(fin.x, antes.x);
+        EXPECT_LT(fin.x, despues.x);
+        EXPECT_LT(despues.y, caso.suelo);
+    }
+}
+
+}  // namespace

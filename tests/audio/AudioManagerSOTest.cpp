@@ -231,7 +231,7 @@ TEST_F(AudioManagerSOTest, EachPlayCallLogsItsTableAndIndex) {
 }
 
 TEST_F(AudioManagerSOTest, AnIndexPastTheTableIsReportedAndPlaysNothing) {
-    AudioManagerSO::AudiosUI(8);
+    AudioManagerSO::AudiosUI(9);
     AudioManagerSO::AudioEfectos(-1);
     EXPECT_EQ(engine::ReportedErrorCount(), 2);
     std::vector<float> block(2 * 512);

@@ -143,11 +143,99 @@ TEST_F(GameplayHudTest, TheBackKeyPausesAndResumes) {
     EXPECT_EQ(run.Named("resume").size(), 1u);
 }
 
+// The back key closes the level's shop as its close control does; on the result panel it does
+// nothing (no pause, no leaving a won level), and the shop cannot be opened under that panel,
+// where it would stop time for the next level.
+TEST_F(GameplayHudTest, TheBackKeyClosesTheShopAndLeavesTheResultPanelAlone) {
+    // The first level's recorded win, at the window and seed it was recorded with.
+    const auto script = WriteScript(folder, {
+                                                R"({"until": "slingshot_ready", "timeout": 8})",
+                                                R"({"click": "BotonTiendaPoderes"})",
+                                                R"({"until": "shop", "timeout": 1})",
+                                                R"({"key": "Escape"})",
+                                                R"({"wait": 0.6})",
+                                                R"({"drag":{"from":[-14.0,-1.4],"to":[-16.954,-0.879],"seconds":0.4},"world":true})",
+                                                R"({"until": "win_ready", "timeout": 8})",
+                                                R"({"wait": 0.6})",
+                                                R"({"click": "BotonSiguiente"})",
+                                                R"({"until": "result", "timeout": 3})",
+                                                R"({"wait": 1.0})",
+                                                R"({"key": "Escape"})",
+                                                R"({"wait": 0.3})",
+                                                R"({"snapshot": true})",
+                                                R"({"click": "BotonTiendaPoderes"})",
+                                                R"({"wait": 0.3})",
+                                                R"({"click": "BotonSiguienteNivel"})",
+                                                R"({"until": "slingshot_ready", "timeout": 8})",
+                                            });
+    const ScenarioRun run = RunPlumazo(folder, {"--scene", "Juego", "--variant", "0", "--level", "0", "--seed",
+                                                "24301", "--script", script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto tienda = run.Named("shop");
+    ASSERT_EQ(tienda.size(), 2u);
+    EXPECT_TRUE(tienda[0]["open"].get<bool>());
+    EXPECT_FALSE(tienda[1]["open"].get<bool>());
+    EXPECT_FALSE(run.Has("pause"));
+    EXPECT_FALSE(run.Has("leave"));
+    ASSERT_EQ(run.Named("snapshot").size(), 1u);
+    const std::optional<Caja> panel = CajaDe(run.Named("snapshot")[0], "MenuGanaste");
+    EXPECT_TRUE(panel);
+    EXPECT_EQ(run.Named("next_level").size(), 1u);
+}
+
+// Active objects of that name in a snapshot.
+int Activos(const nlohmann::json& snapshot, const std::string& nombre) {
+    int n = 0;
+    for (const nlohmann::json& o : snapshot["objects"]) n += o["name"] == nombre && o["active"].get<bool>();
+    return n;
+}
+
 // The object of that name in a snapshot; null when the scene has none.
 const nlohmann::json* Objeto(const nlohmann::json& snapshot, const std::string& nombre) {
     for (const nlohmann::json& o : snapshot["objects"])
         if (o["name"] == nombre) return &o;
     return nullptr;
+}
+
+// The win is marked where the player looks: a banner for a moment and the continue button
+// pulsing until pressed; the meter under the score shows the three stars earned; the shot's path
+// stays in dots until a restart clears them.
+TEST_F(GameplayHudTest, TheWinArrivesWithABannerAndAPulseAndTheShotLeavesItsPath) {
+    const auto script = WriteScript(folder, {
+                                                R"({"until": "slingshot_ready", "timeout": 8})",
+                                                R"({"wait": 0.4})",
+                                                R"({"drag":{"from":[-14.0,-1.4],"to":[-16.954,-0.879],"seconds":0.4},"world":true})",
+                                                R"({"until": "win_ready", "timeout": 8})",
+                                                R"({"wait": 0.45})",
+                                                R"({"snapshot": true})",
+                                                R"({"wait": 2.0})",
+                                                R"({"snapshot": true})",
+                                                R"({"click": "BotonSiguiente"})",
+                                                R"({"until": "result", "timeout": 3})",
+                                                R"({"snapshot": true})",
+                                                R"({"wait": 0.7})",
+                                                R"({"click": "BotonReiniciar"})",
+                                                R"({"until": "level_built", "timeout": 3})",
+                                                R"({"snapshot": true})",
+                                            });
+    const ScenarioRun run = RunPlumazo(folder, {"--scene", "Juego", "--variant", "0", "--level", "0", "--seed",
+                                                "24301", "--script", script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto fotos = run.Named("snapshot");
+    ASSERT_EQ(fotos.size(), 4u);
+    const auto escala = [](const nlohmann::json& foto, const char* nombre) {
+        const nlohmann::json* o = Objeto(foto, nombre);
+        return o ? (*o)["scale"][0].get<float>() : -1.0f;
+    };
+    EXPECT_EQ(Activos(fotos[0], "CartelGanar"), 1);
+    EXPECT_GT(escala(fotos[0], "BotonSiguiente"), 1.02f);
+    EXPECT_EQ(Activos(fotos[0], "EstrellaMedidor"), 3);  // 52200 points
+    EXPECT_GE(Activos(fotos[0], "PuntoRastro"), 5);
+    EXPECT_EQ(Activos(fotos[1], "CartelGanar"), 0);       // gone after its moment
+    EXPECT_EQ(Activos(fotos[2], "CartelGanar"), 0);
+    EXPECT_FLOAT_EQ(escala(fotos[2], "BotonSiguiente"), 1.0f);  // at rest once pressed
+    EXPECT_EQ(Activos(fotos[3], "PuntoRastro"), 0);
+    EXPECT_EQ(Activos(fotos[3], "EstrellaMedidor"), 0);
 }
 
 // The first level teaches the pull: its picture and the hand show until the first launch fades
@@ -236,7 +324,8 @@ TEST_P(HudCuatroTercios, NothingOverlapsAndTheTrayStaysUnderTheGround) {
     EXPECT_NEAR(lienzo->derecha - lienzo->izquierda, 1440.0f, 1.0f);  // 4:3 at a height of 1080
     std::vector<Caja> cajas;
     for (const char* nombre :
-         {"BotonPausa", "Nivel", "Enemigos", "Coins", "Diamantes", "Score", "Bandeja", "BotonTiendaPoderes"}) {
+         {"BotonPausa", "Nivel", "Enemigos", "Coins", "Diamantes", "Score", "MedidorEstrellas", "Bandeja",
+          "BotonTiendaPoderes"}) {
         const std::optional<Caja> caja = CajaDe(snap, nombre);
         ASSERT_TRUE(caja) << nombre;
         EXPECT_GE(caja->izquierda, lienzo->izquierda) << nombre;
@@ -260,6 +349,108 @@ TEST_P(HudCuatroTercios, NothingOverlapsAndTheTrayStaysUnderTheGround) {
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, HudCuatroTercios,
                          ::testing::Values(Encuadre{"FirstGameLevel2", 0, 1}, Encuadre{"SecondGameLevel31", 1, 30}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+}  // namespace
+
+namespace {
+
+// A window shape the play screen must fit: a phone held upright (letterboxed to 4:3), an old
+// 4:3 monitor and a long landscape phone.
+struct Ventana {
+    const char* nombre;
+    int ancho, alto;
+    float anchoLienzo;  // canvas units across: 1440 at 4:3 and in the band, wider beyond
+    int bandaArriba;    // pixels of black bar above the view (0 when the view fills the window)
+};
+
+class PantallasDeJuego : public ::testing::TestWithParam<Ventana> {};
+
+// Boxes that must all be on the canvas and none over another.
+void EnElLienzoSinSolaparse(const nlohmann::json& snap, const Caja& lienzo, const std::vector<std::string>& nombres) {
+    std::vector<Caja> cajas;
+    for (const std::string& nombre : nombres) {
+        const std::optional<Caja> caja = CajaDe(snap, nombre);
+        ASSERT_TRUE(caja) << nombre;
+        EXPECT_GE(caja->izquierda, lienzo.izquierda) << nombre;
+        EXPECT_LE(caja->derecha, lienzo.derecha) << nombre;
+        EXPECT_GE(caja->abajo, lienzo.abajo) << nombre;
+        EXPECT_LE(caja->arriba, lienzo.arriba) << nombre;
+        for (const Caja& otra : cajas) EXPECT_FALSE(Solapan(*caja, otra)) << nombre << " over " << otra.nombre;
+        cajas.push_back(*caja);
+    }
+}
+
+// The play screen, the pause panel and the level's shop, each whole on the screen with nothing
+// over anything else, whatever the window's shape; a portrait window shows the landscape view
+// in a band with black bars above and below.
+TEST_P(PantallasDeJuego, HudPauseAndShopFitTheView) {
+    const Ventana v = GetParam();
+    TempFolder folder;
+    const std::string foto = (folder / "hud.png").string();
+    const auto script = WriteScript(folder, {
+                                                R"({"until": "slingshot_ready", "timeout": 8})",
+                                                R"({"wait": 0.6})",
+                                                R"({"screenshot": ")" + foto + R"("})",
+                                                R"({"snapshot": true})",
+                                                R"({"click": "BotonPausa"})",
+                                                R"({"wait": 0.4})",
+                                                R"({"snapshot": true})",
+                                                R"({"click": "BotonContinuar"})",
+                                                R"({"until": "resume", "timeout": 1})",
+                                                R"({"click": "BotonTiendaPoderes"})",
+                                                R"({"wait": 0.4})",
+                                                R"({"snapshot": true})",
+                                            });
+    const ScenarioRun run = RunPlumazo(folder, {"--scene", "Juego", "--variant", "0", "--level", "1", "--window",
+                                                std::to_string(v.ancho) + "x" + std::to_string(v.alto), "--script",
+                                                script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto fotos = run.Named("snapshot");
+    ASSERT_EQ(fotos.size(), 3u);
+    const std::optional<Caja> lienzo = CajaDe(fotos[0], "CanvasJuego");
+    ASSERT_TRUE(lienzo);
+    EXPECT_NEAR(lienzo->derecha - lienzo->izquierda, v.anchoLienzo, 1.0f);
+    EXPECT_NEAR(lienzo->arriba - lienzo->abajo, 1080.0f, 1.0f);
+
+    {
+        SCOPED_TRACE("play");
+        EnElLienzoSinSolaparse(fotos[0], *lienzo,
+                               {"BotonPausa", "Nivel", "Enemigos", "Coins", "Diamantes", "Score", "MedidorEstrellas",
+                                "Bandeja", "BotonTiendaPoderes"});
+    }
+    {
+        SCOPED_TRACE("pause");
+        EnElLienzoSinSolaparse(fotos[1], *lienzo, {"Coins", "Diamantes", "Panel"});
+        EnElLienzoSinSolaparse(fotos[1], *lienzo, {"BotonSalirPausa", "BotonReiniciarPausa", "BotonContinuar"});
+    }
+    {
+        SCOPED_TRACE("shop");
+        EnElLienzoSinSolaparse(fotos[2], *lienzo, {"Coins", "Diamantes", "PanelTiendaPoderes"});
+        // The counters along the top wait behind the shop, as they do behind the pause.
+        for (const char* oculto : {"Nivel", "Score", "MedidorEstrellas"}) EXPECT_FALSE(CajaDe(fotos[2], oculto)) << oculto;
+        EnElLienzoSinSolaparse(fotos[2], *lienzo,
+                               {"Coins", "Diamantes", "BotonSalirTienda", "CartaPoder0", "CartaPoder1",
+                                "CartaPoder2", "Pack0", "Pack1", "Pack2", "Pack3"});
+    }
+
+    // The bars are black; the view between them shows the level's sky.
+    const Picture p(foto);
+    ASSERT_TRUE(p.Loaded());
+    ASSERT_EQ(p.Height(), v.alto);
+    const auto negro = [](SDL_Color c) { return c.r < 8 && c.g < 8 && c.b < 8; };
+    if (v.bandaArriba > 0) {
+        EXPECT_EQ(p.Count(0, 0, v.ancho, v.bandaArriba - 2, negro), v.ancho * (v.bandaArriba - 2));
+        EXPECT_EQ(p.Count(0, v.alto - v.bandaArriba + 2, v.ancho, v.bandaArriba - 2, negro),
+                  v.ancho * (v.bandaArriba - 2));
+    }
+    EXPECT_EQ(p.Count(v.ancho / 2 - 20, v.bandaArriba + 140, 40, 20, negro), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, PantallasDeJuego,
+                         ::testing::Values(Ventana{"Portrait720x1280", 720, 1280, 1440.0f, 370},
+                                           Ventana{"Monitor800x600", 800, 600, 1440.0f, 0},
+                                           Ventana{"LongPhone2340x1080", 2340, 1080, 2340.0f, 0}),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

@@ -192,4 +192,25 @@ TEST(MenusScenarioTest, TheBackKeyClosesTheScreenOnTopFirst) {
     EXPECT_EQ(orden, (std::vector<std::string>{"options", "options closed", "shop", "shop closed", "to 0"}));
 }
 
+// Behind the curtain the screen being left takes no back key: the choice of game would quit on it.
+TEST(MenusScenarioTest, TheBackKeyDoesNothingWhileTheCurtainIsDown) {
+    TempFolder dir;
+    Preferencias(dir, {{"Privacidad", 1}});
+    auto run = RunPlumazo(dir, {"--script", WriteScript(dir,
+                                                        {
+                                                            R"({"wait": 1.2})",
+                                                            R"({"click": "BotonSeleccionJuego1"})",
+                                                            R"({"key": "Escape"})",
+                                                            R"({"key": "Escape"})",
+                                                            R"({"until": "scene_loaded", "timeout": 3})",
+                                                            R"({"wait": 0.5})",
+                                                        })
+                                                .string()});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto escenas = run.Named("scene_loaded");
+    ASSERT_FALSE(escenas.empty());
+    EXPECT_EQ(escenas.back()["index"], 1);
+    EXPECT_EQ(run.Named("transition").size(), 1u);
+}
+
 }  // namespace

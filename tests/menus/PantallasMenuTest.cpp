@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,12 +39,34 @@ const std::vector<Pantalla> kPantallas = {
      3,
      {"PanelOpciones/Cinta", "ImageMusica", "SliderMusica", "ImageSonido", "SliderSonidos", "TextoFrameRate",
       "ToggleFrameRate0", "ToggleFrameRate1", "ToggleFrameRate2", "BotonCerrarOpciones"}},
+    {"maps", 4, {"MenuNivelesMapas/BotonAtras", "TituloMapas", "BotonMapa1"}},
+    {"levels",
+     5,
+     {"MenuNiveles/BotonAtras", "TituloNiveles", "BotonAtrasNiveles", "BotonAdelanteNiveles", "BotonNivel1",
+      "BotonNivel7", "BotonNivel8", "BotonNivel14"}},
+    {"upgrades panel", 6, {"PanelMejoras"}},
+    {"upgrades",
+     6,
+     {"BotonSeleccionPersonajes", "BotonSeleccionHonda", "PanelPersonaje/BotonAtras", "PanelPersonaje/BotonAdelante",
+      "SliderNivelPersonaje", "BotonMejoraPersonaje", "BotonSalirMejoras"}},
+    {"powers shop panel", 7, {"TiendaPoderesJuego/PanelTiendaPoderes"}},
+    {"powers shop",
+     7,
+     {"TiendaPoderesJuego/PanelTiendaPoderes/BotonSalirTienda", "TiendaPoderesJuego/PanelTiendaPoderes/CartaPoder0",
+      "TiendaPoderesJuego/PanelTiendaPoderes/CartaPoder2", "TiendaPoderesJuego/PanelTiendaPoderes/Pack0",
+      "TiendaPoderesJuego/PanelTiendaPoderes/Pack3", "MonedasYDiamantes"}},
+    {"currency shop",
+     8,
+     {"TiendaMonedas/PanelTienda/BotonAtras", "BotonDiamantes", "BotonMonedas", "TiendaCambioCoins/Pack0",
+      "TiendaCambioCoins/Pack2", "TiendaCambioCoins/Pack5", "MonedasYDiamantes"}},
 };
 
 class PantallasMenu : public ::testing::TestWithParam<const char*> {};
 
-// On a 16:9 window and on a wide phone, nothing of the consent, the choice of game, the main menu
-// or the options overlaps anything else of its screen, and everything is on the screen.
+// On a 16:9 window, a wide phone, a 4:3 monitor and a phone held upright (the 4:3 view between
+// bars), nothing of the consent, the choice of game, the main menu, the options, the maps and
+// levels, the upgrades or the shops overlaps anything else of its screen, and everything is on
+// the screen: the level pages' arrows too.
 TEST_P(PantallasMenu, NothingOverlapsOrIsClipped) {
     TempFolder dir;
     const std::string ventana = GetParam();
@@ -62,11 +85,37 @@ TEST_P(PantallasMenu, NothingOverlapsOrIsClipped) {
                                                 R"({"click": "BotonOpciones"})",
                                                 R"({"wait": 0.2})",
                                                 R"({"snapshot": true})",
+                                                R"({"key": "Escape"})",
+                                                R"({"wait": 0.3})",
+                                                R"({"click": "BotonMapas"})",
+                                                R"({"wait": 0.6})",
+                                                R"({"snapshot": true})",
+                                                R"({"click": "BotonMapa1"})",
+                                                R"({"wait": 0.6})",
+                                                R"({"snapshot": true})",
+                                                R"({"key": "Escape"})",
+                                                R"({"wait": 0.3})",
+                                                R"({"key": "Escape"})",
+                                                R"({"wait": 0.6})",
+                                                R"({"click": "BotonMejoras"})",
+                                                R"({"wait": 0.5})",
+                                                R"({"snapshot": true})",
+                                                R"({"key": "Escape"})",
+                                                R"({"wait": 0.3})",
+                                                R"({"click": "BotonPoderes"})",
+                                                R"({"wait": 0.5})",
+                                                R"({"snapshot": true})",
+                                                R"({"key": "Escape"})",
+                                                R"({"wait": 0.3})",
+                                                R"({"click": "BotonComprarCoins"})",
+                                                R"({"wait": 0.5})",
+                                                R"({"snapshot": true})",
                                             })
                                     .string()});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    const double ancho =
-        1080.0 * std::stod(ventana.substr(0, ventana.find('x'))) / std::stod(ventana.substr(ventana.find('x') + 1));
+    // The canvas across: the window's shape at a height of 1080, never narrower than 4:3.
+    const double ancho = 1080.0 * std::max(4.0 / 3.0, std::stod(ventana.substr(0, ventana.find('x'))) /
+                                                           std::stod(ventana.substr(ventana.find('x') + 1)));
     for (const Pantalla& p : kPantallas) {
         std::vector<Caja> cajas;
         for (const char* pieza : p.piezas) {
@@ -85,6 +134,6 @@ TEST_P(PantallasMenu, NothingOverlapsOrIsClipped) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ventanas, PantallasMenu, ::testing::Values("1280x720", "2340x1080"));
+INSTANTIATE_TEST_SUITE_P(Ventanas, PantallasMenu, ::testing::Values("1280x720", "2340x1080", "800x600", "720x1280"));
 
 }  // namespace

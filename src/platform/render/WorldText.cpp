@@ -16,7 +16,9 @@ WorldText::WorldText(const WorldTextDef& def)
       color_(def.color),
       pivot_(def.pivot),
       shadowColor_(def.shadowColor),
-      shadowOffset_(def.shadowOffset) {
+      shadowOffset_(def.shadowOffset),
+      outlineColor_(def.outlineColor),
+      outlineWidth_(std::max(0.0f, def.outlineWidth)) {
     SetSortingOrder(def.sortingOrder);
     SetMaterial(def.material);
 }
@@ -33,6 +35,15 @@ void WorldText::Draw(RenderContext& context) {
     size_ = {static_cast<float>(image_.Width()) * unitsPerPixel, static_cast<float>(image_.Height()) * unitsPerPixel};
     const float fade = Fade();
     if (shadowColor_.a > 0.0f) Quad(context, shadowOffset_, shadowColor_.WithAlpha(shadowColor_.a * color_.a * fade));
+    // The rim: the letters' own picture tinted and laid eight times around them, so any sky,
+    // pale or dark, ends at a dark edge before the letters begin.
+    if (outlineColor_.a > 0.0f && outlineWidth_ > 0.0f) {
+        const Color rim = outlineColor_.WithAlpha(outlineColor_.a * color_.a * fade);
+        const float w = outlineWidth_, d = outlineWidth_ * 0.7071f;
+        for (const Vector2 o : {Vector2{w, 0}, Vector2{-w, 0}, Vector2{0, w}, Vector2{0, -w}, Vector2{d, d},
+                                Vector2{-d, d}, Vector2{d, -d}, Vector2{-d, -d}})
+            Quad(context, o, rim);
+    }
     Quad(context, {}, color_.WithAlpha(color_.a * fade));
 }
 

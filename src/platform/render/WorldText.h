@@ -18,6 +18,8 @@ struct WorldTextDef {
     Vector2 pivot{0.5f, 0.5f};            // point of the text box on the object: (0, 0) bottom left, (1, 1) top right
     Color shadowColor = Color::Clear();   // a drop shadow under the letters; transparent for none
     Vector2 shadowOffset{0.04f, -0.04f};  // world units, before the object's scale
+    Color outlineColor = Color::Clear();  // a rim around the letters; transparent for none
+    float outlineWidth = 0.04f;           // world units, before the object's scale, >= 0
     int sortingOrder = 0;
     Material* material = nullptr;  // fade
 };
@@ -53,6 +55,8 @@ private:
     Vector2 pivot_;
     Color shadowColor_;
     Vector2 shadowOffset_;
+    Color outlineColor_;
+    float outlineWidth_;
     TextImage image_;
     Vector2 size_{};
 };

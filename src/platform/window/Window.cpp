@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/input/Input.h"
 
@@ -65,27 +66,44 @@ Window::~Window() {
     }
 }
 
-int Window::Width() const {
+int Window::OutputWidth() const {
     if (surface_) return surface_->w;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return w;
 }
 
-int Window::Height() const {
+int Window::OutputHeight() const {
     if (surface_) return surface_->h;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return h;
 }
 
+Window::Rect Window::View() const {
+    const int w = OutputWidth(), h = OutputHeight();
+    if (def_.minAspect <= 0.0f || h <= 0 || static_cast<float>(w) >= def_.minAspect * static_cast<float>(h))
+        return {0, 0, w, h};
+    // A portrait or square window: the landscape view across its width, centred.
+    const int band = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) / def_.minAspect)));
+    return {0, (h - band) / 2, w, band};
+}
+
+int Window::Width() const { return View().w; }
+int Window::Height() const { return View().h; }
+
 bool Window::PumpEvents(Input& input) {
     if (Headless()) return true;
     // Window coordinates can differ from drawable pixels on high-density screens.
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
-    const float sx = static_cast<float>(Width()) / static_cast<float>(std::max(1, ww));
-    const float sy = static_cast<float>(Height()) / static_cast<float>(std::max(1, wh));
+    const float sx = static_cast<float>(OutputWidth()) / static_cast<float>(std::max(1, ww));
+    const float sy = static_cast<float>(OutputHeight()) / static_cast<float>(std::max(1, wh));
+    // The game sees positions in its view: a press on a bar lands outside it, which nothing hits.
+    const Rect view = View();
+    const auto inView = [&view](float x, float y) {
+        return Vector2{x - static_cast<float>(view.x), y - static_cast<float>(view.y)};
+    };
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -96,12 +114,12 @@ bool Window::PumpEvents(Input& input) {
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) continue;
                 in.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
-                in.position = {e.button.x * sx, e.button.y * sy};
+                in.position = inView(e.button.x * sx, e.button.y * sy);
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) continue;
                 in.type = InputEvent::Type::PointerMove;
-                in.position = {e.motion.x * sx, e.motion.y * sy};
+                in.position = inView(e.motion.x * sx, e.motion.y * sy);
                 break;
             case SDL_MOUSEWHEEL:
                 in.type = InputEvent::Type::Wheel;
@@ -114,7 +132,8 @@ bool Window::PumpEvents(Input& input) {
                           : e.type == SDL_FINGERUP ? InputEvent::Type::TouchUp
                                                    : InputEvent::Type::TouchMove;
                 in.touchId = static_cast<int>(e.tfinger.fingerId);
-                in.position = {e.tfinger.x * static_cast<float>(Width()), e.tfinger.y * static_cast<float>(Height())};
+                in.position = inView(e.tfinger.x * static_cast<float>(OutputWidth()),
+                                     e.tfinger.y * static_cast<float>(OutputHeight()));
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
@@ -139,8 +158,20 @@ void Window::ToggleFullscreen() {
 }
 
 void Window::Clear(Color c) {
-    SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+    const Rect view = View();
+    SDL_RenderSetViewport(renderer_, nullptr);
+    if (view.w == OutputWidth() && view.h == OutputHeight()) {
+        SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    const SDL_Rect band{view.x, view.y, view.w, view.h};
+    SDL_RenderSetViewport(renderer_, &band);
+    SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+    const SDL_Rect all{0, 0, view.w, view.h};
+    SDL_RenderFillRect(renderer_, &all);
 }
 
 void Window::FillRect(float x, float y, float w, float h, Color c) {
@@ -154,19 +185,31 @@ void Window::Present() { SDL_RenderPresent(renderer_); }
 std::optional<Color> Window::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) return std::nullopt;
     Uint32 pixel = 0;
-    const SDL_Rect one{x, y, 1, 1};
-    if (SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0) return std::nullopt;
+    const Rect view = View();
+    const SDL_Rect one{x + view.x, y + view.y, 1, 1};
+    SDL_Rect kept{};
+    SDL_RenderGetViewport(renderer_, &kept);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    const int rc = SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    SDL_RenderSetViewport(renderer_, &kept);
+    if (rc != 0) return std::nullopt;
     auto channel = [pixel](int shift) { return static_cast<float>((pixel >> shift) & 0xFFu) / 255.0f; };
     return Color{channel(16), channel(8), channel(0), channel(24)};
 }
 
 Status Window::SaveScreenshot(const std::filesystem::path& file) {
-    const int w = Width(), h = Height();
+    const int w = OutputWidth(), h = OutputHeight();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) return Status::Failure(std::string("screenshot: ") + SDL_GetError());
     int rc = 0;
     if (surface_) rc = SDL_BlitSurface(surface_, nullptr, shot, nullptr);
-    else rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
+    else {
+        SDL_Rect kept{};
+        SDL_RenderGetViewport(renderer_, &kept);
+        SDL_RenderSetViewport(renderer_, nullptr);
+        rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
+        SDL_RenderSetViewport(renderer_, &kept);
+    }
     // Write beside, then rename: a half-written PNG is never left under the asked name.
     const std::filesystem::path temporary = file.string() + ".tmp.png";
     if (rc == 0) rc = IMG_SavePNG(shot, temporary.c_str());
