@@ -292,7 +292,7 @@ const std::vector<Leccion> kLecciones[2][LevelGenerator::kMapas] = {
         },
         {   // Autumn: stone shelves and raised ground.
             {{{T::Estante, M::Madera, 0.1f, 0.0f, 0, false, false}}, -1, {6, 0, 6}, ""},
-            {{{T::Torre, M::Madera, 0.2f, 0.0f, 0, false, false}, {T::Estante, M::Vidrio, 0.3f, 2.5f, 1.2f, false, false}}, -1, {4, 6, 4}, ""},
+            {{{T::Torre, M::Madera, 0.2f, 0.0f, 0, false, false}, {T::Piramide, M::Madera, 0.2f, 2.5f, 1.2f, false, false}}, -1, {4, 6, 4}, ""},
         },
         {   // The volcano: rock.
             {{{T::Bunker, M::Piedra, 0.2f, 0.0f, 0, false, false}}, -1, {5, 5, 5}, ""},
@@ -330,7 +330,7 @@ const std::vector<Leccion> kLecciones[2][LevelGenerator::kMapas] = {
             {{{T::Estante, M::Madera, 0.3f, 0.0f, 0, false, false}, {T::Piramide, M::Piedra, 0.3f, 2.5f, 1.2f, false, false}}, -1, {6, 5, 6}, ""},
         },
         {   // The mesa at night: all of it.
-            {{{T::Piramide, M::Madera, 0.4f, 0.0f, 0, false, false}, {T::Bunker, M::Piedra, 0.3f, 1.5f, 0, false, true}, {T::Estante, M::Vidrio, 0.3f, 1.5f, 0, false, false}}, -1, {1, 2, 3, 4}, ""},
+            {{{T::Piramide, M::Madera, 0.4f, 0.0f, 0, false, false}, {T::Bunker, M::Piedra, 0.3f, 1.5f, 0, false, true}, {T::Estante, M::Vidrio, 0.3f, 1.5f, 0, false, false}}, -1, {1, 2, 3, 4, 5}, ""},
             {{{T::Torre, M::Madera, 0.5f, 0.0f, 0, false, false}, {T::Puente, M::Vidrio, 0.4f, 3.2f, 0, true, true}}, 1, {6, 5, 4, 3}, ""},
         },
     },
