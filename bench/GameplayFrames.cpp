@@ -18,6 +18,7 @@
 #include <execinfo.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -129,14 +130,23 @@ void SoltarPilas(bool imprimir) {
 }
 
 // The first service of the engine: notes the allocation count as a frame's services begin, so
-// an audit can leave out what the script runner does between frames.
+// an audit can leave out what the script runner does between frames. Drawn, it first makes the
+// loaded pictures ready, as a window's background rasteriser has them before a frame needs
+// them (headless, a picture is otherwise rasterised by the frame that first draws it).
 long long allocationsAlEmpezar = 0;
 class InicioDeFrame : public engine::Service {
 public:
+    InicioDeFrame(engine::Engine& engine, bool dibujar) : engine_(engine), dibujar_(dibujar) {}
     void OnFrameStart(const engine::Time&) override {
+        if (auto* render = engine_.GetService<engine::RenderSystem>(); render && dibujar_)
+            render->Sprites().RasterisePending();
         allocationsAlEmpezar = bench::allocations.load();
         SoltarPilas(false);
     }
+
+private:
+    engine::Engine& engine_;
+    bool dibujar_;
 };
 
 // The game as the headless runner builds it, on one level, with coins in the save for the shop.
@@ -164,7 +174,7 @@ public:
         def.assetsDir = PLUMAZO_SOURCE_ASSETS;
         def.dataDir = carpeta_;
         engine_ = std::make_unique<engine::Engine>(def);
-        engine_->AddService<InicioDeFrame>();
+        engine_->AddService<InicioDeFrame>(*engine_, dibujar_);
         engine::ResetReportedErrors();
         if (const char* log = std::getenv("PLUMAZO_BENCH_EVENTS")) {
             std::string problem;
@@ -369,6 +379,45 @@ BENCHMARK(BM_GameplayFrames)
     ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(kJugadas.size()) - 1, 1), {1, 0}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+// A restart builds the gameplay scene again, in one frame, 0.7 s after the press: the frame a
+// player may feel. Each iteration restarts the level from the pause panel and times that frame
+// alone (the scene's teardown, the new build on a fresh physics world, the level placed), not
+// drawn, with its heap allocations.
+void BM_RestartFrame(benchmark::State& state) {
+    bench::onAllocation = nullptr;
+    const Jugada& jugada = kJugadas[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(jugada.nombre);
+    Partida partida(jugada, false);
+    if (!partida.Guion({R"({"until": "slingshot_ready", "timeout": 8})"})) {
+        state.SkipWithError(partida.Error().c_str());
+        return;
+    }
+    engine::Engine& engine = partida.GetEngine();
+    long long allocations = 0;
+    for (auto _ : state) {
+        if (!partida.Guion({R"({"click": "BotonPausa"})", R"({"click": "BotonReiniciarPausa"})"})) break;
+        // The load is asked for at the end of the fade and carried out at the end of the next frame.
+        while (!engine.GetScenes().IsLoading()) engine.Frame(kFrame);
+        const long long before = bench::allocations.load();
+        const auto start = std::chrono::steady_clock::now();
+        engine.Frame(kFrame);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        allocations += bench::allocations.load() - before;
+        if (!partida.Guion({R"({"until": "slingshot_ready", "timeout": 8})"})) break;
+    }
+    if (!partida.Bien()) {
+        state.SkipWithError(partida.Error().empty() ? "errors reported while playing" : partida.Error().c_str());
+        return;
+    }
+    state.counters["allocs_per_restart"] =
+        static_cast<double>(allocations) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+BENCHMARK(BM_RestartFrame)
+    ->DenseRange(0, static_cast<int>(kJugadas.size()) - 1, 1)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Counts, frame by frame, the allocations of frames on which no event was logged, from the first
 // service's start of the frame to the end of the last (this one): with the runner's listener on,

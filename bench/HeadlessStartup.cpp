@@ -2,7 +2,9 @@
 // first game: the price of every child run of the level solver, which draws nothing, next to
 // that of a run that ends on a screenshot (and so rasterises what is on screen). Then the two
 // parts of start-up that used to dominate it, apart: loading every sprite (its size, not its
-// pixels) and making every sound of the folder, heard and unheard.
+// pixels) and making every sound of the folder, heard and unheard. Last, reading every data
+// asset (levels, kinds, menus) with the checks start-up runs on them, next to the engine and the
+// content registered without it.
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +14,11 @@
 #include <fstream>
 #include <string>
 
+#include "app/GameDataCheck.h"
+#include "content/Content.h"
+#include "platform/assets/AssetDatabase.h"
 #include "platform/audio/ClipLibrary.h"
+#include "platform/core/Engine.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/window/Window.h"
 
@@ -90,5 +96,35 @@ void BM_LoadEverySound(benchmark::State& state, engine::ClipSamples samples) {
 }
 BENCHMARK_CAPTURE(BM_LoadEverySound, rendered, engine::ClipSamples::Rendered)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadEverySound, silent, engine::ClipSamples::Silent)->Unit(benchmark::kMillisecond);
+
+// `load`: also every file of assets/data through the loader (each key checked against what its
+// record reads) and the content check of start-up (levels, save names, the screens' pictures).
+void BM_DataAssets(benchmark::State& state, bool load) {
+    engine::WindowDef def;
+    def.width = 64;
+    def.height = 64;
+    def.headless = true;
+    auto window = engine::Window::Create(def);
+    if (!window) {
+        state.SkipWithError(window.error().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        engine::EngineDef engineDef;
+        engineDef.headless = true;
+        engineDef.assetsDir = kAssets;
+        engine::Engine engine(engineDef);
+        content::Register(engine, **window);
+        if (!load) continue;
+        auto problems = engine.GetAssets().LoadFolder(kAssets / "data");
+        auto more = CheckGameData(engine.GetAssets(), kAssets, -1);
+        if (!problems.empty() || !more.empty()) {
+            state.SkipWithError("the shipped data has faults (see levels check)");
+            return;
+        }
+    }
+}
+BENCHMARK_CAPTURE(BM_DataAssets, registered_only, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DataAssets, loaded_and_checked, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace

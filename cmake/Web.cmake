@@ -31,6 +31,10 @@ target_compile_definitions(plumazo_deps INTERFACE SPDLOG_FMT_EXTERNAL FMT_HEADER
 # transfer), which WebAssembly can do only with its tail-call feature (in browsers since 2023).
 target_compile_options(plumazo_deps INTERFACE -fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
 target_link_options(plumazo_deps INTERFACE -fexceptions -mtail-call)
+# Clang stamps a precompiled header with its headers' times, and ccache will not take such a
+# header from its cache into a new checkout (whose files are all new): without the stamp, a
+# second build in a fresh clone hits the cache like the desktop build does.
+target_compile_options(plumazo_deps INTERFACE "SHELL:-Xclang -fno-pch-timestamp")
 target_link_libraries(plumazo_deps INTERFACE
   SDL2::SDL2-static SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static box2d::box2d
   "${PLUMAZO_WEB_PREFIX}/lib/libfreetype.a")
@@ -60,7 +64,11 @@ function(plumazo_web_page)
     "SHELL:--preload-file ${fonts}@/fonts"
     "SHELL:--exclude-file *.md")
   set_property(TARGET plumazo APPEND PROPERTY LINK_DEPENDS "${web}/pre.js")
-  add_custom_command(TARGET plumazo POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${web}/index.html" "${CMAKE_BINARY_DIR}/index.html")
+  # The page is copied whenever it changes, not only when the program is linked again.
+  add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/index.html"
+    COMMAND ${CMAKE_COMMAND} -E copy "${web}/index.html" "${CMAKE_BINARY_DIR}/index.html"
+    DEPENDS "${web}/index.html")
+  add_custom_target(plumazo_web_page DEPENDS "${CMAKE_BINARY_DIR}/index.html")
+  add_dependencies(plumazo plumazo_web_page)
 endfunction()
 cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL plumazo_web_page)

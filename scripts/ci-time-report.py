@@ -10,7 +10,7 @@ import os
 import re
 import sys
 
-SCRIPTS = ("test", "extra-checks.sh", "fuzz.sh")
+SCRIPTS = ("test", "extra-checks.sh", "fuzz.sh", "test.sh", "build.sh")  # the last two: scripts/web/
 TRACE = re.compile(r"^\++ (\d+\.\d+) (\S+):(\d+) (.*)$")
 LABELS = [  # (script, pattern in the command, phase)
     ("test", r"plumazo_install|source scripts/deps.sh", "install"),
@@ -24,6 +24,11 @@ LABELS = [  # (script, pattern in the command, phase)
     ("extra-checks.sh", r"plumazo sounds", "sounds check"),
     ("extra-checks.sh", r"levels check", "levels check"),
     ("extra-checks.sh", r"levels replay", "replays"),
+    ("extra-checks.sh", r"scripts/web/test\.sh", "browser: other"),
+    ("test.sh", r"plumazo_install|npm|command -v", "browser: install"),
+    ("build.sh", r"scripts/web/deps\.sh", "browser: libraries (built once, cached)"),
+    ("build.sh", r"emcmake|cmake --build", "browser: game build"),
+    ("test.sh", r"check\.mjs", "browser: check in Chromium"),
 ]
 
 
@@ -114,7 +119,7 @@ def main():
     print("| result | " + " | ".join("pass" if table[r][1] == 0 else "FAIL" for r in table) + " |")
     print("| load before/after | " + " | ".join("%s / %s" % table[r][2] for r in table) + " |")
     for r in table:
-        for log in ("ninja_log", "ninja_log-fuzz"):
+        for log in ("ninja_log", "ninja_log-fuzz", "ninja_log-web"):
             by, count = ninja_targets(os.path.join(out, r, log))
             if not by:
                 continue

@@ -17,8 +17,9 @@ python3 scripts/art/make_all.py --check
 # The shipped level catalogues hold nothing the level builders would trust wrongly.
 SDL_VIDEODRIVER=dummy "$build_dir/plumazo" levels check
 
-# Every recorded replay still wins its level with its recorded stars (docs/levels.md).
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build_dir/plumazo" levels replay
+# Every recorded replay still wins its level with its recorded stars, and after a restart plays
+# exactly as it does on a fresh start, event for event (docs/levels.md).
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build_dir/plumazo" levels replay --after-restart
 
 # The menus' number texts are what their generator writes.
 python3 scripts/data/contenedor_datos.py --check
@@ -26,12 +27,14 @@ python3 scripts/data/contenedor_datos.py --check
 # Only the engine (src/platform/) talks to SDL; the game, content, tools and app go through it.
 if grep -rlE '^\s*#\s*include\s*[<"]SDL' src | grep -v '^src/platform/'; then echo "SDL is included outside src/platform/ (the files above)" >&2; exit 1; fi
 
+# Every event the code logs has its row in docs/event-log.md.
+scripts/check-event-log.sh
+
 # Random play over every control of every scene, both games, random levels, half after a won
 # replay: no crash, sanitizer report, reported error or stuck state (docs/soak.md). Fixed seed.
 PLUMAZO_SOAK_JOBS=2 PLUMAZO_SOAK_SEED=1 scripts/soak.sh 1.25 "$build_dir"
 
 # The browser build plays level 1 from its replay in headless Chromium, keeps the stars over a
 # reload, and fills a phone's screen (scripts/web/; the libraries are built once and cached).
-# Its first build on a machine compiles the libraries and the whole game for the browser, about
-# a quarter of an hour more on two cores, so it runs when asked: PLUMAZO_WEB_TEST=1 ./test.
-if [ "${PLUMAZO_WEB_TEST:-0}" = 1 ]; then scripts/web/test.sh; fi
+# Skipped, loudly, only where emscripten or Chromium cannot be installed.
+scripts/web/test.sh

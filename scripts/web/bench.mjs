@@ -1,14 +1,15 @@
 // Measures the browser build against the desktop one on this machine, side by side in one run:
 //  - the download: the page, the script, the WebAssembly and the packed assets, raw and gzipped;
 //  - start-up: from the page's start to the first frame drawn, in headless Chromium;
-//  - frame time: the same replay played headless (fixed frame time, nothing drawn) by build-web/
+//  - frame time: the same replay played headless (fixed frame time, nothing drawn), its shots six
+//    times over with a restart after each win, by build-web/
 //    in the browser and by build/plumazo, for level 1 and for the level whose replay costs the
 //    desktop most per frame; the browser/desktop ratio. Start-up and loading the level are taken
 //    out: a run of the same level that quits at once is timed too and subtracted;
 //  - the windowed frame in the browser: the time inside the browser's frame callback (update and
 //    drawing through WebGL) over a few seconds of level 1.
 //   node scripts/web/bench.mjs [--all-levels]     (after scripts/web/build.sh and ./run's build/)
-import { execFileSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import { readFileSync, readdirSync, statSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
 import { tmpdir } from 'node:os';
@@ -20,6 +21,8 @@ const root = path.resolve(here, '..', '..');
 const web = path.join(root, 'build-web');
 const desktop = path.join(root, 'build', 'plumazo');
 const replays = path.join(root, 'assets', 'replays', 'juego1');
+// Each timing is the best of this many runs: the differences measured are a few milliseconds.
+const RUNS = 11;
 
 function readReplay(file) {
   const lines = readFileSync(file, 'utf8').split('\n');
@@ -27,12 +30,25 @@ function readReplay(file) {
   return { header, script: lines.slice(1).filter((l) => l.trim() && !l.startsWith('#')).join('\n') };
 }
 
+// The replay's shots played ROUNDS times over, the level restarted from its top button after
+// each win: a frame of play costs the desktop a few microseconds, so one round is lost in the
+// noise of starting a process.
+const ROUNDS = 6;
+function repeated(replay) {
+  const steps = replay.script.split('\n');
+  const won = steps.map((l) => l.includes('"win_ready"')).lastIndexOf(true);
+  const play = steps.slice(0, won + 1);
+  const script = [];
+  for (let i = 0; i < ROUNDS; ++i) script.push(...play, '{"click": "BotonReiniciarArriba"}');
+  return { header: replay.header, script: script.join('\n') };
+}
+
 function frames(output) {
   const quit = output.filter((l) => l.startsWith('{')).map((l) => JSON.parse(l)).find((e) => e.event === 'quit');
   return quit ? quit.frame : 0;
 }
 
-// Milliseconds and frames of a headless run of a script on the desktop (best of three runs).
+// Milliseconds and frames of a headless run of a script on the desktop (best of RUNS runs).
 function desktopRun(replay) {
   const work = mkdtempSync(path.join(tmpdir(), 'plumazo-bench-'));
   try {
@@ -40,14 +56,17 @@ function desktopRun(replay) {
     writeFileSync(script, replay.script);
     let best = Infinity;
     let n = 0;
-    for (let i = 0; i < 5; ++i) {
+    for (let i = 0; i < RUNS; ++i) {
       const start = process.hrtime.bigint();
-      const out = execFileSync(desktop, ['--headless', '--scene', 'Juego', '--variant', String(replay.header.variant),
+      // Exit 3: a round after a restart may miss its win (the random draws go on); the run
+      // stops there, in the browser as here.
+      const run = spawnSync(desktop, ['--headless', '--scene', 'Juego', '--variant', String(replay.header.variant),
         '--level', String(replay.header.level), '--seed', String(replay.header.seed), '--script', script,
         '--events', '-', '--data-dir', path.join(work, 'data' + i), '--log-level', 'off'],
       { env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' }, maxBuffer: 1 << 28 });
       const ms = Number(process.hrtime.bigint() - start) / 1e6;
-      n = frames(out.toString().split('\n'));
+      if (run.status !== 0 && run.status !== 3) throw new Error(`${desktop} exited ${run.status}: ${run.stderr}`);
+      n = frames(run.stdout.toString().split('\n'));
       best = Math.min(best, ms);
     }
     return { frames: n, total: best };
@@ -62,12 +81,12 @@ function perFrame(run, base) {
   return { ms: (run.total - base.total) / Math.max(run.frames - base.frames, 1), frames: run.frames,
     total: run.total, base: base.total };
 }
-const desktopFrame = (replay) => perFrame(desktopRun(replay), desktopRun(quitAtOnce(replay)));
+const desktopFrame = (replay) => perFrame(desktopRun(repeated(replay)), desktopRun(quitAtOnce(replay)));
 
 async function browserRun(page, base, replay) {
   let best = Infinity;
   let n = 0;
-  for (let i = 0; i < 5; ++i) {
+  for (let i = 0; i < RUNS; ++i) {
     const query = new URLSearchParams({ scene: 'Juego', variant: replay.header.variant, level: replay.header.level,
       seed: replay.header.seed, events: '/tmp/events.jsonl', 'log-level': 'off', 'data-dir': '/tmp/bench' + i,
       'script-text': replay.script });
@@ -83,7 +102,7 @@ async function browserRun(page, base, replay) {
 }
 
 async function browserFrame(page, base, replay) {
-  return perFrame(await browserRun(page, base, replay), await browserRun(page, base, quitAtOnce(replay)));
+  return perFrame(await browserRun(page, base, repeated(replay)), await browserRun(page, base, quitAtOnce(replay)));
 }
 
 async function main() {
@@ -125,7 +144,7 @@ async function main() {
     const ready = Math.min(...starts.map((t) => t.ready));
     console.log(`start-up: program ready after ${ready.toFixed(0)} ms, first frame after ${first.toFixed(0)} ms (best of 3)`);
 
-    console.log('headless replay, ms per frame of play (best of 5, start-up and level load taken out):');
+    console.log(`headless replay played ${ROUNDS} times over, ms per frame of play (best of ${RUNS}, start-up and level load taken out):`);
     for (const [label, file] of [['level 1', files[0]], [`heaviest (${heaviest.file})`, heaviest.file]]) {
       const replay = file === files[0] ? level1 : readReplay(path.join(replays, file));
       const d = desktopFrame(replay);

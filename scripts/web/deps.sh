@@ -14,7 +14,7 @@ WEB_SOURCES=(libsdl2 libsdl2-image libsdl2-ttf freetype box2d)
 WEB_HEADERS=(nlohmann-json3-dev libcli11-dev libspdlog-dev libfmt-dev)
 
 cache="${PLUMAZO_WEB_CACHE:-$HOME/.cache/plumazo-web}"
-jobs="${PLUMAZO_WEB_JOBS:-4}"
+jobs="${PLUMAZO_WEB_JOBS:-$(nproc)}"
 
 say() { echo "web deps: $*" >&2; }
 
@@ -87,7 +87,13 @@ build() {  # build SRC_DIR [cmake options...]
 
 say "SDL2"
 sdl=$(fetch libsdl2)
-build "$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+# SDL's configure asks the compiler some 300 questions, and each linked answer costs emcc a
+# whole link: compiling them only takes 40 % off its time and builds the same library here.
+# Compiled only, a question about a separate library always says yes: there is no libiconv
+# for the browser (iconv is in its C library), so that answer is given. Anything else a header
+# declares but no library has would fail the game's link, loudly.
+build "$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY \
+  -DHAVE_LIBICONV=OFF
 
 say "FreeType"
 ft=$(fetch freetype)

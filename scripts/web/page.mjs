@@ -1,28 +1,26 @@
 // What the browser build's check and benchmark share: a loopback server for the build folder,
 // headless Chromium started as the machine allows, and the program run inside a page.
-import { createServer } from 'node:http';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
-import { mkdtempSync, readFileSync, rmSync, existsSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
-// The build folder, on loopback only, with the types a browser needs for WebAssembly.
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream', '.png': 'image/png' };
+// The build folder served by scripts/web/serve.py, the server ./run --web starts (on loopback,
+// gzipped as a phone would get it), on a free port; close() stops it.
 export function serve(buildDir) {
-  const server = createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
-    const file = path.resolve(buildDir, '.' + (name === '/' ? '/index.html' : name));
-    if (!file.startsWith(buildDir + path.sep) || !existsSync(file)) {
-      res.writeHead(404).end();
-      return;
-    }
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-      'Cache-Control': 'no-store' });
-    res.end(readFileSync(file));
+  const here = path.dirname(new URL(import.meta.url).pathname);
+  const child = spawn('python3', [path.join(here, 'serve.py'), buildDir, '--port', '0'],
+    { stdio: ['ignore', 'pipe', 'inherit'] });
+  return new Promise((resolve, reject) => {
+    let text = '';
+    child.stdout.on('data', (chunk) => {
+      text += chunk;
+      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(text);
+      if (m) resolve({ address: () => ({ port: Number(m[1]) }), close: () => child.kill() });
+    });
+    child.on('exit', (code) => reject(new Error(`serve.py ended (exit ${code}) before serving`)));
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
 export function chromiumPath() {
@@ -71,7 +69,7 @@ export async function probeShot(page, png, points) {
 
 // Headless Chromium with a new empty profile (removed by close()). The sandbox stays on
 // unless we run as root, where Chromium cannot start with it.
-export async function launchBrowser(viewport) {
+export async function launchBrowser(viewport, options = {}) {
   const require = createRequire(process.env.PLUMAZO_WEB_NODE_MODULES
     ? path.join(process.env.PLUMAZO_WEB_NODE_MODULES, 'x.js') : import.meta.url);
   const { chromium } = require('playwright-core');
@@ -84,6 +82,7 @@ export async function launchBrowser(viewport) {
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync'],
     viewport,
+    ...options,
   });
   return {
     context,

@@ -28,4 +28,7 @@ struct AppOptions {
     std::string dataDir;
     std::string assetsDir;
     std::string logLevel = "info";
+    // `levels watch`: the level (scene Juego, variant, level) opens with its recorded win shown;
+    // headless without a script, the run ends when the showing does.
+    bool watch = false;
 };

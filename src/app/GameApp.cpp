@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -101,8 +103,19 @@ int RunGame(const AppOptions& options) {
         auto parsed = ScriptParser::ParseFile(options.script);
         if (!parsed) return Complain(parsed.error(), kBadInput);
         steps = std::move(*parsed);
+    } else if (options.watch && options.headless) {
+        // A showing ends by itself: the longest recorded win takes well under two minutes.
+        auto parsed = ScriptParser::Parse(R"({"until": "demo_done", "timeout": 600})", "levels watch");
+        if (parsed) steps = std::move(*parsed);
     }
     if (!options.script.empty() && !options.headless) return Complain("--script needs --headless", kBadInput);
+    // Without a scene to go to they would be taken and then do nothing.
+    if (options.scene.empty() && (options.level >= 0 || options.variant >= 0))
+        return Complain(std::string(options.level >= 0 ? "--level" : "--variant") +
+                            " needs --scene: to play a level, --scene Juego --variant 0 --level 3 (see --list-scenes)",
+                        kBadInput);
+    // Listing the scenes draws nothing and plays nothing: no window, no audio device.
+    const bool headless = options.headless || options.listScenes;
 
     auto assets = FindAssetsFolder(options.assetsDir);
     if (!assets) return Complain(assets.error(), kBadInput);
@@ -114,14 +127,14 @@ int RunGame(const AppOptions& options) {
     SaveFile::SinGuardar(sinGuardar);
     if (!sinGuardar.empty()) spdlog::warn("{}; playing without saving", sinGuardar);
 
-    auto platform = engine::PlatformSession::Start(!options.headless);
+    auto platform = engine::PlatformSession::Start(!headless);
     if (!platform) return Complain(platform.error(), 1);
     auto session = std::make_shared<Session>(std::move(*platform));
     engine::WindowDef windowDef;
     windowDef.width = options.width;
     windowDef.height = options.height;
     windowDef.fullscreen = options.fullscreen;
-    windowDef.headless = options.headless;
+    windowDef.headless = headless;
     windowDef.title = kGameName;
     // The levels, the HUD and every panel are laid out for landscape screens; a portrait or
     // square window shows that view whole, letterboxed, rather than a cropped or crowded one.
@@ -132,7 +145,7 @@ int RunGame(const AppOptions& options) {
 
     engine::EngineDef def;
     def.seed = options.seed;
-    def.headless = options.headless;
+    def.headless = headless;
     def.assetsDir = *assets;
     def.dataDir = *data;
     session->engine = std::make_unique<engine::Engine>(def);
@@ -183,15 +196,38 @@ int RunGame(const AppOptions& options) {
         for (const std::string& name : engine::Files::RemoveStaleTemporaries(*data))
             engine.GetEvents().Log("stale_temporary_removed", {{"file", name}});
     // By value: in a web page this runs after RunGame returned.
-    engine.GetScenes().LoadAsync(0, [&engine, variant = options.variant, level = options.level, jump] {
+    if (options.watch) {
+        const int variant = std::max(options.variant, 0);
+        char name[32];
+        std::snprintf(name, sizeof name, "level_%03d.jsonl", options.level);
+        const auto replay = *assets / "replays" / ("juego" + std::to_string(variant + 1)) / name;
+        if (!engine::Files::Exists(replay))
+            return Complain("game " + std::to_string(variant) + " level " + std::to_string(options.level) +
+                                " has no recorded win (" + replay.string() + ")",
+                            kBadInput);
+    }
+    // What the showing of `levels watch` came to: its `demo_done` event says whether it won.
+    auto shown = std::make_shared<std::optional<bool>>();
+    if (options.watch)
+        engine.GetEvents().AddListener([shown](std::string_view event, const nlohmann::json& line) {
+            if (event == "demo_done") *shown = line.value("won", false);
+        });
+    engine.GetScenes().LoadAsync(0, [&engine, variant = options.variant, level = options.level, jump,
+                                     watch = options.watch] {
         if (jump < 0) return;
         content::ApplyStartChoice(engine, variant, level);
+        if (watch) content::PrepareShowing(engine);
         engine.GetScenes().LoadAsync(jump);
     });
 
     if (!options.headless) return RunWindowed(std::move(session), options.maxSeconds);
     ScriptRunner runner(engine, session->window.get(), std::move(steps), options.frameSeconds, options.maxSeconds);
-    const int code = runner.Run();
+    int code = runner.Run();
     if (code != 0) std::fprintf(stderr, "plumazo: %s\n", runner.Error().c_str());
+    if (code == 0 && options.watch && !(shown->has_value() && **shown)) {
+        std::fprintf(stderr, "plumazo: the recorded win of level %d no longer plays through (see the log)\n",
+                     options.level);
+        code = 1;
+    }
     return Finish(engine, code);
 }

@@ -5,8 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/AjustesAnuncios.h"
 #include "app/MapsCheck.h"
-
+#include "content/SpritesInterfaz.h"
 #include "level/ComprobadorNiveles.h"
 #include "level/LevelManagerSO.h"
 #include "persistence/Datos1Juegos.h"
@@ -82,6 +83,22 @@ void ImagenesCortadas(const std::filesystem::path& sprites, std::vector<engine::
     }
 }
 
+// The advertisement's card is named by a setting, a plain string no loader resolves: a missing
+// picture would show as an empty card.
+void TarjetaDelAnuncio(const engine::AssetDatabase& database, const std::filesystem::path& sprites,
+                       std::vector<engine::AssetError>& faltas) {
+    database.ForEach([&](const engine::DataAsset& asset) {
+        const auto* ajustes = dynamic_cast<const AjustesAnuncios*>(&asset);
+        if (!ajustes || ajustes->_spriteTarjeta.empty()) return;
+        const std::string& nombre = ajustes->_spriteTarjeta;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(sprites / (nombre + ".svg"), ec) ||
+            std::filesystem::is_regular_file(sprites / (nombre + ".png"), ec))
+            return;
+        faltas.push_back({asset.File(), "_spriteTarjeta", "no picture '" + nombre + "' (.svg or .png) in the sprites folder"});
+    });
+}
+
 }  // namespace
 
 std::vector<engine::AssetError> CheckGameData(const engine::AssetDatabase& database,
@@ -107,6 +124,8 @@ std::vector<engine::AssetError> CheckGameData(const engine::AssetDatabase& datab
     if (!alguno && variant < 0) faltas.push_back({"data/", "", "no level catalogue (juego1/LevelManagerSO.json)"});
     NombresDeGuardado(database, faltas);
     ImagenesCortadas(assets / "sprites", faltas);
+    TarjetaDelAnuncio(database, assets / "sprites", faltas);
+    for (engine::AssetError& f : content::SpritesInterfaz::Comprobar(assets / "sprites")) faltas.push_back(std::move(f));
     if (levels) *levels = niveles;
     return faltas;
 }

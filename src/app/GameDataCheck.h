@@ -12,9 +12,10 @@ class AssetDatabase;
 // Every fault of the loaded game data that the game trusts not to be there, one AssetError each
 // naming the file and the field: each game's level catalogue with its levels, kinds and sceneries
 // (and the roster's size, and the most pieces of a kind a level may hold), its maps (MapsCheck.h),
-// the save file names of the games' records (plain file names of the data folder, no two
-// alike), and every picture of the sprites folder that is cut short. `levels check` prints them; the game refuses to start on
-// any (exit 2). `assets` is the assets folder; `variant` 0 or 1 checks that game only, -1 both.
+// the save file names of the games' records (plain file names of the data folder, no two alike),
+// every picture of the sprites folder that is cut short, and every picture a screen built in code
+// draws (missing). `levels check` prints them; the game refuses to start on any (exit 2).
+// `assets` is the assets folder; `variant` 0 or 1 checks that game only, -1 both.
 // `levels`, when given, receives the number of levels checked.
 std::vector<engine::AssetError> CheckGameData(const engine::AssetDatabase& database,
                                               const std::filesystem::path& assets, int variant, int* levels = nullptr);

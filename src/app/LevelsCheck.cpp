@@ -70,7 +70,7 @@ int RunLevelsCheck(const std::string& assetsDir, int variant) {
     for (const engine::AssetError& f : faltas) std::printf("%s\n", f.ToString().c_str());
     if (!faltas.empty()) {
         std::fprintf(stderr, "plumazo levels check: %zu fault(s)\n", faltas.size());
-        return 1;
+        return 2;
     }
     std::fprintf(stderr, "plumazo levels check: %d level(s), no fault\n", niveles);
     return 0;

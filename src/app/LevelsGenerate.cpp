@@ -1,9 +1,11 @@
 #include "app/LevelsGenerate.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 #include "tools/LevelGenerator.h"
+#include "tools/OutputPath.h"
 
 namespace {
 
@@ -38,12 +40,17 @@ int RunLevelsGenerate(int variant, int map, std::uint64_t seed, const std::strin
         }
         if (t->tirada > 0) def.tiradas.push_back(*t);
     }
+    // Before any file: a folder that takes none would leave a catalogue half replaced.
+    if (const std::string cannot = OutputPath::CannotWriteIn(out); !cannot.empty()) {
+        std::fprintf(stderr, "plumazo levels generate: %s\n", cannot.c_str());
+        return 2;
+    }
     if (const std::string falta = LevelGenerator::Escribir(def, out); !falta.empty()) {
         std::fprintf(stderr, "plumazo levels generate: %s\n", falta.c_str());
         return 2;
     }
     const int primero = first >= 0 ? first : LevelGenerator::HechosAMano(variant, map);
     std::fprintf(stderr, "plumazo levels generate: levels %d..%d of map %d of game %d written to %s\n", primero + 1,
-                 LevelGenerator::kNiveles, map + 1, variant, out.c_str());
+                 LevelGenerator::kNiveles, map + 1, variant, std::filesystem::absolute(out).string().c_str());
     return 0;
 }

@@ -7,6 +7,8 @@ struct LevelsReplayOptions {
     int jobs = 0;             // 0: the machine's cores
     std::string assetsDir;    // empty: found as the game finds it
     std::string replaysDir;   // empty: <assets>/replays
+    bool afterRestart = false;  // after a restart instead (ReplayCheckDef::Mode::AfterRestart)
+    bool compareFresh = false;  // with afterRestart: also fresh, the whole logs compared (Both)
 };
 
 // `plumazo levels replay`: plays every recorded replay headless and checks that each still wins

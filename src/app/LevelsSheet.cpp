@@ -12,6 +12,8 @@
 #include "platform/render/PixelImage.h"
 #include "tools/GameRunner.h"
 #include "tools/LevelInfo.h"
+#include "tools/OutputPath.h"
+#include "tools/ProgressBar.h"
 #include "tools/ReplayScript.h"
 
 namespace {
@@ -76,6 +78,7 @@ std::string Script(const std::filesystem::path& folder, const std::filesystem::p
 int RunLevelsSheet(const LevelsSheetOptions& o) {
     auto assets = FindAssetsFolder(o.assetsDir);
     if (!assets) return Fail(assets.error());
+    if (const std::string cannot = OutputPath::CannotWriteFile(o.out); !cannot.empty()) return Fail(cannot);
     auto self = GameRunner::OwnExecutable();
     if (!self) return Fail(self.error());
     const auto work = std::filesystem::temp_directory_path() / ("plumazo-sheet-" + std::to_string(::getpid()));
@@ -116,7 +119,12 @@ int RunLevelsSheet(const LevelsSheetOptions& o) {
         }
     }
     const GameRunner runner(*self, o.assetsDir.empty() ? std::filesystem::path() : *assets);
-    runner.RunAll(runs, o.jobs > 0 ? o.jobs : GameRunner::DefaultJobs());
+    ProgressBar bar;
+    runner.RunAll(runs, o.jobs > 0 ? o.jobs : GameRunner::DefaultJobs(), [&bar](size_t done, size_t total) {
+        bar.Show("levels sheet", static_cast<double>(done) / static_cast<double>(total),
+                 std::to_string(done) + " of " + std::to_string(total) + " levels drawn");
+    });
+    bar.Clear();
 
     // Each game starts a new block of rows.
     int rows = 0;
@@ -157,6 +165,7 @@ int RunLevelsSheet(const LevelsSheetOptions& o) {
     }
     std::filesystem::remove_all(work, ec);
     if (engine::Status saved = sheet->SavePng(o.out); !saved) return Fail(saved.error());
-    std::fprintf(stderr, "plumazo levels sheet: %zu levels in %s\n", cells.size(), o.out.c_str());
+    std::fprintf(stderr, "plumazo levels sheet: %zu levels written to %s\n", cells.size(),
+                 std::filesystem::absolute(o.out).string().c_str());
     return missing == 0 ? 0 : 1;
 }

@@ -14,6 +14,7 @@
 #include "tools/GameRunner.h"
 #include "tools/LevelInfo.h"
 #include "tools/LevelSolver.h"
+#include "tools/OutputPath.h"
 #include "tools/ProgressBar.h"
 #include "tools/ReplayScript.h"
 
@@ -27,6 +28,7 @@ struct Row {
     LevelInfo level;
     SolveResult result;
     bool written = false;
+    std::filesystem::path file;  // the replay written
 };
 
 int Fail(const std::string& message) {
@@ -41,9 +43,10 @@ bool KeepExisting(const std::filesystem::path& file, int stars) {
     return header && header->stars > stars;
 }
 
-bool WriteReplay(const std::filesystem::path& replays, const Row& row, std::uint64_t seed, std::string& error) {
+bool WriteReplay(const std::filesystem::path& replays, Row& row, std::uint64_t seed, std::string& error) {
     const auto folder = replays / LevelInfo::Folder(row.level.variant);
     const auto file = folder / ReplayScript::FileName(row.level.level);
+    row.file = std::filesystem::absolute(file);
     if (KeepExisting(file, row.result.stars)) return false;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -111,6 +114,15 @@ int RunLevelsSolve(const LevelsSolveOptions& o) {
     if (ec) return Fail(work.string() + ": " + ec.message());
     const GameRunner runner(*self, o.assetsDir.empty() ? std::filesystem::path() : *assets);
     const std::filesystem::path replays = o.replaysDir.empty() ? *assets / "replays" : std::filesystem::path(o.replaysDir);
+    // Before minutes of search per level: each game's replay folder must take its files.
+    for (int v = 0; v < 2; ++v) {
+        const bool used = std::any_of(levels.begin(), levels.end(), [v](const LevelInfo& l) { return l.variant == v; });
+        if (!used) continue;
+        if (const std::string cannot = OutputPath::CannotWriteIn(replays / LevelInfo::Folder(v)); !cannot.empty()) {
+            std::filesystem::remove_all(work, ec);
+            return Fail(cannot);
+        }
+    }
     SolveDef def;
     def.budgetSeconds = o.budgetSeconds;
     def.jobs = o.jobs > 0 ? o.jobs : GameRunner::DefaultJobs();
@@ -130,14 +142,14 @@ int RunLevelsSolve(const LevelsSolveOptions& o) {
                      fmt::format("best {} ({} stars), {:.0f} s left, {} runs", p.bestScore, p.bestStars, p.secondsLeft,
                                  p.runs));
         });
-        Row row{level, solver.Solve(), false};
+        Row row{level, solver.Solve(), false, {}};
         std::string error;
         if (row.result.won && row.result.stars >= o.minStars) row.written = WriteReplay(replays, row, o.seed, error);
         if (!error.empty()) std::fprintf(stderr, "plumazo levels solve: %s\n", error.c_str());
         bar.Finish(fmt::format("{}: {}", label,
                                row.result.won ? fmt::format("won, {} stars, {} in {} launches{}", row.result.stars,
                                                             row.result.score, row.result.launches,
-                                                            row.written ? ", replay written" : "")
+                                                            row.written ? ", replay written to " + row.file.string() : "")
                                               : fmt::format("not won (best score {})", row.result.score)));
         if (!row.result.won) ++failures;
         rows.push_back(std::move(row));

@@ -12,6 +12,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/ScreenLocator.h"
+#include "platform/input/Input.h"
+#include "platform/render/Overlay.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
@@ -289,6 +291,12 @@ ScriptRunner::Flow ScriptRunner::Screenshot(const ScriptStep& step) {
 }
 
 void ScriptRunner::Snapshot() {
+    // Where the interface is on the screen: a frame nobody draws lays nothing out, so the
+    // canvases are laid out here as a drawn frame would.
+    if (auto* render = engine_.GetService<engine::RenderSystem>()) {
+        const engine::Input& input = engine_.GetInput();
+        render->ForEachOverlay([&](engine::Overlay& o) { o.LayoutOverlay(input.ScreenWidth(), input.ScreenHeight()); });
+    }
     nlohmann::json objects = nlohmann::json::array();
     auto add = [&](engine::GameObject& o) {
         const engine::Vector3 p = o.transform().Position();

@@ -2,6 +2,7 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -137,6 +138,12 @@ void AddLevelsReplay(CLI::App& levels, int& exitCode) {
         ->check(CLI::PositiveNumber);
     replay->add_option("--assets", o->assetsDir, "The game's assets folder (else found as the game finds it)");
     replay->add_option("--replays", o->replaysDir, "Where the replays are (default: the assets folder's replays/)");
+    auto* restart = replay->add_flag("--after-restart", o->afterRestart,
+                                     "Play each replay after a restart (its first shot, restart, the whole replay): it "
+                                     "must win, logging after the restart what its fresh start logged");
+    replay->add_flag("--compare-fresh", o->compareFresh,
+                     "With --after-restart: also play each fresh and compare the whole logs")
+        ->needs(restart);
     replay->callback([&exitCode, o, all] { exitCode = RunLevelsReplay(*o); });
 }
 
@@ -153,10 +160,38 @@ void AddLevelsSheet(CLI::App& levels, int& exitCode) {
     sheet->callback([&exitCode, o] { exitCode = RunLevelsSheet(*o); });
 }
 
+void AddLevelsWatch(CLI::App& levels, int& exitCode) {
+    auto o = std::make_shared<AppOptions>();
+    auto window = std::make_shared<std::string>();
+    auto* watch = levels.add_subcommand("watch", "Open a level and show its recorded three-star win, as the pause "
+                                                 "panel's \"show me\" does; a tap or key gives the level back");
+    watch->add_option("--variant", o->variant, "The game, 0 or 1 (default 0)")->check(CLI::Range(0, 1));
+    watch->add_option("--level", o->level, "The level index, from 0")->required()->check(CLI::NonNegativeNumber);
+    watch->add_flag("--headless", o->headless, "Without a window: play the showing to its end; exit 1 when it no "
+                                               "longer wins");
+    watch->add_option("--window", *window, "Window size in pixels, WxH (default 1280x720)");
+    watch->add_option("--events", o->events, "Write the event log (JSON lines) to FILE, or - for standard output");
+    watch->add_option("--data-dir", o->dataDir, "Folder for saves and preferences (nothing is written to it)");
+    watch->add_option("--assets", o->assetsDir, "The game's assets folder (else found as the game finds it)");
+    watch->callback([&exitCode, o, window] {
+        if (!window->empty() && !ParseWindowSize(*window, o->width, o->height)) {
+            std::fprintf(stderr, "plumazo levels watch: --window %s: expected WxH between 64 and 16384\n",
+                         window->c_str());
+            exitCode = 2;
+            return;
+        }
+        o->watch = true;
+        o->scene = "Juego";
+        o->variant = std::max(o->variant, 0);
+        const int code = RunGame(*o);
+        exitCode = code == kGameGoesOn ? 0 : code;
+    });
+}
+
 void AddLevelsCommand(CLI::App& cli, int& exitCode) {
     auto* levels = cli.add_subcommand("levels", "Tools for the level catalogues");
     levels->require_subcommand(1);
-    auto* check = levels->add_subcommand("check", "Report every fault of the level catalogues; exit 1 when any");
+    auto* check = levels->add_subcommand("check", "Report every fault of the level catalogues and the game's content; exit 2 when any");
     auto variant = std::make_shared<int>(-1);
     auto assets = std::make_shared<std::string>();
     check->add_option("--variant", *variant, "Check this game variant only, 0 or 1")->check(CLI::Range(0, 1));
@@ -166,6 +201,7 @@ void AddLevelsCommand(CLI::App& cli, int& exitCode) {
     AddLevelsSolve(*levels, exitCode);
     AddLevelsReplay(*levels, exitCode);
     AddLevelsSheet(*levels, exitCode);
+    AddLevelsWatch(*levels, exitCode);
 }
 
 // The tool subcommands (saves, levels, sounds); each callback sets exitCode.

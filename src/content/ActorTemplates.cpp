@@ -1,4 +1,6 @@
 #include "content/ActorTemplates.h"
+
+#include "content/SpritesInterfaz.h"
 #include "content/Variante.h"
 
 #include <string>
@@ -69,7 +71,7 @@ constexpr float kRadioHabilidad5 = 2.0f;  // the exploding character's blast at 
 
 const engine::Sprite* Dibujo(engine::Scene& scene, std::string_view nombre) {
     auto* render = scene.GetEngine().GetService<engine::RenderSystem>();
-    return render ? render->Sprites().Get(nombre) : nullptr;
+    return SpritesInterfaz::Get(render, nombre);
 }
 
 PoolPersonajeSO* Roster(engine::Scene& scene) {
@@ -369,6 +371,15 @@ void RegisterActorTemplates(engine::Engine& engine) {
 void RegisterActorAssets(engine::AssetDatabase& assets) {
     assets.RegisterType<PoolHondaSO>("PoolHondaSO");
     assets.RegisterType<PoolPersonajeSO>("PoolPersonajeSO");
+}
+
+SpritesDePantalla SpritesActorTemplates() {
+    static constexpr auto kSprites = SpritesDe(
+        "the slingshot's and characters' templates",
+        "particles/fire", "particles/smoke", "particles/sparkle", "props/ability_flash", "props/blast", "props/bomb",
+        "props/laser_dot", "props/laser_line", "props/projectile", "props/slingshot_back", "props/slingshot_front",
+        "props/slingshot_pouch");
+    return kSprites;
 }
 
 }  // namespace content

@@ -7,6 +7,8 @@ class Engine;
 
 namespace content {
 
+struct SpritesDePantalla;
+
 // The blocked pull angles of the level's slingshot. The angle is that of the pull (pointer minus
 // the slingshot's centre) in degrees, counter-clockwise from +x and folded into 0..360, and a pull
 // is blocked when kHondaRotacionMin <= angle <= kHondaRotacionMax: the pouch then stays within
@@ -29,5 +31,8 @@ void RegisterActorTemplates(engine::Engine& engine);
 
 // The asset types of the slingshot's pool and the roster.
 void RegisterActorAssets(engine::AssetDatabase& assets);
+
+// The pictures this file's builders draw, checked against the sprites folder at start.
+SpritesDePantalla SpritesActorTemplates();
 
 }  // namespace content

@@ -24,6 +24,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/Engine.h"
+#include "platform/input/InputPlayback.h"
 #include "platform/physics/Physics2DSettings.h"
 #include "platform/physics/PhysicsMaterial2D.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -31,6 +32,8 @@
 #include "platform/render/SplineProfile.h"
 #include "platform/render/SpriteAnimation.h"
 #include "platform/tween/TweenService.h"
+#include "play/DemostracionNivel.h"
+#include "play/InicioNivel.h"
 
 namespace content {
 namespace {
@@ -84,6 +87,8 @@ void Register(engine::Engine& engine, engine::Window& window) {
     engine.GetAssets().RegisterResolver<engine::Material>(
         [&render](std::string_view name) { return &render.GetMaterial(name); });
     engine.AddService<engine::PhysicsWorld>(engine);
+    // Plays a level's recorded win for the player ("show me" on the pause panel).
+    engine.AddService<engine::InputPlayback>(engine);
     engine.GetAssets().RegisterType<engine::Physics2DSettings>("Physics2DSettings");
     engine.GetAssets().RegisterType<engine::PhysicsMaterial2D>("PhysicsMaterial2D");
     RegisterAudio(engine);
@@ -116,6 +121,12 @@ void ApplyStartChoice(engine::Engine& engine, int variant, int level) {
         LevelManagerSO::nivel = level;
         if (auto* world = engine::PhysicsWorld::Of(engine)) world->SetMode(engine::SimulationMode2D::Script);
     }
+}
+
+bool PrepareShowing(engine::Engine& engine) {
+    if (!DemostracionNivel::Preparar(engine)) return false;
+    InicioNivel::PedirComoInicio(DemostracionNivel::Semilla());
+    return true;
 }
 
 int LevelCount(const engine::AssetDatabase& assets, int variant) {

@@ -27,6 +27,9 @@ std::vector<engine::AssetError> CheckContent(const engine::AssetDatabase& assets
 // The development shortcut of the command line (--variant, --level): applied just before the
 // jump to the requested scene. Negative values leave the game's choice alone.
 void ApplyStartChoice(engine::Engine& engine, int variant, int level);
+// After ApplyStartChoice: the level's first build shows its recorded win (`levels watch`).
+// False, reported, when the level has no usable recording.
+bool PrepareShowing(engine::Engine& engine);
 
 // How many levels the loaded catalogue of game `variant` (0 or 1) holds; 0 without a catalogue.
 int LevelCount(const engine::AssetDatabase& assets, int variant);

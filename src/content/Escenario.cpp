@@ -1,4 +1,6 @@
 #include "content/Escenario.h"
+
+#include "content/SpritesInterfaz.h"
 #include "content/Variante.h"
 
 #include <algorithm>
@@ -80,7 +82,7 @@ engine::Material* MaterialDe(engine::Scene& scene, const char* nombre) {
 
 const engine::Sprite* Dibujo(engine::Scene& scene, const char* nombre) {
     engine::RenderSystem* render = Render(scene);
-    return render ? render->Sprites().Get(nombre) : nullptr;
+    return SpritesInterfaz::Get(render, nombre);
 }
 
 // The backdrop is scaled from its picture to cover the whole area, bottom edge at its base. Every
@@ -238,6 +240,13 @@ void BuildEscenario(engine::Scene& scene, ControladorEventos& eventos) {
     eventos._eventosBehaviours.Add(ambiente);
     raiz->SetActive(true);
     RelojLaser(scene, assets);
+}
+
+SpritesDePantalla SpritesEscenario() {
+    static constexpr auto kSprites = SpritesDe(
+        "the scenery's weather",
+        "particles/rain", "particles/snowflake");
+    return kSprites;
 }
 
 }  // namespace content

@@ -1,4 +1,6 @@
 #include "content/GameplayHud.h"
+
+#include "content/SpritesInterfaz.h"
 #include "content/Variante.h"
 
 #include <array>
@@ -135,7 +137,7 @@ public:
 
 private:
     const engine::Sprite* Sprite(const char* nombre) const {
-        return render_ && nombre ? render_->Sprites().Get(nombre) : nullptr;
+        return nombre ? SpritesInterfaz::Get(render_, nombre) : nullptr;
     }
 
     engine::Scene& scene_;
@@ -146,7 +148,7 @@ engine::GameObject* Icono(engine::Scene& scene, engine::Transform* parent, const
     engine::GameObject* o = scene.CreateObject(nombre, parent);
     o->AddComponent<engine::RectTransform>(Fijo({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {90, 90}));
     engine::ImageDef def;
-    if (auto* render = scene.GetEngine().GetService<engine::RenderSystem>()) def.sprite = render->Sprites().Get(sprite);
+    def.sprite = SpritesInterfaz::Get(scene.GetEngine().GetService<engine::RenderSystem>(), sprite);
     def.raycastTarget = false;
     def.preserveAspect = true;
     o->AddComponent<engine::Image>(def);
@@ -190,6 +192,9 @@ void ArribaIzquierda(Hud& h) {
     hud->_imagenOjos = l.Imagen(enemigos.icono->gameObject(), "Ojos", Estirado(), nullptr);
     hud->_imagenRamo = l.Imagen(enemigos.icono->gameObject(), "Ramo", Fijo({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}),
                                 nullptr);
+    // Shown once they have the map's pictures; until then the icon is the plain enemy picture.
+    hud->_imagenOjos->gameObject().SetActive(false);
+    hud->_imagenRamo->gameObject().SetActive(false);
     h.ui->hudEnemigos = hud;
     nivel->SetPreserveAspect(false);
     h.ui->_textoMapaNivel = l.Texto(nivel->gameObject(), "TextoNivel", Estirado(), "", 46, engine::Color::White());
@@ -309,6 +314,32 @@ void Coleccionables(Hud& h) {
     h.ui->hudColeccionables = hud;
 }
 
+// "Show me": under the panel's row of buttons, a wide pill that says what it does; the flow shows
+// it only where the level has a recorded win.
+void BotonDemostracion(Hud& h, engine::GameObject& panel) {
+    Lienzo& l = h.lienzo;
+    UIManagerJuego* ui = h.ui;
+    engine::RectTransform* boton =
+        l.Boton(panel, "BotonDemostracion", Fijo({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -190}, {520, 100}),
+                "ui/button_wide_purple", ui->gameObject(), [ui] { ui->MostrarDemostracion(); });
+    boton->gameObject().GetComponent<engine::Image>()->SetPreserveAspect(false);
+    l.Texto(boton->gameObject(), "Texto", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 4}, {0, 0}}, "Ver cómo se gana", 44,
+            engine::Color::White());
+    ui->_botonDemostracion = &boton->gameObject();
+    boton->gameObject().SetActive(false);
+}
+
+// Over the level while a recorded win plays: what it is, and how to get the level back.
+void AvisoDemostracion(Hud& h) {
+    Lienzo& l = h.lienzo;
+    engine::Image* aviso =
+        l.Imagen(*h.canvas, "AvisoDemostracion", Fijo({0.5f, 1}, {0.5f, 1}, {0, -128}, {660, 52}), "ui/counter");
+    aviso->SetPreserveAspect(false);
+    l.Texto(aviso->gameObject(), "Texto", Estirado(), "Demostración · toca para jugar", 32, engine::Color::White());
+    h.ui->_avisoDemostracion = &aviso->gameObject();
+    aviso->gameObject().SetActive(false);
+}
+
 void PanelPausa(Hud& h) {
     Lienzo& l = h.lienzo;
     UIManagerJuego* ui = h.ui;
@@ -329,6 +360,7 @@ void PanelPausa(Hud& h) {
             "ui/button_restart", dueno, [ui] { ui->Reiniciar(); });
     l.Boton(p, "BotonContinuar", Fijo({0.5f, 0.5f}, {0.5f, 0.5f}, {paso, -40}, {kBotonPanel, kBotonPanel}),
             "ui/button_continue", dueno, [ui] { ui->PauseSalir(); });
+    BotonDemostracion(h, p);
     menu->SetActive(false);
 }
 
@@ -396,7 +428,7 @@ void Tutorial(Hud& h, engine::Scene& scene, LevelManagerSO* catalogo) {
     engine::GameObject* mano = scene.CreateObject("ManoTutorial", &fondo->transform());
     auto* render = scene.GetEngine().GetService<engine::RenderSystem>();
     mano->AddComponent<engine::SpriteRenderer>(engine::SpriteRendererDef{
-        .sprite = render ? render->Sprites().Get("ui/tutorial_hand") : nullptr, .sortingOrder = kOrdenManoTutorial});
+        .sprite = SpritesInterfaz::Get(render, "ui/tutorial_hand"), .sortingOrder = kOrdenManoTutorial});
     fondo->SetActive(false);
     engine::GameObject* objeto = scene.CreateObject("TutorialJuego");
     auto* tutorial = objeto->AddComponent<TutorialJuego>();
@@ -444,6 +476,7 @@ void BuildGameplayHud(engine::Scene& scene) {
     h.ui->_controladorEventos = eventos;
     h.ui->_eventSystem = scene.CreateObject("EventSystem")->AddComponent<engine::UIInputHandler>();
     h.ui->_sceneIndex = kEscenaMenu;
+    h.ui->_reiniciarRecargando = true;
     h.ui->_poolEnemigosSO = assets.Get<PoolEnemigosSO>(Variante() + "/pools/PoolEnemigosSoJuego");
     h.ui->_tweenIDSo1 = assets.Get<TweenIDSo>("TweenIDSoNivel");
     h.ui->_tweenIDSoGeneric = assets.Get<TweenIDSo>("TweenIDSoGeneric");
@@ -463,8 +496,19 @@ void BuildGameplayHud(engine::Scene& scene) {
     Coleccionables(h);
     MonedasPremio(h);
     PanelPausa(h);
+    AvisoDemostracion(h);
     Tutorial(h, scene, assets.Get<LevelManagerSO>(Variante() + "/LevelManagerSO"));
     if (eventos) Escuchar(*eventos, h);
+}
+
+SpritesDePantalla SpritesGameplayHud() {
+    static constexpr auto kSprites = SpritesDe(
+        "the play screen's HUD, pause and result panels",
+        "ui/button_continue", "ui/button_exit", "ui/button_next", "ui/button_pause", "ui/button_restart",
+        "ui/button_wide_purple", "ui/counter", "ui/icon_coin", "ui/icon_diamond", "ui/icon_enemy", "ui/icon_sweet", "ui/panel",
+        "ui/panel_small", "ui/ribbon", "ui/star_big_empty", "ui/star_big_filled", "ui/star_empty",
+        "ui/tutorial_hand");
+    return kSprites;
 }
 
 }  // namespace content

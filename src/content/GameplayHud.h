@@ -7,6 +7,8 @@ class Scene;
 
 namespace content {
 
+struct SpritesDePantalla;
+
 // The coin and diamond icons that fly into the currency display (the variant's HudCoinsSO
 // clones them when the level scene starts).
 void RegisterGameplayHudTemplates(engine::Engine& engine);
@@ -16,5 +18,8 @@ void RegisterGameplayHudTemplates(engine::Engine& engine);
 // and the result panel, with the level flow and the HUD behaviours wired to them and listed on
 // the scene's event driver. Call it after the event driver ("ControladorEventos") exists.
 void BuildGameplayHud(engine::Scene& scene);
+
+// The pictures this file's builders draw, checked against the sprites folder at start.
+SpritesDePantalla SpritesGameplayHud();
 
 }  // namespace content

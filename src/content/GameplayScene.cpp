@@ -20,6 +20,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "play/DemostracionNivel.h"
+#include "play/InicioNivel.h"
 
 namespace content {
 namespace {
@@ -81,6 +83,8 @@ engine::Camera* CamaraFija(engine::Scene& scene) {
 }  // namespace
 
 void BuildGameplayScene(engine::Scene& scene) {
+    // Before anything that may draw from the random stream.
+    InicioNivel::AlConstruir(scene.GetEngine());
     engine::AssetDatabase& assets = scene.GetEngine().GetAssets();
     auto* catalogo = assets.Get<LevelManagerSO>(Variante() + "/LevelManagerSO");
     PublicarAnfitrion(scene);
@@ -93,6 +97,7 @@ void BuildGameplayScene(engine::Scene& scene) {
     if (camara) controlador->_eventosBehaviours.Add(camara);
     BuildEscenario(scene, *controlador);
     BuildGameplayHud(scene);
+    DemostracionNivel::AlConstruir(scene.GetEngine());
 }
 
 }  // namespace content

@@ -1,4 +1,6 @@
 #include "content/LevelTemplates.h"
+
+#include "content/SpritesInterfaz.h"
 #include "content/Variante.h"
 
 #include <string>
@@ -51,7 +53,7 @@ constexpr int kIdMisionTanques = 5;
 // The template's own picture, for objects whose look is not a kind's (the tank).
 const engine::Sprite* Dibujo(engine::Scene& scene, std::string_view nombre) {
     auto* render = scene.GetEngine().GetService<engine::RenderSystem>();
-    return render ? render->Sprites().Get(nombre) : nullptr;
+    return SpritesInterfaz::Get(render, nombre);
 }
 
 // Everything the level places fades with the scenery, so a rebuild happens out of sight.
@@ -285,6 +287,14 @@ void RegisterLevelTemplates(engine::Engine& engine) {
     RegistrarConFundido(t, "FormaTerreno", FormaTerreno);
     RegistrarConFundido(t, "Agua", Agua);
     t.Register("Salpicadura", Salpicadura);
+}
+
+SpritesDePantalla SpritesLevelTemplates() {
+    static constexpr auto kSprites = SpritesDe(
+        "the level objects' templates",
+        "particles/fire", "particles/grass_bit_0", "particles/smoke", "particles/sparkle", "particles/splash",
+        "props/sweet_glow", "props/tank");
+    return kSprites;
 }
 
 }  // namespace content

@@ -1,4 +1,6 @@
 #include "content/MapasPanel.h"
+
+#include "content/SpritesInterfaz.h"
 #include "content/Variante.h"
 
 #include <string>
@@ -153,7 +155,7 @@ public:
 
 private:
     const engine::Sprite* Sprite(const char* nombre) const {
-        return render_ && nombre ? render_->Sprites().Get(nombre) : nullptr;
+        return nombre ? SpritesInterfaz::Get(render_, nombre) : nullptr;
     }
 
     engine::Scene& scene_;
@@ -205,7 +207,7 @@ engine::GameObject* BotonMapaPlantilla(engine::Scene& scene, engine::Transform* 
     raiz->AddComponent<engine::RectTransform>(CentroMapas({0, 0}, {kCartaAncho, kCartaAlto}));
     engine::ImageDef fondo;
     if (auto* render = scene.GetEngine().GetService<engine::RenderSystem>())
-        fondo.sprite = render->Sprites().Get(CartaDelJuego());
+        fondo.sprite = SpritesInterfaz::Get(render, CartaDelJuego());
     raiz->AddComponent<engine::Image>(fondo);
     auto* b = raiz->AddComponent<BotonMapas>();
     // Dimmed with the lock on, the card would read as pressed; the veil says locked instead.
@@ -365,6 +367,15 @@ MapasPanelMenu BuildMapasPanel(engine::Scene& scene, const MapasPanelHud& hud) {
     uiNiveles->gameObject().SetActive(true);
     uiMapas->gameObject().SetActive(true);
     return {uiMapas, so};
+}
+
+SpritesDePantalla SpritesMapasPanel() {
+    static constexpr auto kSprites = SpritesDe(
+        "the map and level screens",
+        "ui/button_back", "ui/button_page_next", "ui/button_page_prev", "ui/counter", "ui/gauge_fill",
+        "ui/gauge_frame", "ui/icon_lock", "ui/icon_sweet", "ui/level_button", "ui/level_stars_0",
+        "ui/map_card_desert", "ui/map_card_meadow", "ui/ribbon", "ui/star_filled");
+    return kSprites;
 }
 
 }  // namespace content

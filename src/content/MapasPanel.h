@@ -13,6 +13,8 @@ class UIMenuMapas;
 
 namespace content {
 
+struct SpritesDePantalla;
+
 // The asset types of the map and level screens ("MenuUIMapasSO", "MenuUINivelesSO",
 // "MenuUIMapasNivelesSO").
 void RegisterMapasAssets(engine::AssetDatabase& assets);
@@ -43,5 +45,8 @@ struct MapasPanelMenu {
 // while this runs, so the total is ready for the main menu's first frame. Without the screens'
 // assets it reports the fault and builds nothing.
 MapasPanelMenu BuildMapasPanel(engine::Scene& scene, const MapasPanelHud& hud);
+
+// The pictures this file's builders draw, checked against the sprites folder at start.
+SpritesDePantalla SpritesMapasPanel();
 
 }  // namespace content

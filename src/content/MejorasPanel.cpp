@@ -1,5 +1,7 @@
 #include "content/MejorasPanel.h"
 
+#include "content/SpritesInterfaz.h"
+
 #include <string>
 
 #include "content/MenuPiezas.h"
@@ -167,6 +169,15 @@ MejorasUI* BuildMejorasPanel(MenuPiezas& p, engine::GameObject& canvas, engine::
             [ui] { ui->Cerrar(); });
     menu->SetActive(false);
     return ui;
+}
+
+SpritesDePantalla SpritesMejorasPanel() {
+    static constexpr auto kSprites = SpritesDe(
+        "the upgrades panel",
+        "ui/button_close", "ui/button_page_next", "ui/button_page_prev", "ui/button_round", "ui/button_wide_green",
+        "ui/icon_coin", "ui/shield_on", "ui/slingshot_menu", "ui/tab_characters", "ui/tab_slingshot",
+        "ui/upgrade_glow");
+    return kSprites;
 }
 
 }  // namespace content

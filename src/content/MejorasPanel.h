@@ -10,6 +10,8 @@ class PoolPersonajeSO;
 
 namespace content {
 
+struct SpritesDePantalla;
+
 class MenuPiezas;
 
 // Builds the upgrades screen, hidden, under `canvas`: a veil, the cream panel "PanelMejoras"
@@ -19,5 +21,8 @@ class MenuPiezas;
 MejorasUI* BuildMejorasPanel(MenuPiezas& p, engine::GameObject& canvas, engine::GameObject& dueno,
                              engine::GameObject* menuPrincipal, const PoolPersonajeSO* roster,
                              const ContenedorDatos* numeros);
+
+// The pictures this file's builders draw, checked against the sprites folder at start.
+SpritesDePantalla SpritesMejorasPanel();
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #include "content/MenuPiezas.h"
 
+#include "content/SpritesInterfaz.h"
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -26,7 +28,7 @@ MenuPiezas::MenuPiezas(engine::Scene& scene)
     : scene_(scene), render_(scene.GetEngine().GetService<engine::RenderSystem>()) {}
 
 const engine::Sprite* MenuPiezas::Sprite(const char* nombre) const {
-    return render_ && nombre ? render_->Sprites().Get(nombre) : nullptr;
+    return nombre ? SpritesInterfaz::Get(render_, nombre) : nullptr;
 }
 
 engine::GameObject* MenuPiezas::Elemento(engine::Transform& padre, const std::string& nombre,
@@ -119,6 +121,13 @@ engine::Slider* MenuPiezas::Barra(engine::Transform& padre, const std::string& n
         def.handleRect = asa->gameObject().GetComponent<engine::RectTransform>();
     }
     return o.AddComponent<engine::Slider>(def);
+}
+
+SpritesDePantalla SpritesMenuPiezas() {
+    static constexpr auto kSprites = SpritesDe(
+        "the menu panels, ribbons and gauges",
+        "ui/panel", "ui/ribbon", "ui/gauge_frame", "ui/gauge_fill", "ui/slider_handle");
+    return kSprites;
 }
 
 }  // namespace content

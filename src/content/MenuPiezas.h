@@ -21,6 +21,8 @@ class Transform;
 
 namespace content {
 
+struct SpritesDePantalla;
+
 // Rectangles on the 1920 x 1080 reference canvas, by anchor (one point of the parent) and pivot.
 engine::RectTransformDef MenuRect(engine::Vector2 ancla, engine::Vector2 pivote, engine::Vector2 pos,
                                   engine::Vector2 size);
@@ -77,5 +79,8 @@ private:
     engine::Scene& scene_;
     engine::RenderSystem* render_;
 };
+
+// The pictures this file's builders draw, checked against the sprites folder at start.
+SpritesDePantalla SpritesMenuPiezas();
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #include "content/MenuScene.h"
 
+#include "content/SpritesInterfaz.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -240,6 +242,15 @@ void BuildMenuScene(engine::Scene& scene) {
         "CanvasMenu/MenuNiveles/BotonAtras", "CanvasMenu/MenuNivelesMapas/BotonAtras",
         "CanvasMenu/MenuPrincipal/PanelIzquierda/BotonAtras"};
     m.objeto->SetActive(true);
+}
+
+SpritesDePantalla SpritesMenuScene() {
+    static constexpr auto kSprites = SpritesDe(
+        "the main menu",
+        "ui/button_back", "ui/button_plus", "ui/button_wide_blue", "ui/button_wide_green", "ui/button_wide_orange",
+        "ui/button_wide_purple", "ui/counter", "ui/icon_coin", "ui/icon_diamond", "ui/icon_map", "ui/icon_options",
+        "ui/icon_powers", "ui/icon_upgrades", "ui/star_total");
+    return kSprites;
 }
 
 }  // namespace content

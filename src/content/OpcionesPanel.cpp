@@ -1,5 +1,7 @@
 #include "content/OpcionesPanel.h"
 
+#include "content/SpritesInterfaz.h"
+
 #include <array>
 #include <string>
 
@@ -74,6 +76,13 @@ UIMenuOpciones* BuildOpcionesPanel(MenuPiezas& p, engine::GameObject& canvas, Co
     menu->SetActive(false);
     objeto->SetActive(true);
     return ui;
+}
+
+SpritesDePantalla SpritesOpcionesPanel() {
+    static constexpr auto kSprites = SpritesDe(
+        "the options panel",
+        "ui/icon_music", "ui/icon_sound", "ui/button_wide_blue", "ui/icon_check", "ui/button_close");
+    return kSprites;
 }
 
 }  // namespace content

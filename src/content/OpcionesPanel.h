@@ -9,6 +9,8 @@ class UIMenuOpciones;
 
 namespace content {
 
+struct SpritesDePantalla;
+
 class MenuPiezas;
 
 // The options panel ("MenuOpciones"), hidden, over a veil that covers `canvas`: the music and
@@ -16,5 +18,8 @@ class MenuPiezas;
 // and the close button. Its behaviour goes on an object of its own that stays active, so the
 // stored values are in place before the panel first opens. Call while building a scene.
 UIMenuOpciones* BuildOpcionesPanel(MenuPiezas& piezas, engine::GameObject& canvas, ConfiguracionSo* configuracion);
+
+// The pictures this file's builders draw, checked against the sprites folder at start.
+SpritesDePantalla SpritesOpcionesPanel();
 
 }  // namespace content

@@ -1,4 +1,6 @@
 #include "content/PowersPanel.h"
+
+#include "content/SpritesInterfaz.h"
 #include "content/Variante.h"
 
 #include <array>
@@ -80,7 +82,7 @@ public:
     engine::Image* Imagen(engine::Transform& padre, const std::string& nombre, const engine::RectTransformDef& rect,
                           const char* sprite, bool raycast = false) {
         engine::ImageDef def;
-        def.sprite = sprite && render_ ? render_->Sprites().Get(sprite) : nullptr;
+        def.sprite = sprite ? SpritesInterfaz::Get(render_, sprite) : nullptr;
         def.raycastTarget = raycast;
         def.preserveAspect = true;
         return Elemento(padre, nombre, rect)->AddComponent<engine::Image>(def);
@@ -168,7 +170,7 @@ engine::GameObject* PanelTienda(engine::Scene& scene, engine::Transform* parent)
     raiz->AddComponent<engine::RectTransform>(Centro({0, kPanelY}, kPanel));
     engine::ImageDef fondo;
     if (auto* render = scene.GetEngine().GetService<engine::RenderSystem>())
-        fondo.sprite = render->Sprites().Get("ui/panel");
+        fondo.sprite = SpritesInterfaz::Get(render, "ui/panel");
     raiz->AddComponent<engine::Image>(fondo);  // takes the presses that miss a button
     engine::Transform& panel = raiz->transform();
     auto* ui = raiz->AddComponent<UIPoderes>();
@@ -253,6 +255,15 @@ engine::GameObject* BuildPowersPanel(engine::Scene& scene, const PowersPanelHud&
     hud->_hudArriba = h.hudArriba;
     if (h.eventos) h.eventos->_eventosBehaviours.Add(hud);
     return grupo;
+}
+
+SpritesDePantalla SpritesPowersPanel() {
+    static constexpr auto kSprites = SpritesDe(
+        "the powers shop",
+        "ui/badge", "ui/button_close", "ui/button_round", "ui/button_shop", "ui/card_laser", "ui/icon_coin",
+        "ui/icon_power_gravity", "ui/icon_power_laser", "ui/icon_power_strength", "ui/panel", "ui/powers_tray",
+        "ui/ribbon");
+    return kSprites;
 }
 
 }  // namespace content

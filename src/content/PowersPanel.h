@@ -13,6 +13,8 @@ class ControladorEventos;
 
 namespace content {
 
+struct SpritesDePantalla;
+
 // The powers shop's asset types ("MenuUIPoderesJuegosSO", "MenuUIPoderesSO").
 void RegisterPowersAssets(engine::AssetDatabase& assets);
 
@@ -41,5 +43,8 @@ engine::GameObject* BuildPowersPanel(engine::Scene& scene, const PowersPanelHud&
 // The share of the screen's height, from its bottom edge, that the shown tray covers (the same
 // on every landscape screen, since the interface scales with the screen's height).
 float PowersTrayHeightShare();
+
+// The pictures this file's builders draw, checked against the sprites folder at start.
+SpritesDePantalla SpritesPowersPanel();
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #include "content/PrivacidadPanel.h"
 
+#include "content/SpritesInterfaz.h"
+
 #include "content/MenuPiezas.h"
 #include "menus/AjustesPrivacidad.h"
 #include "menus/UIMenuPrivacidad.h"
@@ -48,6 +50,13 @@ UIMenuPrivacidad* BuildPrivacidadPanel(MenuPiezas& p, engine::GameObject& canvas
         ->AddListener(*objeto, [ui] { ui->BotonAceptarPrivacidad(); });
     objeto->SetActive(true);
     return ui;
+}
+
+SpritesDePantalla SpritesPrivacidadPanel() {
+    static constexpr auto kSprites = SpritesDe(
+        "the privacy panel",
+        "ui/button_wide_blue", "ui/button_wide_green");
+    return kSprites;
 }
 
 }  // namespace content

@@ -15,8 +15,11 @@
 #include "persistence/DatosSO.h"
 #include "persistence/SaveFile.h"
 #include "play/HudCoins.h"
+#include "play/DemostracionNivel.h"
 #include "play/HudPoderes.h"
+#include "play/InicioNivel.h"
 #include "play/ScoreSO.h"
+#include "play/TutorialJuego.h"
 #include "play/UIManagerJuego.h"
 #include "progression/SistemaMejoras.h"
 
@@ -37,6 +40,9 @@ void ResetGameStatics() {
     Camara::ResetStatics();
     ScoreSO::ResetStatics();
     UIManagerJuego::ResetStatics();
+    InicioNivel::ResetStatics();
+    DemostracionNivel::ResetStatics();
+    TutorialJuego::ResetStatics();
     HudCoins::ResetStatics();
     HudPoderes::ResetStatics();
     AudioManagerSO::ResetStatics();

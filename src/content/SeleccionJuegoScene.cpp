@@ -1,5 +1,7 @@
 #include "content/SeleccionJuegoScene.h"
 
+#include "content/SpritesInterfaz.h"
+
 #include <array>
 #include <string>
 
@@ -168,6 +170,14 @@ void BuildSeleccionJuegoScene(engine::Scene& scene) {
         "CanvasSeleccion/MenuPrincipal/Salir/BotonSalir"};
     objeto->SetActive(true);
     if (!SaveFile::MotivoSinGuardar().empty()) AvisoSinGuardar(scene, *canvas);
+}
+
+SpritesDePantalla SpritesSeleccionJuegoScene() {
+    static constexpr auto kSprites = SpritesDe(
+        "the game-selection screen",
+        "backgrounds/meadow", "ui/button_continue", "ui/button_options", "ui/button_quit", "ui/counter",
+        "ui/map_card_desert", "ui/map_card_meadow", "ui/ribbon");
+    return kSprites;
 }
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #include "content/TiendaPanel.h"
 
+#include "content/SpritesInterfaz.h"
+
 #include <cstddef>
 #include <string>
 
@@ -111,6 +113,15 @@ UIMenuTiendaShop* BuildTiendaPanel(MenuPiezas& p, engine::GameObject& canvas, en
     raiz->SetActive(false);
     objeto->SetActive(true);
     return ui;
+}
+
+SpritesDePantalla SpritesTiendaPanel() {
+    static constexpr auto kSprites = SpritesDe(
+        "the currency shop",
+        "ui/button_back", "ui/button_round", "ui/button_wide_green", "ui/coins_pack_0", "ui/coins_pack_1",
+        "ui/coins_pack_2", "ui/coins_pack_3", "ui/coins_pack_4", "ui/coins_pack_5", "ui/counter", "ui/icon_coin",
+        "ui/icon_diamond", "ui/icon_video", "ui/panel_small");
+    return kSprites;
 }
 
 }  // namespace content

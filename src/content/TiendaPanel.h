@@ -8,6 +8,8 @@ class UIMenuTiendaShop;
 
 namespace content {
 
+struct SpritesDePantalla;
+
 class MenuPiezas;
 
 // The currency shop ("TiendaMonedas"), hidden, over a veil that covers `canvas`: its two tab
@@ -16,5 +18,8 @@ class MenuPiezas;
 // The caller sets the panels it closes and the two controls outside it that open it, before
 // the first frame. Call while building the menu scene.
 UIMenuTiendaShop* BuildTiendaPanel(MenuPiezas& piezas, engine::GameObject& canvas, engine::GameObject& menuPrincipal);
+
+// The pictures this file's builders draw, checked against the sprites folder at start.
+SpritesDePantalla SpritesTiendaPanel();
 
 }  // namespace content

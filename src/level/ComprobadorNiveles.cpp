@@ -11,8 +11,16 @@
 
 namespace {
 
+// A Validate line is "field: what" ("posicionesBloques[2].tipoDeBloque: kind 5 ..."): the field
+// goes where the loader's own faults put theirs, so every fault of a level names its JSON pointer.
 void Anotar(const engine::DataAsset& asset, std::vector<std::string>& lineas, std::vector<engine::AssetError>& out) {
-    for (std::string& linea : lineas) out.push_back({asset.File(), "", std::move(linea)});
+    for (std::string& linea : lineas) {
+        const size_t dos = linea.find(": ");
+        const bool campo = dos != std::string::npos && dos > 0 &&
+                           linea.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.[]") >= dos;
+        if (campo) out.push_back({asset.File(), linea.substr(0, dos), linea.substr(dos + 2)});
+        else out.push_back({asset.File(), "", std::move(linea)});
+    }
     lineas.clear();
 }
 

@@ -1,6 +1,8 @@
 #include "persistence/RecordJson.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <limits>
 #include <stdexcept>
 
@@ -27,15 +29,44 @@ Json ArrayToJson(const std::optional<std::vector<T>>& array) {
     return out;
 }
 
-// The value of `key`, or null when the object lacks it.
-const Json& Member(const Json& object, const char* key) {
-    static const Json kNull = nullptr;
-    auto it = object.find(key);
-    return it == object.end() ? kNull : *it;
+// What one read has seen of the JSON. A strict read (the save tool's) also refuses a field the
+// record lacks and a number left out: the keys a record knows are the ones its
+// reader below asks for, so a new field of a record is known as soon as it is read.
+struct Lectura {
+    struct Objeto {
+        std::string path;                // "" for the record itself, "_misionesReclamadas.", ...
+        std::vector<std::string> claves;  // asked for, in the order of the record
+    };
+    bool estricta = false;
+    std::map<const Json*, Objeto> objetos;
+    std::string falta;  // the first number left out, refused after the unknown keys
+
+    // After the whole record was read: every key nobody asked for is a field the record lacks.
+    void RefuseUnknown() const {
+        for (const auto& [json, objeto] : objetos) {
+            for (auto it = json->begin(); it != json->end(); ++it) {
+                if (std::find(objeto.claves.begin(), objeto.claves.end(), it.key()) != objeto.claves.end()) continue;
+                std::string campos;
+                for (const std::string& c : objeto.claves) campos += (campos.empty() ? "" : ", ") + c;
+                Fail(objeto.path + it.key(), "no such field here (the fields are " + campos + ")");
+            }
+        }
+        // A field left out comes second: a misspelt key is both, and its own name says more.
+        if (!falta.empty()) Fail(falta, "missing (a number has no absent value to write)");
+    }
+};
+
+void ExpectObject(Lectura& l, const Json& json, const std::string& path) {
+    if (!json.is_object()) Fail(path.empty() ? "(top)" : path, "expected an object");
+    if (l.estricta) l.objetos[&json].path = path.empty() ? std::string() : path + ".";
 }
 
-void ExpectObject(const Json& json, const std::string& path) {
-    if (!json.is_object()) Fail(path.empty() ? "(top)" : path, "expected an object");
+// The value of `key`, or null when the object lacks it.
+const Json& Member(Lectura& l, const Json& object, const char* key) {
+    static const Json kNull = nullptr;
+    auto it = object.find(key);
+    if (l.estricta) l.objetos[&object].claves.emplace_back(key);
+    return it == object.end() ? kNull : *it;
 }
 
 std::int32_t ReadInt32(const Json& json, const std::string& path) {
@@ -66,23 +97,32 @@ std::optional<std::vector<T>> ReadArray(const Json& json, const std::string& pat
     return out;
 }
 
-std::optional<std::vector<std::int32_t>> ReadInts(const Json& object, const char* key, const std::string& base) {
-    return ReadArray<std::int32_t>(Member(object, key), base + key, ReadInt32);
+std::optional<std::vector<std::int32_t>> ReadInts(Lectura& l, const Json& object, const char* key,
+                                                  const std::string& base) {
+    return ReadArray<std::int32_t>(Member(l, object, key), base + key, ReadInt32);
 }
 
-std::optional<std::vector<bool>> ReadBools(const Json& object, const char* key, const std::string& base) {
-    return ReadArray<bool>(Member(object, key), base + key, ReadBool);
+std::optional<std::vector<bool>> ReadBools(Lectura& l, const Json& object, const char* key, const std::string& base) {
+    return ReadArray<bool>(Member(l, object, key), base + key, ReadBool);
 }
 
-std::int32_t ReadIntMember(const Json& object, const char* key) {
-    const Json& value = Member(object, key);
+// A number has no absent state: one left out of a strict read would be written as 0 in silence.
+// (An array or a nested record left out is absent, as null says.)
+std::int32_t ReadIntMember(Lectura& l, const Json& object, const char* key) {
+    const Json& value = Member(l, object, key);
+    if (l.estricta && !object.contains(key) && l.falta.empty()) l.falta = key;
     return value.is_null() ? 0 : ReadInt32(value, key);
 }
 
+// Runs a reader; a strict one then refuses the keys it did not ask for.
 template <class R, class Fn>
-engine::Result<R> Catching(Fn&& fn) {
+engine::Result<R> Catching(RecordJson::Keys keys, Fn&& fn) {
     try {
-        return fn();
+        Lectura l;
+        l.estricta = keys == RecordJson::Keys::Refuse;
+        R record = fn(l);
+        l.RefuseUnknown();
+        return record;
     } catch (const FieldError& e) {
         return engine::Result<R>::Failure(e.what());
     }
@@ -136,52 +176,52 @@ Json RecordJson::ToJson(const Data3& record) {
     return out;
 }
 
-engine::Result<Data1> RecordJson::ReadData1(const Json& json) {
-    return Catching<Data1>([&] {
-        ExpectObject(json, "");
+engine::Result<Data1> RecordJson::ReadData1(const Json& json, Keys keys) {
+    return Catching<Data1>(keys, [&](Lectura& l) {
+        ExpectObject(l, json, "");
         Data1 d;
-        d._coins = ReadIntMember(json, "_coins");
-        d._diamantes = ReadIntMember(json, "_diamantes");
+        d._coins = ReadIntMember(l, json, "_coins");
+        d._diamantes = ReadIntMember(l, json, "_diamantes");
         return d;
     });
 }
 
-engine::Result<Data2> RecordJson::ReadData2(const Json& json) {
-    return Catching<Data2>([&] {
-        ExpectObject(json, "");
+engine::Result<Data2> RecordJson::ReadData2(const Json& json, Keys keys) {
+    return Catching<Data2>(keys, [&](Lectura& l) {
+        ExpectObject(l, json, "");
         Data2 d;
-        d._cantidadPoderes = ReadInts(json, "_cantidadPoderes", "");
-        d._nivelesPersonajes = ReadInts(json, "_nivelesPersonajes", "");
-        d._nivelHonda = ReadIntMember(json, "_nivelHonda");
-        d._nivel = ReadIntMember(json, "_nivel");
-        d._expActual = ReadIntMember(json, "_expActual");
-        if (const Json& p = Member(json, "_articulosReclamados"); !p.is_null()) {
-            ExpectObject(p, "_articulosReclamados");
+        d._cantidadPoderes = ReadInts(l, json, "_cantidadPoderes", "");
+        d._nivelesPersonajes = ReadInts(l, json, "_nivelesPersonajes", "");
+        d._nivelHonda = ReadIntMember(l, json, "_nivelHonda");
+        d._nivel = ReadIntMember(l, json, "_nivel");
+        d._expActual = ReadIntMember(l, json, "_expActual");
+        if (const Json& p = Member(l, json, "_articulosReclamados"); !p.is_null()) {
+            ExpectObject(l, p, "_articulosReclamados");
             d._articulosReclamados = ProductosReclamados{
-                ReadBools(p, "productosReclamadosGratis", "_articulosReclamados."),
-                ReadBools(p, "productosReclamadosPago", "_articulosReclamados.")};
+                ReadBools(l, p, "productosReclamadosGratis", "_articulosReclamados."),
+                ReadBools(l, p, "productosReclamadosPago", "_articulosReclamados.")};
         }
-        if (const Json& q = Member(json, "_misionesReclamadas"); !q.is_null()) {
-            ExpectObject(q, "_misionesReclamadas");
-            d._misionesReclamadas = Quest{ReadBools(q, "misionesReclamadas", "_misionesReclamadas."),
-                                          ReadInts(q, "progresoQuest", "_misionesReclamadas.")};
+        if (const Json& q = Member(l, json, "_misionesReclamadas"); !q.is_null()) {
+            ExpectObject(l, q, "_misionesReclamadas");
+            d._misionesReclamadas = Quest{ReadBools(l, q, "misionesReclamadas", "_misionesReclamadas."),
+                                          ReadInts(l, q, "progresoQuest", "_misionesReclamadas.")};
         }
         return d;
     });
 }
 
-engine::Result<Data3> RecordJson::ReadData3(const Json& json) {
-    return Catching<Data3>([&] {
-        ExpectObject(json, "");
+engine::Result<Data3> RecordJson::ReadData3(const Json& json, Keys keys) {
+    return Catching<Data3>(keys, [&](Lectura& l) {
+        ExpectObject(l, json, "");
         Data3 d;
-        d.nivelesDesbloqueado = ReadBools(json, "nivelesDesbloqueado", "");
-        d.score = ReadInts(json, "score", "");
+        d.nivelesDesbloqueado = ReadBools(l, json, "nivelesDesbloqueado", "");
+        d.score = ReadInts(l, json, "score", "");
         d.listaColeccionables = ReadArray<std::optional<Coleccionables>>(
-            Member(json, "listaColeccionables"), "listaColeccionables",
-            [](const Json& entry, const std::string& path) -> std::optional<Coleccionables> {
+            Member(l, json, "listaColeccionables"), "listaColeccionables",
+            [&l](const Json& entry, const std::string& path) -> std::optional<Coleccionables> {
                 if (entry.is_null()) return std::nullopt;
-                ExpectObject(entry, path);
-                return Coleccionables{ReadBools(entry, "coleccionables", path + ".")};
+                ExpectObject(l, entry, path);
+                return Coleccionables{ReadBools(l, entry, "coleccionables", path + ".")};
             });
         return d;
     });

@@ -14,8 +14,11 @@
 // file, and what the save tool shows and reads for all three records.
 //
 // Reading is strict about types (an int32 must be an integer in range, a flag true or false)
-// and says which field is wrong; keys it does not know are ignored, missing keys read as
-// absent.
+// and says which field is wrong. The game reads its files with Keys::Ignore: keys it does not
+// know are ignored, missing keys read as absent (a file of another version still loads). The save
+// tool reads with Keys::Refuse: a key the record lacks and a number left out are refused by name,
+// since either would write a default where the person meant a value (an array or a nested
+// record left out is absent, as null).
 class RecordJson {
 public:
     using Json = nlohmann::ordered_json;
@@ -24,9 +27,11 @@ public:
     static Json ToJson(const Data2& record);
     static Json ToJson(const Data3& record);
 
-    static engine::Result<Data1> ReadData1(const Json& json);
-    static engine::Result<Data2> ReadData2(const Json& json);
-    static engine::Result<Data3> ReadData3(const Json& json);
+    enum class Keys { Ignore, Refuse };
+
+    static engine::Result<Data1> ReadData1(const Json& json, Keys keys = Keys::Ignore);
+    static engine::Result<Data2> ReadData2(const Json& json, Keys keys = Keys::Ignore);
+    static engine::Result<Data3> ReadData3(const Json& json, Keys keys = Keys::Ignore);
 
     // Parses text into JSON; the failure names the byte where parsing stopped.
     static engine::Result<Json> Parse(std::string_view text);

@@ -64,6 +64,10 @@ void SaveFile::SetAside(std::string_view record, const std::filesystem::path& pa
 }
 
 engine::Status SaveFile::Save(std::string_view record, const std::filesystem::path& path, std::string_view bytes) {
+    if (retenidos_) {
+        engine::LogEvent("save_held", {{"record", record}, {"file", FileName(path)}});
+        return engine::Status::Success();
+    }
     if (!sinGuardar_.empty()) {
         engine::LogEvent("save_failed", {{"record", record}, {"file", FileName(path)}, {"reason", sinGuardar_}});
         return engine::Status::Failure(path.filename().string() + ": " + sinGuardar_);

@@ -45,7 +45,15 @@ public:
     // Set at start-up when the data folder cannot be written; empty turns saving back on.
     static void SinGuardar(std::string reason) { sinGuardar_ = std::move(reason); }
     static const std::string& MotivoSinGuardar() { return sinGuardar_; }
-    static void ResetStatics() { sinGuardar_.clear(); }
+    static void ResetStatics() {
+        sinGuardar_.clear();
+        retenidos_ = false;
+    }
+
+    // Saves held: while on, every save is skipped (logged as `save_held`) and reported done, so a
+    // showing of a recorded win can never write what it did into the player's files.
+    static void Retener(bool on) { retenidos_ = on; }
+    static bool Retenidos() { return retenidos_; }
 
     // The name a damaged copy of `path` goes to: the first of "<path>.damaged",
     // "<path>.damaged.2", ... that does not exist yet.
@@ -53,6 +61,7 @@ public:
 
 private:
     static inline std::string sinGuardar_;
+    static inline bool retenidos_ = false;
 
     // The file's bytes; nothing when it is missing or unreadable (the latter set aside).
     static std::optional<std::string> Read(std::string_view record, const std::filesystem::path& path);

@@ -23,7 +23,8 @@ engine::Result<std::string> Shown(const engine::Result<R>& record) {
 // of another record is not shown as an empty Data3.
 engine::Result<std::string> ShowJson(const std::string& text) {
     auto json = RecordJson::Parse(text);
-    if (!json) return engine::Result<std::string>::Failure(json.error());
+    // Its bytes are not worth echoing: this is some other file given by mistake.
+    if (!json) return engine::Result<std::string>::Failure("not a save file: neither a binary record nor JSON");
     const bool data3 = json->is_object() && (json->contains("nivelesDesbloqueado") || json->contains("score") ||
                                               json->contains("listaColeccionables"));
     if (!data3) return engine::Result<std::string>::Failure("not a save file: JSON without the fields of a Data3");
@@ -41,14 +42,14 @@ engine::Result<std::string> ShowBinary(const std::string& bytes) {
 engine::Result<std::string> EncodeJson(const std::string& record, const Json& json) {
     using Bytes = engine::Result<std::string>;
     if (record == "Data1") {
-        auto d = RecordJson::ReadData1(json);
+        auto d = RecordJson::ReadData1(json, RecordJson::Keys::Refuse);
         return d ? RecordBinary::EncodeData1(*d) : Bytes::Failure(d.error());
     }
     if (record == "Data2") {
-        auto d = RecordJson::ReadData2(json);
+        auto d = RecordJson::ReadData2(json, RecordJson::Keys::Refuse);
         return d ? RecordBinary::EncodeData2(*d) : Bytes::Failure(d.error());
     }
-    auto d = RecordJson::ReadData3(json);
+    auto d = RecordJson::ReadData3(json, RecordJson::Keys::Refuse);
     return d ? Bytes(RecordJson::EncodeData3(*d)) : Bytes::Failure(d.error());
 }
 
@@ -57,6 +58,7 @@ engine::Result<std::string> EncodeJson(const std::string& record, const Json& js
 engine::Result<std::string> SaveTool::Show(const std::filesystem::path& file) {
     auto bytes = engine::Files::ReadAll(file);
     if (!bytes) return engine::Result<std::string>::Failure(bytes.error());
+    if (bytes->empty()) return engine::Result<std::string>::Failure(file.string() + ": not a save file: it is empty");
     auto shown = LooksBinary(*bytes) ? ShowBinary(*bytes) : ShowJson(*bytes);
     if (!shown) return engine::Result<std::string>::Failure(file.string() + ": " + shown.error());
     return shown;

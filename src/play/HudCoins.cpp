@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "play/DemostracionNivel.h"
 #include "play/Estrellas.h"
 #include "play/HudCoinsSO.h"
 #include "play/ScoreSO.h"
@@ -43,6 +44,8 @@ void HudCoins::ActualizarTextos() {
 }
 
 void HudCoins::ButtonNext() {
+    // A shown win is the recording's, not the player's: no reward.
+    if (DemostracionNivel::EnCurso()) return;
     if (!_activarHudCoinsSO || !_hudCoinsSo->ActivateCoins()) return;
     _hudCoinsSo->ResetearCoinsRect();
     _hudCoinsSo->EmpezarPremio(Estrellas::Coins(ScoreSO::Score()));

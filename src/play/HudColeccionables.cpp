@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "play/DemostracionNivel.h"
 #include "play/HudCoins.h"
 #include "play/HudCoinsSO.h"
 
@@ -47,6 +48,11 @@ void HudColeccionables::Coleccionables(int index) {
 }
 
 void HudColeccionables::HudColeccionable() {
+    // The sweets a showing picks up are not the player's.
+    if (DemostracionNivel::EnCurso()) {
+        _guardarColeccionables = false;
+        return;
+    }
     std::vector<bool>* guardados = Guardados();
     const int m = guardados ? static_cast<int>(std::min(guardados->size(), _coleccionables.size())) : 0;
     const int c = guardados ? static_cast<int>(std::count(guardados->begin(), guardados->end(), true)) : 0;

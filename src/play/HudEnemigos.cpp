@@ -38,6 +38,16 @@ void HudEnemigos::CantidadRestanteEnemigos() {
     IconoDelMapa();
 }
 
+namespace {
+
+void Vestir(engine::Image* imagen, const engine::Sprite* sprite) {
+    if (!imagen) return;
+    imagen->SetSprite(sprite);
+    imagen->gameObject().SetActive(sprite != nullptr);
+}
+
+}  // namespace
+
 void HudEnemigos::IconoDelMapa() {
     const int mapa = LevelManagerSO::Mapa(LevelManagerSO::nivel);
     if (mapa == _mapaIcono || !_menuUIMapasSO || !_imagenEnemigo) return;
@@ -46,13 +56,14 @@ void HudEnemigos::IconoDelMapa() {
     _mapaIcono = mapa;
     const engine::Sprite* cuerpo = enemigo->spriteEnemigos[0];
     _imagenEnemigo->SetSprite(cuerpo);
-    if (_imagenOjos) _imagenOjos->SetSprite(enemigo->spriteEnemigos[1]);
-    if (!_imagenRamo) return;
-    _imagenRamo->SetSprite(enemigo->spriteRamo);
+    // An image without a picture is a white square: one the kind lacks is hidden instead.
+    Vestir(_imagenOjos, enemigo->spriteEnemigos[1]);
+    Vestir(_imagenRamo, enemigo->spriteRamo);
+    if (!_imagenRamo || !enemigo->spriteRamo) return;
     auto* icono = _imagenEnemigo->gameObject().GetComponent<engine::RectTransform>();
     auto* ramo = _imagenRamo->gameObject().GetComponent<engine::RectTransform>();
     const float lado = std::max(cuerpo->Size().x, cuerpo->Size().y);
-    if (!icono || !ramo || !enemigo->spriteRamo || !(lado > 0.0f)) return;
+    if (!icono || !ramo || !(lado > 0.0f)) return;
     // The body fills the icon's square, so a world unit of the enemy is this many canvas units.
     const float escala = std::min(icono->Width(), icono->Height()) / lado;
     ramo->SetAnchoredPosition({enemigo->posicionRamo.x * escala, enemigo->posicionRamo.y * escala});

@@ -21,7 +21,7 @@ public:
     engine::Text* _textoCantidadEnemigos = nullptr;  // authored
     // The icon, optional: without the map list or the images it keeps the picture it was made with.
     MenuUIMapasSO* _menuUIMapasSO = nullptr;  // the game's map list, for each map's enemy
-    engine::Image* _imagenEnemigo = nullptr;  // the body; the two below are its children
+    engine::Image* _imagenEnemigo = nullptr;  // the body; the two below are its children, hidden until dressed
     engine::Image* _imagenOjos = nullptr;     // stretched over the body
     engine::Image* _imagenRamo = nullptr;     // centred on the body, placed and sized here
 

@@ -6,6 +6,7 @@
 #include "level/LevelManagerSO.h"
 #include "persistence/DatosSO.h"
 #include "platform/ui/Text.h"
+#include "play/DemostracionNivel.h"
 #include "play/ScoreSO.h"
 
 int HudMejorScore::Mejor(int nivel, int score) {
@@ -16,5 +17,7 @@ int HudMejorScore::Mejor(int nivel, int score) {
 }
 
 void HudMejorScore::ButtonNext() {
-    _textoMejor->SetText("Mejor: " + std::to_string(Mejor(LevelManagerSO::nivel, ScoreSO::Score())));
+    // A shown win leaves the player's best as it was, and says so.
+    const int score = DemostracionNivel::EnCurso() ? 0 : ScoreSO::Score();
+    _textoMejor->SetText("Mejor: " + std::to_string(Mejor(LevelManagerSO::nivel, score)));
 }

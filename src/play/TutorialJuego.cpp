@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenService.h"
+#include "play/InicioNivel.h"
 
 namespace {
 
@@ -16,6 +17,11 @@ constexpr float kPulsoMano = 0.85f;
 constexpr float kTiempoPulsoMano = 0.6f;
 
 }  // namespace
+
+void TutorialJuego::Start() {
+    if (InicioNivel::EsReconstruccion() && retirado_) _fondoTutorial->gameObject().SetActive(false);
+    else Mostrar();
+}
 
 void TutorialJuego::Mostrar() {
     const NivelesSo* nivel = _levelManagerSo->NivelActual();
@@ -33,6 +39,7 @@ void TutorialJuego::Mostrar() {
     const engine::Vector2 mano = nivel->posicionTutorialMano - nivel->posicionTutorial;
     _manoTutorial->transform().SetLocalPosition({mano.x, mano.y, 0});
     fondo.SetActive(true);
+    retirado_ = false;
     Pulsar();
 }
 
@@ -66,6 +73,7 @@ engine::Routine TutorialJuego::MostrarLuego() {
 void TutorialJuego::SacarTutorial() {
     engine::GameObject& fondo = _fondoTutorial->gameObject();
     if (!fondo.ActiveSelf()) return;
+    retirado_ = true;
     auto& tweens = *engine::TweenService::Of(gameObject());
     engine::GameObject* objeto = &fondo;
     _pulsoMano.Pause();  // the hand fades still

@@ -30,8 +30,13 @@ public:
     // Every launch calls it; only a shown tutorial fades.
     void SacarTutorial();
 
+    // Tests: no tutorial taken away.
+    static void ResetStatics() { retirado_ = false; }
+
 protected:
-    void Start() override { Mostrar(); }
+    // A restart builds the scene again: the picture shows again only if no launch had taken it
+    // away before the restart.
+    void Start() override;
 
 private:
     void Mostrar();
@@ -39,4 +44,6 @@ private:
     engine::Routine MostrarLuego();
 
     engine::Tween _pulsoMano;  // built on the first show, kept for the life of the scene
+    // A launch took the current level's tutorial away; a static, as a restart outlives the scene.
+    static inline bool retirado_ = false;
 };

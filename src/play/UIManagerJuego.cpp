@@ -13,11 +13,14 @@
 #include "level/LevelManagerSO.h"
 #include "level/NivelesSo.h"
 #include "level/PoolEnemigosSO.h"
+#include "level/RutinasNivel.h"
 #include "persistence/DatosSO.h"
 #include "platform/audio/AudioSourceComponent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EventLog.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/tween/TweenService.h"
@@ -26,9 +29,11 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIInputHandler.h"
 #include "play/AvisoGanar.h"
+#include "play/DemostracionNivel.h"
 #include "play/Estrellas.h"
 #include "play/HudColeccionables.h"
 #include "play/HudPoderes.h"
+#include "play/InicioNivel.h"
 #include "play/ScoreSO.h"
 
 namespace {
@@ -58,9 +63,11 @@ void UIManagerJuego::Start() {
     }
     CrearSlides();
     StartRoutine(HudRoutine());
+    if (_avisoDemostracion) _avisoDemostracion->SetActive(DemostracionNivel::EnCurso());
 }
 
 void UIManagerJuego::Update() {
+    if (DemostracionNivel::EnCurso()) return SeguirDemostracion();
     if (!GetEngine().GetInput().KeyPressed(engine::Key::Escape)) return;
     if (TransicionEscenas::TransicionEnCurso()) return;
     // The back key does what the panel on top offers to close it. The result panel has no way
@@ -161,6 +168,8 @@ void UIManagerJuego::PauseEntrar() {
     if (Camara::camara) Camara::camara->DetenerEfectoTiempo();
     GetEngine().GetTime().SetTimeScale(0.0f);
     _menuPause->SetActive(true);
+    if (_botonDemostracion)
+        _botonDemostracion->SetActive(_reiniciarRecargando && DemostracionNivel::Disponible(GetEngine()));
     ActivarHud(false);
     AudioManagerSO::AudiosUI(kSonidoBoton);
     engine::LogEvent("pause");
@@ -199,7 +208,8 @@ void UIManagerJuego::BotonSiguiente() {
     if (catalogo && catalogo->EsUltimoNivel(LevelManagerSO::nivel)) _botonSiguienteNivel->gameObject().SetActive(false);
     _tweenHudIzquierda.PlayBackwards();
     _tweenHudDerecha.PlayBackwards();
-    _tweenReiniciar.PlayForward();
+    // A shown result only shows: its buttons would act for the recording, and a tap ends it.
+    if (!DemostracionNivel::EnCurso()) _tweenReiniciar.PlayForward();
     OcultarSiEstaVisible(_tweenReiniciarArriba);
     _controladorEventos->EventosButtonNext();
     _menuGanaste->SetActive(true);
@@ -210,12 +220,22 @@ void UIManagerJuego::BotonSiguiente() {
 engine::Routine UIManagerJuego::ResultadoRoutine() {
     _tweenSiguiente.PlayBackwards();
     co_await TimeCorutines::Esperar(TimeEnum::T500ms);
-    _tweenSiguienteNivel.PlayForward();
-    _tweenSalir.PlayForward();
+    if (!DemostracionNivel::EnCurso()) {
+        _tweenSiguienteNivel.PlayForward();
+        _tweenSalir.PlayForward();
+    }
     _eventSystem->SetEnabled(true);
 }
 
 void UIManagerJuego::GuardadoDatos() {
+    if (DemostracionNivel::EnCurso()) {
+        // A shown win is the recording's: the player's best score and unlocks stay as they are.
+        engine::LogEvent("result", {{"nivel", LevelManagerSO::nivel},
+                                    {"score", ScoreSO::Score()},
+                                    {"stars", Estrellas::DeScore(ScoreSO::Score())},
+                                    {"demo", true}});
+        return;
+    }
     auto& score = DatosSO::Datos3Juegos().Data3().Score();
     const auto nivel = static_cast<size_t>(LevelManagerSO::nivel);
     int best = ScoreSO::Score();
@@ -249,7 +269,24 @@ void UIManagerJuego::SiguienteNivel() {
     AudioManagerSO::AudiosUI(kSonidoBoton);
 }
 
-void UIManagerJuego::Reiniciar() {
+void UIManagerJuego::Reiniciar() { ReiniciarNivel(false); }
+
+void UIManagerJuego::MostrarDemostracion() {
+    if (!_reiniciarRecargando || TransicionEscenas::TransicionEnCurso()) return;
+    if (!DemostracionNivel::Preparar(GetEngine())) return;
+    ReiniciarNivel(true);
+}
+
+void UIManagerJuego::SeguirDemostracion() {
+    engine::Engine& engine = GetEngine();
+    const char* motivo = DemostracionNivel::DebeTerminar(engine);
+    if (!motivo) return;
+    DemostracionNivel::Terminar(engine, motivo);
+    ReiniciarNivel(false);
+}
+
+void UIManagerJuego::ReiniciarNivel(bool demostracion) {
+    _recargaDemostracion = demostracion;
     EstadoJuegos::EstadoJuego(Estado::EnJuego);
     GetEngine().GetTime().SetTimeScale(1.0f);
     _eventSystem->SetEnabled(false);
@@ -259,6 +296,12 @@ void UIManagerJuego::Reiniciar() {
     Detener();
     if (avisoGanar) avisoGanar->Ocultar();
     _controladorEventos->EventosReset();
+    if (_reiniciarRecargando) {
+        // The listeners have reset what shows (camera, counters, score) and the scenery fades
+        // out; the level itself is built by the scene's next load, not in place.
+        if (engine::Behaviour* host = RutinasNivel::Anfitrion()) host->StopAllRoutines();
+        StartRoutine(RecargarRoutine());
+    }
     _tweenHudIzquierda.Rewind(true);
     _tweenHudDerecha.Rewind(true);
     if (_menuPause->ActiveSelf()) PauseSalir();
@@ -268,6 +311,20 @@ void UIManagerJuego::Reiniciar() {
     StartRoutine(InputRoutine());
     _menuGanaste->SetActive(false);
     StartRoutine(HudRoutine());
+}
+
+engine::Routine UIManagerJuego::RecargarRoutine() {
+    co_await TimeCorutines::Esperar(TimeEnum::T700ms);
+    if (_recargaDemostracion) InicioNivel::PedirComoInicio(DemostracionNivel::Semilla());
+    else InicioNivel::PedirReinicio();
+    RecargarEscena();
+}
+
+void UIManagerJuego::RecargarEscena() {
+    _eventSystem->SetEnabled(false);
+    _controladorEventos->EventosClear();
+    _tweenIDSoGeneric->TweenKillAll(false);
+    GetEngine().GetScenes().LoadAsync(gameObject().GetScene().Index());
 }
 
 void UIManagerJuego::Salir() {

@@ -55,6 +55,15 @@ public:
     AvisoGanar* avisoGanar = nullptr;        // the win's cue; may be absent
     TweenIDSo* _tweenIDSo1 = nullptr;
     TweenIDSo* _tweenIDSoGeneric = nullptr;
+    // A restart builds the scene again, on a fresh physics world, once the scenery has faded
+    // (0.7 s), instead of rebuilding the level in place: Box2D's outcome depends on the history
+    // of its world, so only a fresh one plays the same shots exactly as the first start did. Off
+    // for a flow driven by hand (tests of the in-place rebuild), which has no scene to load.
+    bool _reiniciarRecargando = false;
+    // The pause panel's "show me" button, shown where the level has a recorded win; and the
+    // notice shown during a showing. Either may be absent.
+    engine::GameObject* _botonDemostracion = nullptr;
+    engine::GameObject* _avisoDemostracion = nullptr;
 
     // An enemy was defeated (after it left the enemy parent): the win is offered when none is
     // left. The play state does not change.
@@ -69,6 +78,10 @@ public:
     void SiguienteNivel();
     // Restart, from the result panel, the top button or the pause panel.
     void Reiniciar();
+    // "Show me", from the pause panel: restarts the level as a level started from the command line
+    // with the replay's seed is, and plays the level's recorded win with the player's input off
+    // (DemostracionNivel). Nothing without a recorded win or a scene to load again.
+    void MostrarDemostracion();
     void PauseEntrar() override;
     void PauseSalir() override;
     // Leave for the menu: Clear, level index 0, the scene transition.
@@ -104,6 +117,12 @@ private:
     engine::Routine GanarRoutine();
     engine::Routine InputRoutine();
     engine::Routine ResultadoRoutine();
+    engine::Routine RecargarRoutine();
+    void ReiniciarNivel(bool demostracion);
+    // Every frame of a showing: gives the level back to the player when the showing ends.
+    void SeguirDemostracion();
+    // Drops the level's scene references (Clear) and loads the scene again.
+    void RecargarEscena();
     void Detener();
     void FisicaPorScript();
 
@@ -114,4 +133,5 @@ private:
     engine::Tween _tweenReiniciar;
     engine::Tween _tweenReiniciarArriba;
     engine::Tween _tweenSalir;
+    bool _recargaDemostracion = false;  // the pending load of the scene starts a showing
 };

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 extern char** environ;
@@ -65,11 +66,19 @@ int GameRunner::Run(const GameRunDef& def) const {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::vector<int> GameRunner::RunAll(const std::vector<GameRunDef>& defs, int jobs) const {
+std::vector<int> GameRunner::RunAll(const std::vector<GameRunDef>& defs, int jobs,
+                                    const std::function<void(size_t done, size_t total)>& finished) const {
     std::vector<int> codes(defs.size(), -1);
     std::atomic<size_t> next{0};
+    std::mutex reporting;
+    size_t done = 0;
     auto worker = [&] {
-        for (size_t i = next++; i < defs.size(); i = next++) codes[i] = Run(defs[i]);
+        for (size_t i = next++; i < defs.size(); i = next++) {
+            codes[i] = Run(defs[i]);
+            if (!finished) continue;
+            const std::lock_guard<std::mutex> lock(reporting);
+            finished(++done, defs.size());
+        }
     };
     std::vector<std::thread> workers;
     const size_t n = std::min(defs.size(), static_cast<size_t>(std::max(1, jobs)));

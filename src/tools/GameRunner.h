@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,11 @@ public:
 
     // Runs one game to its end and returns its exit code (-1 when it could not be started or was killed).
     int Run(const GameRunDef& def) const;
-    // Runs every def with at most `jobs` processes at once; the exit codes in order.
-    std::vector<int> RunAll(const std::vector<GameRunDef>& defs, int jobs) const;
+    // Runs every def with at most `jobs` processes at once; the exit codes in order. `finished`,
+    // when given, is called after each run ends with how many have ended, one call at a time
+    // (from the worker threads: it must not touch what the caller's thread is using meanwhile).
+    std::vector<int> RunAll(const std::vector<GameRunDef>& defs, int jobs,
+                            const std::function<void(size_t done, size_t total)>& finished = {}) const;
 
     // The executable of this process.
     static engine::Result<std::filesystem::path> OwnExecutable();

@@ -31,3 +31,9 @@ void ProgressBar::Finish(const std::string& line) {
     std::fflush(out_);
     open_ = false;
 }
+
+void ProgressBar::Clear() {
+    if (terminal_ && open_) std::fprintf(out_, "\r\033[K");
+    std::fflush(out_);
+    open_ = false;
+}

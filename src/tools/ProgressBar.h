@@ -16,6 +16,8 @@ public:
     void Show(const std::string& label, double fraction, const std::string& text);
     // Ends the current line with a final text that stays.
     void Finish(const std::string& line);
+    // Takes the line away (on a terminal), for output that follows in its own words.
+    void Clear();
 
 private:
     std::FILE* out_;

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "support/Scenario.h"
@@ -140,6 +144,37 @@ TEST(HeadlessRunTest, HideSwitchesOffTheNamedObjectOnly) {
         }
     }
     EXPECT_EQ(vistos, 2);
+}
+
+// The game as a person starts it (no --headless), where no display can be reached and the named
+// audio driver does not exist: exit code and standard error.
+std::pair<int, std::string> RunWithoutDisplay(const TempFolder& dir, const std::string& args) {
+    const std::string err = (dir / "err.txt").string();
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "
+                                "SDL_AUDIODRIVER=no_such_driver '" PLUMAZO_BINARY "' --data-dir '" +
+                                (dir / "data").string() + "' " + args + " >/dev/null 2>'" + err + "' </dev/null";
+    const int status = std::system(command.c_str());
+    std::ifstream in(err);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+}
+
+// Without a display SDL would draw into nothing and the game would run unseen until killed.
+TEST(HeadlessRunTest, AWindowedStartWithNoDisplaySaysSoAndExitsOne) {
+    TempFolder dir;
+    const auto [code, err] = RunWithoutDisplay(dir, "--max-seconds 30");
+    EXPECT_EQ(code, 1) << err;
+    EXPECT_NE(err.find("no display to open a window on"), std::string::npos) << err;
+}
+
+// Listing the scenes needs neither a window nor the sound card: it works where neither exists
+// and says nothing about either.
+TEST(HeadlessRunTest, ListingTheScenesOpensNoWindowAndNoAudioDevice) {
+    TempFolder dir;
+    const auto [code, err] = RunWithoutDisplay(dir, "--list-scenes");
+    EXPECT_EQ(code, 0) << err;
+    EXPECT_EQ(err.find("audio"), std::string::npos) << err;
 }
 
 TEST(HeadlessRunTest, ListScenesPrintsIndexAndName) {

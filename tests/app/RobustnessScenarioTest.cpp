@@ -99,6 +99,8 @@ TEST(RobustnessScenarioTest, BadCommandLinesAndScriptsExitTwoNamingTheFault) {
     const std::vector<Caso> casos = {
         {{"--scene", "Juego", "--level", "294"}, {}, "--level 294: game 0 has levels 0 to 293"},
         {{"--scene", "Juego", "--variant", "1", "--level", "9999"}, {}, "--level 9999: game 1 has levels 0 to 293"},
+        {{"--level", "3"}, {}, "--level needs --scene: to play a level, --scene Juego --variant 0 --level 3"},
+        {{"--variant", "1"}, {}, "--variant needs --scene"},
         {{"--max-seconds", "nan"}, {}, "--max-seconds: nan is outside [0, 1e+09]"},
         {{"--frame-dt", "inf"}, {}, "--frame-dt: inf is outside (0, 1]"},
         {{}, {"# nothing but a comment", ""}, "no steps (only blank or # lines)"},

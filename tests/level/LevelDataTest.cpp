@@ -103,18 +103,19 @@ TEST_F(LevelData, TheCheckReportsEachFaultOfABrokenCatalogueOnce) {
     const auto faltas = ComprobadorNiveles::Comprobar(assets, *catalogo, 2);
     std::vector<std::string> lineas;
     for (const auto& f : faltas) lineas.push_back(f.ToString());
+    // Each by the field's JSON pointer and the start of what is wrong with it.
     const std::vector<std::string> esperadas = {
-        "nivelesSo: 41 levels",                                    // not 42 per map
-        "posicionesBloques[2].hingeFrictionRigibodyBloque: 9",     // no such block
-        "posicionesSplineShapes[0].leftTangent: 3 entries for 4",  // unequal point arrays
-        "posicionesObjectosExtras: 6 collectibles",                // more than 5
-        "posicionesPersonajes: 3 characters",                      // the roster holds 2
-        "posicionesBloques[1].tipoDeBloque: kind 5",               // outside the pool's kinds
-        "spriteEnemigos: 1 sprites",                               // body and eyes needed
-        "sizeCamera: 6 is not a zoom",                             // a zoom for another camera
-        "posicionesAgua[0].rect: x0 5 is not left of x1 2",        // ponds that are no rectangle
-        "posicionesAgua[1].rect: y0 -3 is not below",
-        "posicionesAgua[2].rect: every number must be finite",
+        "(/nivelesSo): 41 levels",                                       // not 42 per map
+        "(/posicionesBloques/2/hingeFrictionRigibodyBloque): 9",         // no such block
+        "(/posicionesSplineShapes/0/leftTangent): 3 entries for 4",      // unequal point arrays
+        "(/posicionesObjectosExtras): 6 collectibles",                   // more than 5
+        "(/posicionesPersonajes): 3 characters",                         // the roster holds 2
+        "(/posicionesBloques/1/tipoDeBloque): kind 5",                   // outside the pool's kinds
+        "(/spriteEnemigos): 1 sprites",                                  // body and eyes needed
+        "(/sizeCamera): 6 is not a zoom",                                // a zoom for another camera
+        "(/posicionesAgua/0/rect): x0 5 is not left of x1 2",            // ponds that are no rectangle
+        "(/posicionesAgua/1/rect): y0 -3 is not below",
+        "(/posicionesAgua/2/rect): every number must be finite",
     };
     for (const std::string& e : esperadas) {
         int veces = 0;

@@ -77,3 +77,16 @@ ScenarioRun RunPlumazo(const TempFolder& folder, const std::vector<std::string>&
 }
 
 std::filesystem::path FixturePath(const std::string& relative) { return std::filesystem::path(PLUMAZO_TEST_FIXTURES) / relative; }
+
+std::filesystem::path FixtureWithGameSprites(const TempFolder& folder, const std::string& fixture) {
+    namespace fs = std::filesystem;
+    const fs::path assets = folder / ("assets-" + fs::path(fixture).filename().string());
+    fs::copy(FixturePath(fixture), assets, fs::copy_options::recursive);
+    const fs::path juego = fs::path(PLUMAZO_SOURCE_ASSETS) / "sprites";
+    fs::create_directories(assets / "sprites");
+    for (const fs::directory_entry& e : fs::directory_iterator(juego)) {
+        const fs::path propia = assets / "sprites" / e.path().filename();
+        if (e.is_directory() && !fs::exists(propia)) fs::create_directory_symlink(e.path(), propia);
+    }
+    return assets;
+}

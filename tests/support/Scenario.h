@@ -42,3 +42,8 @@ ScenarioRun RunPlumazo(const TempFolder& folder, const std::vector<std::string>&
 
 // The fixtures folder of the tests (small levels, broken files).
 std::filesystem::path FixturePath(const std::string& relative);
+
+// A copy of a fixture assets folder (levels, kinds, a few pictures) that also sees the game's own
+// pictures of every sprite folder the fixture leaves out, so that the screens built in code find
+// theirs and the start-up check of interface pictures passes. Made below `folder`.
+std::filesystem::path FixtureWithGameSprites(const TempFolder& folder, const std::string& fixture);

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/Scenario.h"
+#include "tools/ReplayCheck.h"
 #include "tools/ReplayScript.h"
 
 namespace {
@@ -114,6 +115,77 @@ TEST(LevelReplay, AReplayThatNoLongerWinsIsNamedAndExitsOne) {
         << run.stdoutText;
     EXPECT_EQ(run.stdoutText.find("level 0 "), std::string::npos) << run.stdoutText;
     EXPECT_NE(run.stdoutText.find("1 of 2 replay(s)"), std::string::npos) << run.stdoutText;
+}
+
+// Two shipped replays (the golden one, and one whose second pull lands where a shaking camera
+// put it) played fresh and after a restart: the whole logs from the level's load on are the same.
+TEST(LevelReplay, AfterARestartAReplayPlaysExactlyAsOnAFreshStart) {
+    TempFolder folder;
+    const fs::path replays = folder.Path() / "replays";
+    for (const char* game : {"juego1", "juego2"}) {
+        fs::create_directories(replays / game);
+        fs::copy_file(fs::path(PLUMAZO_SOURCE_ASSETS) / "replays" / game / "level_038.jsonl",
+                      replays / game / "level_038.jsonl");
+    }
+    const ScenarioRun run = RunPlumazo(folder, {"levels", "replay", "--after-restart", "--compare-fresh", "--jobs",
+                                                "2", "--replays", replays.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.stdoutText << run.stderrText;
+    EXPECT_NE(run.stdoutText.find("2 replay(s): every one still wins"), std::string::npos) << run.stdoutText;
+}
+
+// The run restarts where the replay's own input would go on: after the first pull's tap and
+// settling, before the next pull or the wait for the next character.
+TEST(LevelReplay, TheRestartComesAfterTheFirstShotAndItsTap) {
+    const struct {
+        const char* name;
+        std::string replay;
+        std::string before;  // the run's lines before the Escape
+    } cases[] = {
+        {"plain",
+         "# header\n{\"until\":\"slingshot_ready\",\"timeout\":8.0}\n{\"wait\":0.4}\n"
+         "{\"drag\":{}}\n{\"until\":\"slingshot_ready\",\"timeout\":8.0}\n{\"drag\":{}}\n",
+         "{\"until\":\"slingshot_ready\",\"timeout\":8.0}\n{\"wait\":0.4}\n{\"drag\":{}}\n{\"wait\":1.0}\n"},
+        {"tapped",
+         "{\"until\":\"slingshot_ready\",\"timeout\":8.0}\n{\"drag\":{}}\n{\"wait\":0.9}\n{\"press\":[1,2]}\n"
+         "{\"release\":[1,2]}\n{\"wait\":3.6}\n{\"drag\":{}}\n",
+         "{\"until\":\"slingshot_ready\",\"timeout\":8.0}\n{\"drag\":{}}\n{\"wait\":0.9}\n{\"press\":[1,2]}\n"
+         "{\"release\":[1,2]}\n{\"wait\":3.6}\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string script = ReplayCheck::AfterRestartScript(c.replay);
+        const std::string restart = "{\"key\":\"Escape\"}\n{\"click\":\"BotonReiniciarPausa\"}\n";
+        std::string whole = c.replay;
+        if (whole.rfind("#", 0) == 0) whole = whole.substr(whole.find('\n') + 1);
+        EXPECT_EQ(script, c.before + restart + whole);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Where a long tool cannot write is said at once, before a single game runs: a sheet of every
+// level or a night of solving is not lost to a mistyped folder at its end (the solve's budget
+// of ten minutes a level would run out the test's time if it were searched first).
+TEST(LevelTools, AnOutputThatCannotBeWrittenIsRefusedBeforeTheWork) {
+    TempFolder folder;
+    const fs::path file = folder / "a-file";
+    std::ofstream(file) << "not a folder";
+    const fs::path below = file / "sub";
+    const std::vector<std::vector<std::string>> casos = {
+        {"levels", "sheet", (below / "sheet.png").string()},
+        {"levels", "sheet", folder.Path().string()},
+        {"levels", "generate", "--variant", "0", "--seed", "1", "--out", below.string()},
+        {"levels", "solve", "--level", "0", "--budget", "600", "--replays", below.string()},
+    };
+    for (const auto& args : casos) {
+        SCOPED_TRACE(args[1]);
+        const ScenarioRun run = RunPlumazo(folder, args);
+        EXPECT_EQ(run.exitCode, 2) << run.stderrText;
+        const std::string named = args[1] == "sheet" ? fs::path(args[2]).string() : below.string();
+        EXPECT_NE(run.stderrText.find(named), std::string::npos) << run.stderrText;
+    }
 }
 
 }  // namespace

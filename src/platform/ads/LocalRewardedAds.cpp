@@ -150,7 +150,7 @@ void LocalRewardedAds::BuildScreen() {
     screen_ = raiz;
     Transform& t = raiz->transform();
     auto* render = engine_.GetService<RenderSystem>();
-    auto sprite = [render](const char* nombre) { return render ? render->Sprites().Get(nombre) : nullptr; };
+    auto sprite = [render](std::string_view nombre) { return render ? render->Sprites().Get(nombre) : nullptr; };
 
     ImageDef fondo;
     fondo.color = kFondoAnuncio;  // a raycast target: nothing behind the advertisement takes a press
@@ -174,7 +174,7 @@ void LocalRewardedAds::BuildScreen() {
     AnuncioTexto(scene, t, "EtiquetaAnuncio", AnuncioRect({0, 1}, {130, -50}, {220, 60}), "Anuncio", 40);
 
     ImageDef circulo;
-    circulo.sprite = sprite("ui/badge");
+    circulo.sprite = sprite(kSprites[0]);
     circulo.raycastTarget = false;
     GameObject* cuenta = AnuncioElemento(scene, t, "CuentaAtrasAnuncio", AnuncioRect({1, 1}, {-100, -100}, {130, 130}));
     cuenta->AddComponent<Image>(circulo);
@@ -182,7 +182,7 @@ void LocalRewardedAds::BuildScreen() {
                                   {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "", 64);
 
     ImageDef saltar;
-    saltar.sprite = sprite("ui/counter");
+    saltar.sprite = sprite(kSprites[1]);
     GameObject* s = AnuncioElemento(scene, t, "BotonSaltarAnuncio", AnuncioRect({1, 0}, {-180, 250}, {300, 96}));
     s->AddComponent<Image>(saltar);
     AnuncioTexto(scene, s->transform(), "Texto", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "Saltar ▸", 44);
@@ -190,7 +190,7 @@ void LocalRewardedAds::BuildScreen() {
     skip_->AddListener([this] { Close(); });
 
     ImageDef cerrar;
-    cerrar.sprite = sprite("ui/button_close");
+    cerrar.sprite = sprite(kSprites[2]);
     cerrar.preserveAspect = true;
     GameObject* c = AnuncioElemento(scene, t, "BotonCerrarAnuncio", AnuncioRect({1, 1}, {-100, -100}, {140, 140}));
     c->AddComponent<Image>(cerrar);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ads/RewardedAds.h"
@@ -32,6 +34,10 @@ struct LocalRewardedAdsDef {
 // An advertisement can be shown once. Everything happens on the frame loop, in Tick.
 class LocalRewardedAds : public RewardedAds {
 public:
+    // The pictures the card's own screen draws besides the advertised game's: the countdown's
+    // badge, the skip button's pill and the close button. The game checks them at start.
+    static constexpr std::array<std::string_view, 3> kSprites{"ui/badge", "ui/counter", "ui/button_close"};
+
     LocalRewardedAds(Engine& engine, LocalRewardedAdsDef def);
     ~LocalRewardedAds() override;
 

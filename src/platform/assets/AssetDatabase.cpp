@@ -9,6 +9,36 @@
 
 namespace engine {
 
+namespace {
+
+// "line 3, column 14" of a byte offset (from 1, as the parser counts) into `text`.
+std::string LineAndColumn(const std::string& text, size_t byte) {
+    const size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
+    size_t line = 1, column = 1;
+    for (size_t i = 0; i < end; ++i) {
+        if (text[i] == '\n') ++line, column = 1;
+        else ++column;
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// Parses one asset file into `json`: empty when it is a JSON object, else what is wrong and where.
+std::string Parse(const std::string& text, nlohmann::json& json) {
+    try {
+        json = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        // what() is "[json.exception.parse_error.101] parse error at line 3, column 14: syntax
+        // error while parsing ...": keep the part after the place, which is said our way.
+        std::string why = e.what();
+        if (const size_t colon = why.find(": "); colon != std::string::npos) why = why.substr(colon + 2);
+        return "JSON syntax error at " + LineAndColumn(text, e.byte) + ": " + why;
+    }
+    if (!json.is_object()) return std::string("expected a JSON object ({...}), the file holds ") + json.type_name();
+    return {};
+}
+
+}  // namespace
+
 void* AssetDatabase::Resolve(std::type_index type, std::string_view name) const {
     auto it = resolvers_.find(type);
     return it == resolvers_.end() ? nullptr : it->second(name);
@@ -55,9 +85,9 @@ std::vector<AssetError> AssetDatabase::LoadFolder(const std::filesystem::path& f
             errors.push_back({file, "", text.error()});
             continue;
         }
-        nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-        if (json.is_discarded() || !json.is_object()) {
-            errors.push_back({file, "", "not a JSON object"});
+        nlohmann::json json;
+        if (std::string fault = Parse(*text, json); !fault.empty()) {
+            errors.push_back({file, "", std::move(fault)});
             continue;
         }
         auto type = json.find("type");
@@ -78,6 +108,7 @@ std::vector<AssetError> AssetDatabase::LoadFolder(const std::filesystem::path& f
     for (Pending& p : pending) {
         AssetReader reader(p.json, p.file, "", *this, errors);
         p.asset->Load(reader);
+        reader.RefuseUnknownKeys("type");
     }
     return errors;
 }

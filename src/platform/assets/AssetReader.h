@@ -23,6 +23,11 @@ namespace engine {
 // Reads the fields of one JSON object into C++ values, naming the file and the field in every
 // problem it finds. A problem leaves the target at its default and reading goes on.
 //
+// The keys a record knows are the ones its Load asks for (Field, Optional, Has): after loading,
+// RefuseUnknownKeys names every other key of the object, so a misspelt field is a fault rather
+// than a default in silence, and the list of known keys is the loader itself, never a copy that
+// drifts. Nested records are checked as they are read.
+//
 // Supported targets: bool, integers, floats, enums (as integers), std::string, Vector2/3
 // ([x, y(, z)]), Color ([r, g, b(, a)] in 0..1 or "#RRGGBB(AA)"), std::vector and std::array of
 // these, records with a `void Load(AssetReader&)` member (nested objects), pointers to data
@@ -50,6 +55,9 @@ public:
     }
 
     bool Has(std::string_view key) const { return Member(key) != nullptr; }
+    // One fault for each key of the object that no call above asked for (besides `also`), with
+    // the nearest known key when one is a slip of the keyboard away. Call once, after Load.
+    void RefuseUnknownKeys(std::string_view also = {});
     const nlohmann::json& Json() const { return object_; }
     const std::string& FileName() const { return file_; }
     void Error(std::string_view key, std::string message);
@@ -84,6 +92,7 @@ private:
     std::string path_;
     const AssetDatabase& assets_;
     std::vector<AssetError>& errors_;
+    mutable std::vector<std::string> asked_;  // every key Load asked for, present or not
 };
 
 template <class T>
@@ -160,6 +169,7 @@ bool AssetReader::Read(const nlohmann::json& v, const std::string& path, T& out)
         const size_t before = errors_.size();
         AssetReader nested(v, file_, path, assets_, errors_);
         out.Load(nested);
+        nested.RefuseUnknownKeys();
         return errors_.size() == before;
     } else {
         static_assert(sizeof(T) == 0, "AssetReader cannot read this type");

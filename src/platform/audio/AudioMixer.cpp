@@ -66,6 +66,7 @@ AudioMixer::AudioMixer(const MixerDef& def)
     pitchCurves_.assign(curveSize, 1.0f);
     buses_.assign(curveSize * kOutputChannels, 0.0f);
     soundingCount_.assign(sourceCapacity_, 0);
+    heard_.assign(parameters_.size(), Heard{});
     groupPitch_.assign(groups_.size(), 1.0f);
 }
 
@@ -177,7 +178,12 @@ void AudioMixer::Render(std::span<float> stereoOut) {
 void AudioMixer::Advance(int frames) {
     ApplyCommands();
     for (int done = 0; done < frames;) {
-        const int chunk = std::min(kChunkFrames, frames - done);
+        // Settled groups stay settled to the end of the call: their targets are read again at
+        // every block, but only commands and parameter changes move them, and those arrive
+        // between calls. So the blocks left go in one run, to where block after block leaves
+        // every voice.
+        FollowParameters();
+        const int chunk = GroupsSettled() ? frames - done : std::min(kChunkFrames, frames - done);
         AdvanceChunk(chunk);
         done += chunk;
     }
@@ -185,7 +191,7 @@ void AudioMixer::Advance(int frames) {
 }
 
 void AudioMixer::AdvanceChunk(int frames) {
-    FollowParameters();
+    FollowParameters();  // again after Advance's own reading: changes nothing
     // While a fader or a pitch ramps, the curves change from frame to frame: voices walk them
     // frame by frame, exactly as a heard mix moves them.
     if (!GroupsSettled()) {
@@ -298,9 +304,12 @@ void AudioMixer::RenderChunk(float* out, int frames) {
 void AudioMixer::FollowParameters() {
     for (std::size_t i = 0; i < parameters_.size(); ++i) {
         const Parameter& parameter = parameters_[i];
-        const float target = GroupGainOf(parameter.def, parameterTargets_[i].load(std::memory_order_relaxed));
+        const float value = parameterTargets_[i].load(std::memory_order_relaxed);
+        // A decibel value costs a power to turn into a gain: only when it changed.
+        Heard& heard = heard_[i];
+        if (!(value == heard.value)) heard = {value, GroupGainOf(parameter.def, value)};
         Group& group = groups_[static_cast<std::size_t>(parameter.group)];
-        (parameter.def.drives == MixerParameterKind::VolumeDecibels ? group.gain : group.pitch).SetTarget(target);
+        (parameter.def.drives == MixerParameterKind::VolumeDecibels ? group.gain : group.pitch).SetTarget(heard.target);
     }
 }
 
@@ -353,15 +362,23 @@ void AudioMixer::SumGroups(float* out, int frames) {
 }
 
 void AudioMixer::Publish() {
-    std::fill(soundingCount_.begin(), soundingCount_.end(), 0);
+    // Only the slots that count a voice now or counted one after the last block need a store:
+    // every slot from publishedSlots_ on already reads 0. The counts go back to 0 as they go out.
     int sounding = 0;
+    std::size_t end = publishedSlots_;
     for (const Voice& voice : voices_) {
         if (!voice.Active()) continue;
         ++sounding;
-        if (voice.source >= 0 && !voice.stopping) ++soundingCount_[static_cast<std::size_t>(voice.source)];
+        if (voice.source < 0 || voice.stopping) continue;
+        const auto slot = static_cast<std::size_t>(voice.source);
+        ++soundingCount_[slot];
+        end = std::max(end, slot + 1);
     }
-    for (std::size_t slot = 0; slot < sourceCapacity_; ++slot) {
+    publishedSlots_ = 0;
+    for (std::size_t slot = 0; slot < end; ++slot) {
         shared_[slot].sounding.store(soundingCount_[slot], std::memory_order_relaxed);
+        if (soundingCount_[slot] != 0) publishedSlots_ = slot + 1;
+        soundingCount_[slot] = 0;
     }
     voicesSounding_.store(sounding, std::memory_order_relaxed);
     blocksRendered_.fetch_add(1, std::memory_order_relaxed);

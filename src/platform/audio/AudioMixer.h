@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -117,6 +118,7 @@ private:
     Voice* AllocateVoice(int priority);
     void StopVoices(int source, bool mainOnly, bool forget);
     void RenderChunk(float* out, int frames);
+    // At most kChunkFrames while a group ramps; any length while all are settled.
     void AdvanceChunk(int frames);
     bool GroupsSettled() const;
     void FollowSource(Voice& voice);
@@ -153,8 +155,16 @@ private:
     std::vector<float> gainCurves_;   // groups × kChunkFrames
     std::vector<float> pitchCurves_;  // groups × kChunkFrames, parents' pitch included
     std::vector<float> buses_;        // groups × kChunkFrames × 2
-    std::vector<int> soundingCount_;  // per source slot
-    std::vector<float> groupPitch_;   // per group, parents' pitch included, while all are settled
+    std::vector<int> soundingCount_;  // per source slot, 0 between two blocks
+    std::size_t publishedSlots_ = 0;  // slots from here on were last published as 0
+    // Each parameter's value as the audio thread last read it, and the group target it gives
+    // (NaN: not read yet).
+    struct Heard {
+        float value = std::numeric_limits<float>::quiet_NaN();
+        float target = 0.0f;
+    };
+    std::vector<Heard> heard_;
+    std::vector<float> groupPitch_;  // per group, parents' pitch included, while all are settled
     std::uint64_t lastApplied_ = 0;
     std::uint64_t voiceOrder_ = 0;
 

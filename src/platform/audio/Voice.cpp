@@ -2,7 +2,9 @@
 
 #include "platform/audio/AudioClip.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 namespace {
@@ -73,58 +75,111 @@ bool MixFrames(Voice& voice, float* bus, const float* groupPitch, int frames, fl
     return sounding;
 }
 
-// True when every sum position + k * step for k = 0..frames is exact in a double: both are whole
-// multiples of one power of two small enough that the largest sum still fits the mantissa. Then
-// `frames` additions of the step land exactly where one multiplication does.
-bool ExactRun(double position, double step, int frames) {
-    if (!(step > 0.0) || position < 0.0) return false;
-    int exponent = 0;
-    (void)std::frexp(position + step * frames, &exponent);  // the largest sum is below 2^exponent
-    const int shift = 52 - exponent;
-    const double p = std::ldexp(position, shift), s = std::ldexp(step, shift);
-    return p == std::trunc(p) && s == std::trunc(s);
+// Adds `step` to `position` up to `frames` times, one addition per frame while the position
+// is below `limit` before it, to exactly the double that as many additions in a row give; returns
+// how many it made. Within one binade [2^(e-1), 2^e) every double is a whole multiple of the
+// binade's spacing u, and rounding (P + q)·u to a multiple of u gives (P + round(q))·u unless q
+// lies exactly halfway: there each addition adds the same whole number of spacings, so a run
+// of them is one multiplication. A halfway step (its rounding depends on P's parity), a run that
+// would leave the binade and a position at or below zero go one addition at a time.
+int AddWhileBelow(double& position, double step, int frames, double limit) {
+    constexpr std::int64_t kTop = std::int64_t{1} << 53;  // the binade's end, in spacings
+    int done = 0;
+    while (done < frames && position < limit) {
+        int exponent = 0;
+        (void)std::frexp(position, &exponent);
+        const double spacing = std::ldexp(1.0, exponent - 53);
+        const double q = step / spacing;  // a power-of-two scaling: exact
+        const double rounded = std::nearbyint(q);
+        if (!(position > 0.0) || !(step > 0.0) || std::fabs(q - rounded) == 0.5 || rounded >= 0x1p52) {
+            position += step;
+            ++done;
+            continue;
+        }
+        const auto p = static_cast<std::int64_t>(position / spacing);
+        const auto s = static_cast<std::int64_t>(rounded);
+        if (s == 0) return frames;  // each addition rounds back to the same position
+        std::int64_t run = std::min<std::int64_t>(frames - done, (kTop - 1 - p) / s);
+        // Positions p + j·s for j = 0 .. run - 1 are each checked against the limit first.
+        if (const double l = limit / spacing; l < static_cast<double>(kTop)) {
+            const auto below = static_cast<std::int64_t>(std::ceil(l)) - p;  // > 0: position < limit
+            run = std::min(run, (below + s - 1) / s);
+        }
+        if (run == 0) {
+            position += step;  // across into the next binade
+            ++done;
+            continue;
+        }
+        position = static_cast<double>(p + run * s) * spacing;
+        done += static_cast<int>(run);
+    }
+    return done;
 }
 
 }  // namespace
 
 namespace {
 
-// Frame by frame, as MixFrames moves (pitch(i) is the rate of frame i), reading nothing.
+// Frame by frame, as MixFrames moves (pitch(i) is the rate of frame i), reading nothing. On
+// copies of the changing fields, as MixFrames works, so that they stay in registers.
 template <class Pitch>
 void Walk(Voice& voice, Pitch pitch, int frames, float fadeStep) {
     const double length = voice.clip->Frames();
+    const bool loop = voice.loop;
+    const bool stopping = voice.stopping;
+    double position = voice.position;
+    Smoother gain = voice.gain;
+    float fade = voice.fade;
+    bool sounding = true;
     for (int i = 0; i < frames; ++i) {
-        if (voice.position >= length) {
-            if (!voice.loop) {
-                voice.clip = nullptr;
-                return;
+        if (position >= length) {
+            if (!loop) {
+                sounding = false;
+                break;
             }
-            voice.position -= length * static_cast<int>(voice.position / length);
+            position -= length * static_cast<int>(position / length);
         }
-        (void)voice.gain.Next();
-        voice.position += pitch(i);
-        if (voice.stopping) {
-            voice.fade -= fadeStep;
-            if (voice.fade <= 0.0f) {
-                voice.clip = nullptr;
-                return;
+        (void)gain.Next();
+        position += pitch(i);
+        if (stopping) {
+            fade -= fadeStep;
+            if (fade <= 0.0f) {
+                sounding = false;
+                break;
             }
         }
     }
+    voice.position = position;
+    voice.gain = gain;
+    voice.fade = fade;
+    if (!sounding) voice.clip = nullptr;
 }
 
 }  // namespace
 
 void Voice::Skip(float groupPitch, int frames, float fadeStep) {
     const double step = static_cast<double>(pitch) * groupPitch;  // as Mix multiplies them
-    // A voice that neither ends, loops round nor fades in these frames only moves on: with an
-    // exact run that is one multiplication instead of a frame-by-frame walk.
-    if (!stopping && ExactRun(position, step, frames) && position + step * (frames - 1) < clip->Frames()) {
-        gain.Skip(frames);
-        position += step * frames;
+    if (stopping || std::isnan(position) || !(step > 0.0)) {
+        Walk(
+            *this, [step](int) { return step; }, frames, fadeStep);
         return;
     }
-    Walk(*this, [step](int) { return step; }, frames, fadeStep);
+    // Runs of additions up to the clip's end, then the end or the loop's wrap as Walk takes it.
+    const double length = clip->Frames();
+    for (int done = 0; done < frames;) {
+        const int moved = AddWhileBelow(position, step, frames - done, length);
+        gain.Skip(moved);
+        done += moved;
+        if (done == frames) return;
+        if (!loop) {
+            clip = nullptr;
+            return;
+        }
+        position -= length * static_cast<int>(position / length);
+        (void)gain.Next();
+        position += step;
+        ++done;
+    }
 }
 
 void Voice::Skip(const float* groupPitch, int frames, float fadeStep) {

@@ -16,6 +16,8 @@ class Collider2D;
 // tweens; LateUpdate.
 class Behaviour : public Component {
 public:
+    Behaviour() { isBehaviour_ = true; }
+
     // Starts a routine hosted by this behaviour: it runs at once up to its first wait, then
     // from the routine phase of later frames. It ends when it returns, on StopRoutine or
     // StopAllRoutines, or when this object is deactivated or destroyed.
@@ -36,14 +38,26 @@ public:
 
 protected:
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The base versions do nothing and note that this type has none of its own, so the frame
+    // loop stops calling them (most behaviours of a level have no per-frame work). An override
+    // never needs to call them.
+    virtual void Update() { ownUpdate_ = false; }
+    virtual void LateUpdate() { ownLateUpdate_ = false; }
+    virtual void FixedUpdate() { ownFixedUpdate_ = false; }
 
 private:
     friend class Lifecycle;
     bool started_ = false;
     bool startQueued_ = false;
+    bool ownUpdate_ = true;
+    bool ownLateUpdate_ = true;
+    bool ownFixedUpdate_ = true;
 };
+
+// The component as a behaviour, or null: what a dynamic_cast gives, for a loop that asks it of
+// every component of an object (a contact's delivery, activation).
+inline Behaviour* AsBehaviour(Component& component) {
+    return component.IsBehaviour() ? static_cast<Behaviour*>(&component) : nullptr;
+}
 
 }  // namespace engine

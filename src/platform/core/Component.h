@@ -37,6 +37,8 @@ public:
     int ExecutionOrder() const { return executionOrder_; }
     std::uint64_t CreationIndex() const { return creationIndex_; }
     bool IsAwake() const { return awake_; }
+    // A Behaviour (AsBehaviour() in Behaviour.h casts without a dynamic_cast).
+    bool IsBehaviour() const { return isBehaviour_; }
 
 protected:
     virtual void Awake() {}
@@ -47,6 +49,7 @@ protected:
     virtual void OnLayerChanged() {}
 
 private:
+    friend class Behaviour;
     friend class GameObject;
     friend class Lifecycle;
 
@@ -57,6 +60,7 @@ private:
     bool awake_ = false;
     bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not
     bool torn_ = false;             // destroyed; about to be freed
+    bool isBehaviour_ = false;      // set by Behaviour's constructor
 };
 
 }  // namespace engine

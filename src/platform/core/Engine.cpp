@@ -43,7 +43,7 @@ void Engine::EachService(Fn&& fn) {
 }
 
 void Engine::Frame(float unscaledDelta) {
-    unscaledDelta = std::max(0.0f, unscaledDelta);
+    unscaledDelta = fixedFrameTime_ > 0.0f ? fixedFrameTime_ : std::max(0.0f, unscaledDelta);
     time_.frameCount += 1;
     time_.unscaledDeltaTime = unscaledDelta;
     time_.unscaledTime += unscaledDelta;
@@ -116,6 +116,10 @@ void Engine::Destroy(GameObject* object) {
 
 void Engine::NotifySceneUnloading(Scene& scene) {
     EachService([&](Service& s) { s.OnSceneUnloading(scene); });
+}
+
+void Engine::NotifySceneUnloaded() {
+    EachService([&](Service& s) { s.OnSceneUnloaded(); });
 }
 
 void Engine::NotifySceneLoaded(Scene& scene) {

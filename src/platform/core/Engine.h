@@ -80,8 +80,20 @@ public:
         for (const auto& [type, service] : services_) fn(*service);
     }
 
-    // Runs one frame of `unscaledDelta` seconds (see Service for the order of its phases).
+    // Runs one frame of `unscaledDelta` seconds (see Service for the order of its phases), or
+    // of the fixed frame time while one is set.
     void Frame(float unscaledDelta);
+
+    // While above 0, every frame advances exactly this many seconds whatever time really passed:
+    // recorded input then meets the game at the same frames as when it was recorded. 0 (the
+    // default) lets the frames take the time they are given.
+    float FixedFrameTime() const { return fixedFrameTime_; }
+    void SetFixedFrameTime(float seconds) { fixedFrameTime_ = seconds > 0.0f ? seconds : 0.0f; }
+
+    // Scaled seconds gathered towards the next fixed step, 0 up to the fixed step: with the frame
+    // times it decides which frames run a physics step. Set it to replay a start exactly.
+    double FixedStepPhase() const { return fixedAccumulator_; }
+    void SetFixedStepPhase(double seconds) { fixedAccumulator_ = seconds > 0.0 ? seconds : 0.0; }
 
     // Creates an object in the loaded scene (or the persistent one before any load), under
     // `parent` when given.
@@ -100,6 +112,7 @@ public:
 
     // Called by the scene manager.
     void NotifySceneUnloading(Scene& scene);
+    void NotifySceneUnloaded();
     void NotifySceneLoaded(Scene& scene);
 
 private:
@@ -121,6 +134,7 @@ private:
     std::vector<std::pair<std::type_index, std::unique_ptr<Service>>> services_;
     SceneManager scenes_{*this};  // last: scenes go first, while everything they use still lives
     double fixedAccumulator_ = 0.0;
+    float fixedFrameTime_ = 0.0f;
     bool quitRequested_ = false;
 };
 

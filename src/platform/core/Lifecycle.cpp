@@ -41,7 +41,7 @@ void Lifecycle::Wake(Component& c) {
 void Lifecycle::Enable(Component& c) {
     c.enableDelivered_ = true;
     Hook(c, "OnEnable", [&] { c.OnEnable(); });
-    if (auto* b = dynamic_cast<Behaviour*>(&c); b && !b->started_ && !b->startQueued_) {
+    if (auto* b = AsBehaviour(c); b && !b->started_ && !b->startQueued_) {
         b->startQueued_ = true;
         startQueue_.push_back(b);
     }
@@ -57,7 +57,7 @@ void Lifecycle::Disable(Component& c) {
 
 void Lifecycle::OnAttached(Component& c) {
     c.creationIndex_ = nextCreationIndex_++;
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) pendingBehaviours_.push_back(b);
+    if (auto* b = AsBehaviour(c)) pendingBehaviours_.push_back(b);
     if (InBatch()) {
         pendingAwake_.push_back(&c);
     } else if (c.gameObject().ActiveInHierarchy()) {
@@ -91,7 +91,7 @@ void Lifecycle::OnActiveInHierarchyChanged(GameObject& object, bool nowActive) {
             }
         } else {
             if (c.awake_) Disable(c);
-            if (auto* b = dynamic_cast<Behaviour*>(&c)) routines_.StopAll(*b);
+            if (auto* b = AsBehaviour(c)) routines_.StopAll(*b);
         }
     }
 }
@@ -115,18 +115,21 @@ void Lifecycle::MergePending() {
 }
 
 template <class Fn>
-void Lifecycle::ForEachRunnable(Fn&& fn) {
+void Lifecycle::ForEachRunnable(bool Behaviour::*hasHook, Fn&& fn) {
     MergePending();
     // Indexes, not iterators: hooks may create behaviours (they wait in pendingBehaviours_).
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b->started_ && b->IsActiveAndEnabled()) fn(*b);
+        // IsActiveAndEnabled, spelled out so that it inlines: this runs for every behaviour
+        // of the scene three times a frame.
+        if (b->started_ && b->*hasHook && b->enabled_ && b->awake_ && b->gameObject().ActiveInHierarchy()) fn(*b);
     }
 }
 
 void Lifecycle::RunFixedUpdate() {
-    ForEachRunnable([](Behaviour& b) { Hook(b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
+    ForEachRunnable(&Behaviour::ownFixedUpdate_,
+                    [](Behaviour& b) { Hook(b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
 }
 
 void Lifecycle::RunStart() {
@@ -147,11 +150,11 @@ void Lifecycle::RunStart() {
 }
 
 void Lifecycle::RunUpdate() {
-    ForEachRunnable([](Behaviour& b) { Hook(b, "Update", [&] { b.Update(); }); });
+    ForEachRunnable(&Behaviour::ownUpdate_, [](Behaviour& b) { Hook(b, "Update", [&] { b.Update(); }); });
 }
 
 void Lifecycle::RunLateUpdate() {
-    ForEachRunnable([](Behaviour& b) { Hook(b, "LateUpdate", [&] { b.LateUpdate(); }); });
+    ForEachRunnable(&Behaviour::ownLateUpdate_, [](Behaviour& b) { Hook(b, "LateUpdate", [&] { b.LateUpdate(); }); });
 }
 
 // Destruction ---------------------------------------------------------------------------------
@@ -173,7 +176,7 @@ void Lifecycle::Tear(GameObject& root) {
         for (const auto& owned : o->Components()) {
             Component& c = *owned;
             if (c.awake_) Disable(c);
-            if (auto* b = dynamic_cast<Behaviour*>(&c)) routines_.StopAll(*b);
+            if (auto* b = AsBehaviour(c)) routines_.StopAll(*b);
             scratch_.push_back(&c);
         }
     }

@@ -51,8 +51,9 @@ private:
     void Enable(Component& c);
     void Disable(Component& c);
     void MergePending();
+    // Calls fn for every started, active and enabled behaviour whose type has the hook.
     template <class Fn>
-    void ForEachRunnable(Fn&& fn);
+    void ForEachRunnable(bool Behaviour::*hasHook, Fn&& fn);
     void Tear(GameObject& object);
     void Forget();
 

@@ -12,6 +12,9 @@ public:
     explicit Random(std::uint64_t seed = 0x9E3779B97F4A7C15ull) { Seed(seed); }
     void Seed(std::uint64_t seed) { engine_.seed(seed); }
 
+    // The same position of the same stream: the same draws follow.
+    bool operator==(const Random&) const = default;
+
     // In [0, 1].
     float Value();
     // In [min, max] (either order).

@@ -16,6 +16,9 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
     auto owned = std::make_unique<GameObject>(home, std::move(name));
     GameObject* object = owned.get();
     home.objects_.push_back(std::move(owned));
+    // Every object may become a root (a character dropping from its parent in play): the list
+    // of roots keeps room for all, so only creating objects grows it, never leaving a parent.
+    if (home.roots_.capacity() < home.objects_.size()) home.roots_.reserve(home.objects_.capacity());
     home.AddRoot(*object);
     if (parent) object->transform().SetParent(parent, false);
     return object;

@@ -66,6 +66,7 @@ void SceneManager::Swap(const Request& request) {
     if (active_) {
         engine_.NotifySceneUnloading(*active_);
         active_.reset();
+        engine_.NotifySceneUnloaded();
     }
     active_ = std::make_unique<Scene>(engine_, entry.index, entry.name);
     Lifecycle& lifecycle = engine_.GetLifecycle();

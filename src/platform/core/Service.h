@@ -20,6 +20,8 @@ public:
     virtual void OnFrameEnd(const Time& time) {}
     // A scene is about to be torn down (its objects still exist).
     virtual void OnSceneUnloading(Scene& scene) {}
+    // The scene has been torn down (its objects are gone) and the next one is not built yet.
+    virtual void OnSceneUnloaded() {}
     // A scene has been built and its creation hooks have run.
     virtual void OnSceneLoaded(Scene& scene) {}
 };

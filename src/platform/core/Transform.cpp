@@ -68,8 +68,23 @@ Vector3 Transform::Position() const {
     return {w.tx, w.ty, w.tz};
 }
 
-void Transform::SetPosition(Vector3 p) {
-    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
+
+void Transform::SetPlanarPose(Vector2 position, float degreesZ) {
+    if (!parent_) {
+        localPosition_.x = position.x;
+        localPosition_.y = position.y;
+        localEuler_.z = degreesZ;
+    } else {
+        // Each value as World(), InverseTransformPoint and SetEulerAngles work it out, so a body
+        // under a parent lands on exactly the floats the two calls gave.
+        const Affine& p = parent_->World();
+        const float depth = worldDirty_ ? p.tz + localPosition_.z * p.sz : world_.tz;
+        const Vector3 euler{p.rotX + localEuler_.x, p.rotY + localEuler_.y, degreesZ};
+        localPosition_ = parent_->InverseTransformPoint({position.x, position.y, depth});
+        localEuler_ = euler - Vector3{p.rotX, p.rotY, p.rotZ};
+    }
+    MarkChanged();
 }
 
 Vector3 Transform::EulerAngles() const {

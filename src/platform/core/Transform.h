@@ -36,6 +36,11 @@ public:
     void SetPosition(Vector3 p);
     Vector3 EulerAngles() const;
     void SetEulerAngles(Vector3 degrees);
+    // Sets the world position's x and y and the world rotation about z at once, keeping the
+    // world depth and the rotations about x and y: the same values as SetPosition followed by
+    // SetEulerAngles, with one change of the subtree and no world placement worked out on the
+    // way (a physics body's pose written back after every step).
+    void SetPlanarPose(Vector2 position, float degreesZ);
     // The accumulated scale along the chain (exact when no parent rotates a non-uniform scale).
     Vector3 LossyScale() const;
 

@@ -29,9 +29,30 @@ void Input::BeginFrame() {
         t.phase = Touch::Phase::Stationary;
         t.deltaPosition = {};
     }
-    draining_.swap(queue_);
+    playerActed_ = false;
+    if (playback_) {
+        using T = InputEvent::Type;
+        for (const InputEvent& e : queue_)
+            playerActed_ = playerActed_ || e.type == T::PointerDown || e.type == T::TouchDown || e.type == T::KeyDown;
+        queue_.clear();
+        draining_.swap(recorded_);
+    } else {
+        draining_.swap(queue_);
+    }
     for (const InputEvent& e : draining_) Apply(e);
     draining_.clear();
+}
+
+void Input::SetPlayback(bool on) {
+    if (playback_ == on) return;
+    playback_ = on;
+    recorded_.clear();
+    // Neither the recording nor the player may leave a press behind that the other never ends.
+    queue_.clear();
+    held_ = false;
+    primaryTouch_ = -1;
+    touches_.clear();
+    keyHeld_.fill(false);
 }
 
 void Input::Apply(const InputEvent& e) {

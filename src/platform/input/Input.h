@@ -29,6 +29,16 @@ public:
     // Drains the queue into this frame's state. Called by the frame loop only.
     void BeginFrame();
 
+    // While recorded input plays, the game sees only the events pushed with PushRecorded; what
+    // the player does is dropped, and a press, a touch or a key going down is noted instead
+    // (PlayerActed), so the player can stop the playing. Switching playback off drops the
+    // recorded events not yet taken and lifts the pointer, touches and keys it left down.
+    void SetPlayback(bool on);
+    bool Playback() const { return playback_; }
+    void PushRecorded(const InputEvent& event) { recorded_.push_back(event); }
+    // During playback: the player pressed, touched or hit a key this frame.
+    bool PlayerActed() const { return playerActed_; }
+
     void SetScreenSize(int width, int height);
     int ScreenWidth() const { return width_; }
     int ScreenHeight() const { return height_; }
@@ -54,7 +64,10 @@ private:
     Touch* FindTouch(int id);
 
     std::vector<InputEvent> queue_;
+    std::vector<InputEvent> recorded_;
     std::vector<InputEvent> draining_;
+    bool playback_ = false;
+    bool playerActed_ = false;
     std::vector<Touch> touches_;
     Vector2 pointer_{};
     bool pressed_ = false, held_ = false, released_ = false;

@@ -39,6 +39,12 @@ void Call(const char* phase, Behaviour& receiver, Fn&& fn) {
     }
 }
 
+// The object's behaviours in order, as GetComponents<Behaviour> finds them.
+void CollectBehaviours(const GameObject& object, std::vector<Behaviour*>& out) {
+    for (const auto& c : object.Components())
+        if (Behaviour* b = AsBehaviour(*c)) out.push_back(b);
+}
+
 bool OnLayers(const Collider2D& c, std::uint32_t mask) { return (mask >> c.gameObject().Layer() & 1u) != 0; }
 
 // Calls `fn(collider)` for every fixture whose bounding box holds the box (lo, hi).
@@ -63,18 +69,10 @@ void QueryBox(b2World& world, b2Vec2 lo, b2Vec2 hi, Fn&& fn) {
 PhysicsWorld::PhysicsWorld(Engine& engine, const PhysicsWorldDef& def)
     : engine_(engine),
       def_(def),
-      recorder_(std::make_unique<ContactRecorder>(matrix_, def.contactCapacity)),
-      kinematicTriggers_(std::make_unique<KinematicTriggers>(*recorder_, matrix_, def.contactCapacity)),
-      world_(std::make_unique<b2World>(ToB2(def.gravity))),
       mode_(def.mode) {
     // Naming the allocator here links its Box2D hooks into every program with a world.
     (void)PhysicsAllocator::GetStats();
-    world_->SetContactListener(recorder_.get());
-    world_->SetContactFilter(recorder_.get());
-    world_->SetDestructionListener(recorder_.get());
-    world_->SetAllowSleeping(def.allowSleep);
-    b2BodyDef ground;
-    ground_ = world_->CreateBody(&ground);
+    CreateWorld(def.gravity);
     receivers_.reserve(kScratchCapacity);
     moved_.reserve(kScratchCapacity);
     pressReceivers_.reserve(kScratchCapacity);
@@ -87,6 +85,34 @@ PhysicsWorld::~PhysicsWorld() {
     world_->SetDestructionListener(nullptr);
     world_->SetContactListener(nullptr);
 }
+
+void PhysicsWorld::CreateWorld(Vector2 gravity) {
+    recorder_ = std::make_unique<ContactRecorder>(matrix_, def_.contactCapacity);
+    kinematicTriggers_ = std::make_unique<KinematicTriggers>(*recorder_, matrix_, def_.contactCapacity);
+    world_ = std::make_unique<b2World>(ToB2(gravity));
+    world_->SetContactListener(recorder_.get());
+    world_->SetContactFilter(recorder_.get());
+    world_->SetDestructionListener(recorder_.get());
+    world_->SetAllowSleeping(def_.allowSleep);
+    b2BodyDef ground;
+    ground_ = world_->CreateBody(&ground);
+}
+
+bool PhysicsWorld::Renew() {
+    const bool empty = world_->GetBodyCount() == 1 && world_->GetJointCount() == 0 && bodies_.empty() &&
+                       statics_.empty() && children_.empty() && effectors_.empty() && pendingJoints_.empty();
+    if (!empty) return false;
+    const Vector2 gravity = Gravity();
+    world_->SetDestructionListener(nullptr);
+    world_->SetContactListener(nullptr);
+    world_.reset();
+    kinematicTriggers_.reset();
+    recorder_.reset();
+    CreateWorld(gravity);
+    return true;
+}
+
+void PhysicsWorld::OnSceneUnloaded() { Renew(); }
 
 PhysicsWorld* PhysicsWorld::Of(const GameObject& object) { return Of(object.GetScene().GetEngine()); }
 
@@ -194,23 +220,27 @@ void PhysicsWorld::Step(float seconds) {
     if (!delivering_) Deliver();
 }
 
+// These loops visit every body and collider of the level at every step, most of them resting:
+// the flags are read through the object (inline) rather than Component::transform().
 void PhysicsWorld::PullTransforms() {
     for (Rigidbody2D* body : bodies_)
-        if (body->body_ && body->transform().hasChanged) body->PullTransform();
+        if (body->body_ && body->gameObject().transform().hasChanged) body->PullTransform();
     // One object may carry several static colliders, so their flags are cleared after all read.
     for (Collider2D* c : statics_)
-        if (c->InWorld() && c->transform().hasChanged) c->PullTransform();
-    for (Collider2D* c : statics_) c->transform().hasChanged = false;
+        if (c->InWorld() && c->gameObject().transform().hasChanged) c->PullTransform();
+    for (Collider2D* c : statics_) c->gameObject().transform().hasChanged = false;
     // Rebuilding takes a child out of the list and puts it back, so the moved ones go after.
     moved_.clear();
     for (Collider2D* c : children_)
-        if (c->transform().hasChanged) moved_.push_back(c);
+        if (c->gameObject().transform().hasChanged) moved_.push_back(c);
     for (Collider2D* c : moved_) c->FollowBody();
 }
 
 void PhysicsWorld::PushTransforms() {
-    for (Rigidbody2D* body : bodies_)
-        if (body->InSimulation() && body->Body()->IsAwake()) body->PushTransform();
+    for (Rigidbody2D* body : bodies_) {
+        const b2Body* b = body->Body();  // in the simulation (InSimulation) and awake
+        if (b && b->IsEnabled() && b->IsAwake()) body->PushTransform();
+    }
 }
 
 void PhysicsWorld::RetryPendingJoints() {
@@ -256,7 +286,7 @@ void PhysicsWorld::DeliverToObject(GameObject& object, Collider2D& self, Collide
                                    bool sideA) {
     if (!object.ActiveInHierarchy() || !self.IsAlive()) return;
     receivers_.clear();
-    object.GetComponents(receivers_);
+    CollectBehaviours(object, receivers_);
     if (receivers_.empty()) return;
 
     Collision2D collision;
@@ -327,7 +357,7 @@ void PhysicsWorld::DeliverPointerPress() {
     GameObject& object = hit->gameObject();
     // Its own list: a press handler may simulate, which delivers contacts through receivers_.
     pressReceivers_.clear();
-    object.GetComponents(pressReceivers_);
+    CollectBehaviours(object, pressReceivers_);
     const size_t count = pressReceivers_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour& r = *pressReceivers_[i];

@@ -79,6 +79,8 @@ public:
     static PhysicsWorld* Of(const Engine& engine);
 
     void OnFrameStart(const Time& time) override;
+    // Between scenes, a world left with nothing in it is made anew (see Renew).
+    void OnSceneUnloaded() override;
     std::optional<Vector2> ScreenPointOf(GameObject& object) const override;
     void OnFixedStep(const Time& time) override;
 
@@ -130,7 +132,15 @@ public:
     // Touching collider pairs now.
     int TouchingPairCount() const;
 
+    // Replaces the Box2D world by a new one, as it was when this world was made (gravity and
+    // settings kept). Box2D's outcome depends on the history of the world, not only on what is
+    // in it (proxy ids, the broad-phase tree, the order of bodies and contacts), so a scene built
+    // on a renewed world plays exactly as the same scene built first in a run. Only while no
+    // body, collider, joint or effector is in the world; false (nothing done) otherwise.
+    bool Renew();
+
 private:
+    void CreateWorld(Vector2 gravity);
     void ApplyProjectSettingsOnce();
     void DeliverPointerPress();
     Collider2D* FrontMostAt(Vector2 point);

@@ -302,10 +302,7 @@ void Rigidbody2D::PullTransform() {
 void Rigidbody2D::PushTransform() {
     Transform& t = transform();
     const b2Vec2 p = body_->GetPosition();
-    t.SetPosition({p.x, p.y, t.Position().z});
-    Vector3 euler = t.EulerAngles();
-    euler.z = body_->GetAngle() * mathf::kRad2Deg;
-    t.SetEulerAngles(euler);
+    t.SetPlanarPose({p.x, p.y}, body_->GetAngle() * mathf::kRad2Deg);
     t.hasChanged = false;
 }
 

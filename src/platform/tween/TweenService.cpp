@@ -15,8 +15,10 @@
 namespace engine {
 namespace {
 
+constexpr std::uint64_t kSeedStep = 0x9E3779B97F4A7C15ull;
+
 std::uint64_t SplitMix(std::uint64_t& state) {
-    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    std::uint64_t z = (state += kSeedStep);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
@@ -67,6 +69,10 @@ Tween TweenService::Create(TweenKind kind, int components, TweenGetter get, Twee
     t.end = end;
     t.seed = SplitMix(seedState_);
     return Tween(*this, life_, e.index, e.generation, false);
+}
+
+std::uint64_t TweenService::SeedStateAfter(std::uint64_t seed, std::uint64_t tweens) {
+    return seed + tweens * kSeedStep;
 }
 
 Sequence TweenService::CreateSequence(const TweenDef& def) {

@@ -47,6 +47,13 @@ public:
     // repeatable run to run.
     explicit TweenService(Time& time, std::uint64_t seed = 0x7E3E, TweenCapacity capacity = {});
     ~TweenService() override;
+
+    // Where the shakes' seeds stand: every tween created takes the next one. Keep it and put it
+    // back to have the same tweens shake the same way again.
+    std::uint64_t SeedState() const { return seedState_; }
+    void SetSeedState(std::uint64_t state) { seedState_ = state; }
+    // The seed state of a service made with `seed` once `tweens` tweens have been created.
+    static std::uint64_t SeedStateAfter(std::uint64_t seed, std::uint64_t tweens);
     TweenService(const TweenService&) = delete;
     TweenService& operator=(const TweenService&) = delete;
 

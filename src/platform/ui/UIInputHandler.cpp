@@ -46,11 +46,38 @@ RectTransform* UIInputHandler::HitTest(Vector2 pixel, bool& interactable) const 
     return best;
 }
 
+bool UIInputHandler::PointerActs(const Input& input) const {
+    return testedFrame_ < 0 || input.PointerPressed() || input.PointerHeld() || input.PointerReleased() ||
+           input.TouchCount() > 0 || input.Wheel() != 0.0f || input.PointerPosition() != testedAt_ ||
+           input.ScreenWidth() != testedWidth_ || input.ScreenHeight() != testedHeight_;
+}
+
+void UIInputHandler::Test() const {
+    Engine& engine = gameObject().GetScene().GetEngine();
+    const Input& input = engine.GetInput();
+    bool interactable = true;
+    over_ = HitTest(input.PointerPosition(), interactable);
+    overInteractable_ = interactable;
+    testedAt_ = input.PointerPosition();
+    testedWidth_ = input.ScreenWidth();
+    testedHeight_ = input.ScreenHeight();
+    testedFrame_ = engine.GetTime().frameCount;
+}
+
+RectTransform* UIInputHandler::Hovered() const {
+    if (!IsActiveAndEnabled()) return nullptr;
+    Engine& engine = gameObject().GetScene().GetEngine();
+    if (testedFrame_ != engine.GetTime().frameCount && PointerActs(engine.GetInput())) Test();
+    return over_.Get();
+}
+
 void UIInputHandler::Update() {
     const Input& input = gameObject().GetScene().GetEngine().GetInput();
-    bool interactable = true;
-    RectTransform* over = HitTest(input.PointerPosition(), interactable);
-    over_ = over;
+    // Tested again even when a query tested earlier in the frame: behaviours and steps since
+    // the frame's start may have moved the interface, and clicks go by where it is now.
+    if (PointerActs(input)) Test();
+    RectTransform* over = over_.Get();
+    const bool interactable = overInteractable_;
     if (input.PointerPressed() && over && interactable) Press(*over);
     if (Slider* s = dragging_.Get(); s && input.PointerHeld()) Drag(*s, input.PointerPosition());
     if (input.PointerReleased()) {
@@ -92,6 +119,7 @@ void UIInputHandler::Release() {
 void UIInputHandler::OnDisable() {
     Release();
     over_.Reset();
+    testedFrame_ = -1;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/input/Input.h"
 
@@ -28,6 +29,14 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     }
 }
 
+// Whether SDL_VIDEODRIVER names `driver` (it may list several, separated by commas).
+bool AskedFor(const char* driver) {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!asked) return false;
+    const std::string list = std::string(",") + asked + ",";
+    return list.find(std::string(",") + driver + ",") != std::string::npos;
+}
+
 }  // namespace
 
 Result<std::unique_ptr<Window>> Window::Create(const WindowDef& def) {
@@ -41,6 +50,15 @@ Result<std::unique_ptr<Window>> Window::Create(const WindowDef& def) {
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         return Result<std::unique_ptr<Window>>::Failure(std::string("cannot start the video system: ") + SDL_GetError());
+    }
+    // With no display SDL falls back to a driver that draws nowhere, and the game would run
+    // unseen until killed. Only a driver asked for by name (SDL_VIDEODRIVER) may be one of those.
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && !AskedFor(driver) &&
+                                                          (SDL_strcmp(driver, "offscreen") == 0 ||
+                                                           SDL_strcmp(driver, "dummy") == 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return Result<std::unique_ptr<Window>>::Failure(
+            "no display to open a window on (set DISPLAY or WAYLAND_DISPLAY), or play with --headless");
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive as touches, not as a mouse
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

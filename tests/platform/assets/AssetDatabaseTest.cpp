@@ -76,7 +76,7 @@ TEST(AssetDatabaseTest, LoadsAGoodFolderWithReferencesInAnyOrder) {
 TEST(AssetDatabaseTest, ABrokenFileIsReportedByFileAndFieldAndLoadingGoesOn) {
     TempFolder dir;
     Write(dir / "data/bad.json", R"({"type": "Settings", "count": "three", "speed": 1, "on": 1, "kind": 0,
-        "tint": "red", "slots": [{"index": 1}], "other": "nowhere"})");
+        "tint": "red", "slots": [{"index": 1, "postion": [1, 2]}], "other": "nowhere"})");
     Write(dir / "data/typo.json", R"({"type": "Setings"})");
     Write(dir / "data/junk.json", "{ not json");
     Write(dir / "data/wrongref.json", R"({"type": "Settings", "count": 1, "speed": 1, "on": true, "kind": 0,
@@ -89,17 +89,23 @@ TEST(AssetDatabaseTest, ABrokenFileIsReportedByFileAndFieldAndLoadingGoesOn) {
     std::vector<std::string> lines;
     for (const auto& e : errors) lines.push_back(e.ToString());
     const std::vector<std::string> expected = {
-        "data/bad.json: field 'count': expected a whole number, got string",
-        "data/bad.json: field 'on': expected true or false, got number",
-        "data/bad.json: field 'tint': expected a colour: \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b(, a)] in 0..1",
-        "data/bad.json: field 'slots[0].position': missing",
-        "data/bad.json: field 'other': no such data asset: 'nowhere'",
-        "data/wrongref.json: field 'other': 'u' is a data asset of another type",
+        "data/bad.json: field 'count' (/count): expected a whole number, got string",
+        "data/bad.json: field 'on' (/on): expected true or false, got number",
+        "data/bad.json: field 'tint' (/tint): expected a colour: \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b(, a)] in 0..1",
+        "data/bad.json: field 'slots[0].position' (/slots/0/position): missing",
+        "data/bad.json: field 'slots[0].postion' (/slots/0/postion): unknown key: nothing reads it (did you mean "
+        "'position'?)",
+        "data/bad.json: field 'other' (/other): no such data asset: 'nowhere'",
+        "data/wrongref.json: field 'other' (/other): 'u' is a data asset of another type",
     };
     for (const auto& e : expected) EXPECT_NE(std::find(lines.begin(), lines.end(), e), lines.end()) << e;
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "data/typo.json: field 'type': unknown asset type 'Setings'"),
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "data/typo.json: field 'type' (/type): unknown asset type 'Setings'"),
               lines.end());
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "data/junk.json: not a JSON object"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "data/junk.json: JSON syntax error at line 1, column 4: syntax error while parsing object key - "
+                        "invalid literal; last read: '{ no'; expected string literal"),
+              lines.end())
+        << ::testing::PrintToString(lines);
     // What could be read still was; the rest kept its defaults.
     ASSERT_NE(db.Get<Settings>("bad"), nullptr);
     EXPECT_EQ(db.Get<Settings>("bad")->count, 7);

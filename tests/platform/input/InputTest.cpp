@@ -90,4 +90,36 @@ TEST(InputTest, AKeyIsPressedOnceAndHeldUntilReleased) {
     EXPECT_FALSE(input.KeyHeld(engine::Key::Escape));
 }
 
+
+TEST(InputTest, DuringPlaybackOnlyTheRecordingReachesTheGameAndThePlayersPressIsNoted) {
+    Input input;
+    input.SetPlayback(true);
+    input.PushRecorded(Event(InputEvent::Type::PointerDown, {100, 100}));
+    input.Push(Event(InputEvent::Type::PointerUp, {500, 400}));  // the player's: dropped
+    input.BeginFrame();
+    EXPECT_TRUE(input.PointerHeld());
+    EXPECT_EQ(input.PointerPosition(), Vector2(100, 100));
+    EXPECT_FALSE(input.PlayerActed());  // a release alone is no request
+    for (InputEvent::Type press : {InputEvent::Type::PointerDown, InputEvent::Type::TouchDown,
+                                   InputEvent::Type::KeyDown}) {
+        input.Push(Event(press, {500, 400}, 7));
+        input.BeginFrame();
+        EXPECT_TRUE(input.PlayerActed());
+        EXPECT_EQ(input.TouchCount(), 0);
+        EXPECT_FALSE(input.KeyPressed(engine::Key::Escape));
+        input.BeginFrame();
+        EXPECT_FALSE(input.PlayerActed());  // for one frame
+    }
+    // Handing the input back lifts what the recording held down and drops what it had queued.
+    input.PushRecorded(Event(InputEvent::Type::PointerMove, {120, 100}));
+    input.SetPlayback(false);
+    EXPECT_FALSE(input.PointerHeld());
+    input.BeginFrame();
+    EXPECT_EQ(input.PointerPosition(), Vector2(100, 100));
+    input.Push(Event(InputEvent::Type::PointerDown, {300, 300}));
+    input.BeginFrame();
+    EXPECT_TRUE(input.PointerPressed());
+    EXPECT_FALSE(input.PlayerActed());
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Engine.h"
+#include "platform/core/Service.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "UITestBed.h"
@@ -108,6 +110,52 @@ TEST_F(HitTestTest, AButtonThatIsNotInteractableLooksDimmedAndIgnoresClicks) {
     frontButton->SetInteractable(true);
     EXPECT_EQ(front->Tint(), engine::Color::White());
     bed.Tap(overlap);
+    EXPECT_EQ(frontClicks, 1);
+}
+
+// What a press on a collider asks at the frame's start, before the handler's update (the
+// slingshot does: a press over the interface is not a pull).
+class PressProbe : public engine::Service {
+public:
+    PressProbe(engine::Engine& engine, engine::UIInputHandler& handler) : engine_(engine), handler_(handler) {}
+    void OnFrameStart(const engine::Time&) override {
+        if (engine_.GetInput().PointerPressed()) overAtPress = handler_.IsPointerOverUI();
+    }
+    bool overAtPress = false;
+
+private:
+    engine::Engine& engine_;
+    engine::UIInputHandler& handler_;
+};
+
+TEST_F(HitTestTest, APressAtTheFramesStartIsTestedWhereItLands) {
+    auto& probe = bed.GetEngine().AddService<PressProbe>(bed.GetEngine(), *bed.handler);
+    // The last finger came up over a button; the next goes down far from any.
+    bed.Tap(overlap);
+    bed.Frame();
+    bed.Push(engine::InputEvent::Type::PointerDown, {1800, 100});
+    EXPECT_FALSE(probe.overAtPress);
+    bed.Push(engine::InputEvent::Type::PointerUp, {1800, 100});
+    bed.Push(engine::InputEvent::Type::PointerDown, overlap);
+    EXPECT_TRUE(probe.overAtPress);
+}
+
+TEST_F(HitTestTest, TheInterfaceChangingUnderARestingOrHeldPointerIsSeenWhenItActs) {
+    // A resting pointer where nothing is; a button appears under it; a press there clicks it.
+    const engine::Vector2 empty{1500, 1080 - 300};
+    bed.Push(engine::InputEvent::Type::PointerMove, empty);
+    EXPECT_FALSE(bed.handler->IsPointerOverUI());
+    front->transform().SetPosition({1500, 300, 0});
+    bed.Frame();
+    bed.Tap(empty);
+    EXPECT_EQ(frontClicks, 1);
+    // A held finger is tested every frame: a panel that slides away from under it lets it go.
+    bed.Push(engine::InputEvent::Type::PointerDown, empty);
+    EXPECT_TRUE(bed.handler->IsPointerOverUI());
+    front->transform().SetPosition({600, 500, 0});
+    bed.Frame();
+    EXPECT_FALSE(bed.handler->IsPointerOverUI());
+    bed.Push(engine::InputEvent::Type::PointerUp, empty);
     EXPECT_EQ(frontClicks, 1);
 }
 
