@@ -188,14 +188,17 @@ TEST(DemostracionScenarioTest, AShowingLogsWhatAFreshRunOfTheReplayLogs) {
     std::vector<nlohmann::json> events;
     std::ifstream in(dir / "shown.jsonl");
     for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
-    // From the level's load to the result, without what only a showing logs or leaves out.
+    // From the level's load to the result, without what only a showing logs or leaves out (a
+    // showing grants nothing, so the diamond of a level whose sweets the replay all picks up is
+    // only in the fresh run).
     auto partida = [](const std::vector<nlohmann::json>& log) {
         std::vector<nlohmann::json> out;
         long long first = -1;
         for (nlohmann::json e : log) {
             const std::string name = e["event"];
             if (name == "scene_loaded" && e["name"] == "Juego") first = e["frame"];
-            if (first < 0 || name == "demo_start" || name == "save" || name == "save_held") continue;
+            if (first < 0 || name == "demo_start" || name == "save" || name == "save_held" || name == "diamonds")
+                continue;
             if (name == "demo_done") break;
             for (const char* k : {"t", "rt", "best", "demo"}) e.erase(k);
             e["frame"] = e["frame"].get<long long>() - first;
