@@ -529,3 +529,38 @@ void BM_ReplayFrames(benchmark::State& state) {
 BENCHMARK(BM_ReplayFrames)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
+
+// The result panel after a win that raises the battle-pass level: the meter fills to the end,
+// pops the level's number and fills again to the rest, two seconds of frames on the panel.
+// Frames without an event must not allocate (the read-outs are looked up, not formatted).
+void BM_ResultPanelFrames(benchmark::State& state) {
+    bench::onAllocation = Trazar;
+    const std::filesystem::path archivo =
+        std::filesystem::path(PLUMAZO_SOURCE_ASSETS) / "replays/juego1/level_000.jsonl";
+    for (auto _ : state) {
+        auto primera = ScriptParser::ParseFile(archivo);
+        auto segunda = ScriptParser::ParseFile(archivo);
+        Partida partida(Jugada{"", 0, 0, 24301, {}, 0}, false);
+        if (!primera || !segunda || !partida.Correr(*primera) ||
+            !partida.Guion({R"({"wait": 0.7})", R"({"click": "BotonReiniciar"})"})) {
+            state.SkipWithError("the replay of level 0 did not play");
+            return;
+        }
+        // 190 of 200: this win's 25 points raise the level.
+        DatosSO::Datos2Juegos().Data2().ExpActual() = 190;
+        auto& auditor = partida.GetEngine().AddService<Auditor>(partida.GetEngine().GetEvents());
+        if (!partida.Correr(*segunda)) {
+            state.SkipWithError("the second play did not win");
+            return;
+        }
+        auditor.Medir(true);
+        const bool hecho = partida.Guion({R"({"wait": 2.5})"});
+        auditor.Medir(false);
+        std::printf("result panel: %lld frames, %lld without events, %lld of those allocated (%lld allocations)\n",
+                    auditor.frames_, auditor.framesSinEventos_, auditor.framesCulpables_, auditor.allocations_);
+        state.counters["frames_without_events"] = static_cast<double>(auditor.framesSinEventos_);
+        state.counters["of_those_allocating"] = static_cast<double>(auditor.framesCulpables_);
+        if (!hecho) state.SkipWithError("the result panel did not run its frames");
+    }
+}
+BENCHMARK(BM_ResultPanelFrames)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -8,12 +8,16 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "platform/render/SpriteLibrary.h"
 
 namespace {
 
@@ -86,5 +90,46 @@ void BM_RasteriseCharacters(benchmark::State& state) {
     Rasterise(state, pictures);
 }
 BENCHMARK(BM_RasteriseCharacters)->Unit(benchmark::kMillisecond);
+
+
+// What a window's sprites cost at start: every shipped picture loaded, as the data names them
+// all, and the background rasteriser left to finish. Argument 0 gives every large picture (the
+// 14 backdrops) a texture as well, as a window did when it made textures of everything; 1 is the
+// window now, where a large picture waits for its first draw. Time is the worker's whole run.
+void BM_WindowSprites(benchmark::State& state) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    if (!renderer) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    long long bytes = 0;
+    int large = 0;
+    for (auto _ : state) {
+        engine::SpriteLibrary library(renderer, fs::path(PLUMAZO_SOURCE_ASSETS) / "sprites", engine::RenderSettingsDef{});
+        library.StartBackground();
+        std::vector<const engine::Sprite*> sprites;
+        for (const std::string& name : library.Names()) sprites.push_back(library.Get(name));
+        library.RasterisePending();
+        while (library.Pending()) {
+            library.RasterisePending();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        if (state.range(0) == 0)
+            for (const engine::Sprite* sprite : sprites) (void)sprite->Texture();
+        bytes = library.TextureBytes();
+        large = library.LargeTextureCount();
+    }
+    state.counters["texture MB"] = static_cast<double>(bytes) / 1e6;
+    state.counters["large textures"] = large;
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+}
+BENCHMARK(BM_WindowSprites)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace

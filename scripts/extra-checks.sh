@@ -24,6 +24,9 @@ SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build_dir/plumazo" levels replay -
 # The menus' number texts are what their generator writes.
 python3 scripts/data/contenedor_datos.py --check
 
+# Each game's battle pass and missions are what their generator writes.
+python3 scripts/data/pase_misiones.py --check
+
 # Only the engine (src/platform/) talks to SDL; the game, content, tools and app go through it.
 if grep -rlE '^\s*#\s*include\s*[<"]SDL' src | grep -v '^src/platform/'; then echo "SDL is included outside src/platform/ (the files above)" >&2; exit 1; fi
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Takes every figure of docs/performance.md's frame and start-up tables in one run, so they are
 # measured side by side under the same load: the frame against bare physics, software drawing,
-# allocations per frame of play drawn and not, the rebuild of a level, every replay still
-# winning, and the first window frame. Benchmarks run pinned to one core (CORE), the window on
-# four (CORES). Takes a Release build with benchmarks (cmake -DCMAKE_BUILD_TYPE=Release
-# -DPLUMAZO_BENCH=ON); writes each tool's whole output to OUT and prints the lines that matter.
+# allocations per frame of play drawn and not, the rebuild of a level, a window's sprites at
+# start (worker time, texture memory), every replay still winning, and the first window frame.
+# Benchmarks run pinned to one core (CORE), the window on four (CORES). Takes a Release build
+# with benchmarks (cmake -DCMAKE_BUILD_TYPE=Release -DPLUMAZO_BENCH=ON); writes each tool's whole
+# output to OUT and prints the lines that matter.
 #   scripts/frame-figures.sh BUILD_DIR [OUT]        CORE=13 CORES=2-5 REPETITIONS=5
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,6 +38,10 @@ grep -E 'BM_GameplayFrames|BM_ReplayFrames' "$out/bench_GameplayFrames.txt" | se
 bench bench_LevelRebuild --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true
 echo "== a level rebuilt in place (median of $repetitions)"
 grep '_median' "$out/bench_LevelRebuild.txt" | sed -E 's/ +/ /g'
+
+bench bench_SpriteRaster --benchmark_filter='WindowSprites|RasteriseBackdrops'
+echo "== a window's sprites at start: worker time and texture memory (0: every picture, 1: large ones on their draw)"
+grep -E 'BM_WindowSprites|BM_RasteriseBackdrops' "$out/bench_SpriteRaster.txt" | sed -E 's/ +/ /g'
 
 echo "== replays"
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build/plumazo" levels replay --all 2>&1 | tail -1 | tee "$out/replays.txt"

@@ -22,7 +22,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # hand-made pictures beside the generated ones are never touched.
 MANIFEST = os.path.join(HERE, "generated.txt")
 KINDS = ["characters", "enemies", "blocks", "props", "particles", "terrain", "backgrounds", "ui", "menus", "maps", "tienda",
-         "mejoras"]
+         "mejoras", "pase"]
 DOC = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs", "art.md")
 BEGIN = "<!-- sprite table: written by scripts/art/make_all.py -->"
 END = "<!-- end of sprite table -->"

@@ -26,6 +26,8 @@ WIDES = [
     ("blue", P["blue"], P["darkblue"], "wide button of a choice or a link"),
     ("purple", P["purple"], "#6A3E99", "wide button of a shop"),
     ("orange", P["orange"], "#C96A0E", "wide button of the options"),
+    ("red", P["red"], "#A8302A", "wide button of the battle pass"),
+    ("teal", "#2BB5A8", "#1B7F76", "wide button of the missions"),
 ]
 
 

@@ -6,6 +6,7 @@
 namespace engine {
 class BoxCollider2D;
 class CircleCollider2D;
+class DataAsset;
 class GameObject;
 class PointEffector2D;
 class Rigidbody2D;
@@ -13,7 +14,6 @@ class SpriteRenderer;
 class Transform;
 }  // namespace engine
 
-class MisionesSo;
 
 // An explosive tank: a knock of squared relative speed above 2.5, or the ability-5 area,
 // detonates it once. The blast area grows to 1.5 in 0.2 s and pushes everything inside away;
@@ -36,7 +36,7 @@ public:
     bool _explosion = false;  // detonated: contacts are ignored
     engine::Transform* _transform = nullptr;
     engine::Rigidbody2D* _rb = nullptr;
-    MisionesSo* misionesSo = nullptr;  // authored
+    engine::DataAsset* misionesSo = nullptr;  // authored: the missions counted (MisionesSo::Contar)
     int _index = 0;                    // mission slot counted on detonation
     int _id = 0;                       // requirement id the slot must carry
 

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "app/ScriptRunner.h"
 #include "content/Content.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/assets/JsonFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ErrorReport.h"
 #include "persistence/SaveFile.h"
@@ -127,6 +129,10 @@ int RunGame(const AppOptions& options) {
     SaveFile::SinGuardar(sinGuardar);
     if (!sinGuardar.empty()) spdlog::warn("{}; playing without saving", sinGuardar);
 
+    // The data folder is read and parsed on a worker while the window and its renderer are made,
+    // the longest part of a window's start: the two need nothing of each other.
+    std::future<engine::JsonFolder> dataFiles;
+    if (!options.listScenes) dataFiles = engine::JsonFolder::Start(*assets / "data");
     auto platform = engine::PlatformSession::Start(!headless);
     if (!platform) return Complain(platform.error(), 1);
     auto session = std::make_shared<Session>(std::move(*platform));
@@ -167,7 +173,7 @@ int RunGame(const AppOptions& options) {
         jump = SceneIndex(engine.GetScenes(), options.scene);
         if (jump < 0) return Complain("--scene " + options.scene + ": no such scene (see --list-scenes)", kBadInput);
     }
-    auto problems = engine.GetAssets().LoadFolder(*assets / "data");
+    auto problems = engine.GetAssets().LoadFolder(*assets / "data", dataFiles.get());
     for (auto& p : content::CheckContent(engine.GetAssets())) problems.push_back(std::move(p));
     // The same faults `levels check` refuses: a level past the limits would build out of
     // memory, a save name with a folder part would write outside the data folder.

@@ -108,7 +108,11 @@ void Register(engine::Engine& engine, engine::Window& window) {
     engine.GetScenes().Register(kEscenaPlaceholder, "Placeholder", BuildPlaceholderScene);
 }
 
-std::vector<engine::AssetError> CheckContent(const engine::AssetDatabase& assets) { return CheckMenuAssets(assets); }
+std::vector<engine::AssetError> CheckContent(const engine::AssetDatabase& assets) {
+    std::vector<engine::AssetError> errors = CheckMenuAssets(assets);
+    for (auto& e : CheckPlayAssets(assets)) errors.push_back(std::move(e));
+    return errors;
+}
 
 void ApplyStartChoice(engine::Engine& engine, int variant, int level) {
     // As a game button does: the variant first, then its records.

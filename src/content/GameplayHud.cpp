@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "content/PaseDeBatallaHud.h"
 #include "content/PowersPanel.h"
 #include "content/SceneIndices.h"
 #include "core/ControladorEventos.h"
@@ -499,6 +500,9 @@ void BuildGameplayHud(engine::Scene& scene) {
     AvisoDemostracion(h);
     Tutorial(h, scene, assets.Get<LevelManagerSO>(Variante() + "/LevelManagerSO"));
     if (eventos) Escuchar(*eventos, h);
+    // The battle-pass meter has its own builder: it sits at the result panel's foot.
+    if (engine::Transform* panel = h.ui->_menuGanaste->transform().Find("Panel"))
+        BuildPaseDeBatallaHud(scene, panel->gameObject(), eventos);
 }
 
 SpritesDePantalla SpritesGameplayHud() {

@@ -32,7 +32,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
 #include "play/ScoreSO.h"
-#include "progression/MisionesSo.h"
+#include "progression/MisionesJuegosSO.h"
 
 namespace content {
 namespace {
@@ -46,7 +46,7 @@ constexpr int kOrdenObjetos = 15;
 constexpr int kOrdenAgua = 36;
 constexpr int kOrdenSalpicadura = 37;
 
-// The tanks' mission kind in the missions asset ("MisionesSo": glass, wood, rock, balloons, tanks).
+// The tanks' mission kind in both games' missions (glass, wood, rock, balloons, tanks).
 constexpr int kMisionTanques = 4;
 constexpr int kIdMisionTanques = 5;
 
@@ -206,7 +206,7 @@ engine::GameObject* Tanque(engine::Scene& scene, engine::Transform* parent) {
     t->_pointEffector2D = o->AddComponent<engine::PointEffector2D>();
     t->_particulaExplosion = &Fuego(scene, &o->transform())->gameObject();
     // Every tank counts for the same mission kind, the last of the missions asset.
-    t->misionesSo = scene.GetEngine().GetAssets().Get<MisionesSo>("MisionesSo");
+    t->misionesSo = scene.GetEngine().GetAssets().Get<MisionesJuegosSO>("MisionesJuegos");
     t->_index = kMisionTanques;
     t->_id = kIdMisionTanques;
     return o;

@@ -12,7 +12,9 @@
 #include "content/MapasPanel.h"
 #include "content/MejorasPanel.h"
 #include "content/MenuPiezas.h"
+#include "content/MisionesPanel.h"
 #include "content/OpcionesPanel.h"
+#include "content/PaseDeBatallaPanel.h"
 #include "content/TiendaPanel.h"
 #include "content/Variante.h"
 #include "core/ConfiguracionSo.h"
@@ -36,6 +38,10 @@
 #include "play/HudCoins.h"
 #include "progression/MejorasUI.h"
 #include "progression/MenuUIPoderesSO.h"
+#include "progression/Misiones.h"
+#include "progression/MisionesSo.h"
+#include "progression/PaseDeBatalla.h"
+#include "progression/PaseDeBatallaSo.h"
 #include "progression/UIMenuPoderes.h"
 #include "progression/UIMenuTiendaShop.h"
 
@@ -47,12 +53,19 @@ namespace {
 // side with room between them down to a 4:3 screen (1440 units wide).
 constexpr float kAnchoIzquierda = 560.0f;
 constexpr float kAnchoDerecha = 640.0f;
-constexpr engine::Vector2 kBotonMenu{460.0f, 150.0f};
-constexpr float kPasoBotonMenu = 180.0f;
+// Six buttons at most, under the back button: the column sits a little below the middle.
+constexpr engine::Vector2 kBotonMenu{460.0f, 124.0f};
+constexpr float kPasoBotonMenu = 140.0f;
+constexpr float kBotonesYMenu = -70.0f;
 constexpr float kBotonAtrasMenu = 150.0f;
 constexpr float kMargenMenu = 24.0f;
-constexpr float kPersonajeMenu = 360.0f;
+constexpr float kPersonajeMenu = 340.0f;
 constexpr engine::Vector2 kBarraEstrellas{440.0f, 56.0f};
+// The battle pass's level and experience, under the stars.
+constexpr engine::Vector2 kBarraPaseMenu{380.0f, 56.0f};
+constexpr float kEscudoPaseMenu = 110.0f;
+constexpr float kPaseYMenu = -330.0f;
+constexpr float kInsigniaMenu = 76.0f;
 
 // The balances at the top, as in a level.
 constexpr engine::Vector2 kBarraMonedas{560.0f, 126.0f};
@@ -73,11 +86,11 @@ engine::Button* BotonMenu(MenuConstruido& m, engine::Transform& panel, const cha
                           const char* icono, const char* texto) {
     MenuPiezas& p = m.piezas;
     engine::Button* b =
-        p.BotonTexto(panel, nombre, MenuRect({0, 0.5f}, {0, 0.5f}, {40, 0}, kBotonMenu), sprite, texto, 60);
+        p.BotonTexto(panel, nombre, MenuRect({0, 0.5f}, {0, 0.5f}, {40, 0}, kBotonMenu), sprite, texto, 54);
     // The label moves right of the icon.
     if (auto* label = b->gameObject().transform().Find("Texto"))
         label->gameObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition({50, 4});
-    p.Imagen(b->transform(), "Icono", MenuRect({0, 0.5f}, {0.5f, 0.5f}, {75, 6}, {100, 100}), icono);
+    p.Imagen(b->transform(), "Icono", MenuRect({0, 0.5f}, {0.5f, 0.5f}, {75, 6}, {92, 92}), icono);
     m.botones.push_back(b);
     return b;
 }
@@ -86,7 +99,7 @@ engine::Button* BotonMenu(MenuConstruido& m, engine::Transform& panel, const cha
 void OrdenarBotones(const MenuConstruido& m) {
     const float n = static_cast<float>(m.botones.size());
     for (std::size_t i = 0; i < m.botones.size(); ++i) {
-        const float y = ((n - 1.0f) / 2.0f - static_cast<float>(i)) * kPasoBotonMenu;
+        const float y = ((n - 1.0f) / 2.0f - static_cast<float>(i)) * kPasoBotonMenu + kBotonesYMenu;
         m.botones[i]->gameObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition({40, y});
     }
 }
@@ -110,18 +123,18 @@ void PanelDerecha(MenuConstruido& m, PoolPersonajeSO* roster) {
     engine::Transform& t = panel->transform();
     UIMenuJuegos* j = m.juegos;
     j->_personajes = roster;
-    j->_personajeImage = p.Imagen(t, "PersonajeImage", MenuCentro({0, 110}, {kPersonajeMenu, kPersonajeMenu}), nullptr);
+    j->_personajeImage = p.Imagen(t, "PersonajeImage", MenuCentro({0, 150}, {kPersonajeMenu, kPersonajeMenu}), nullptr);
     if (roster) j->_personajeImage->SetSprite(roster->SpritePersonajeUI(0));
     j->_personajeImageOjos = p.Imagen(j->_personajeImage->transform(), "PersonajeImageOjos", MenuEstirado(), nullptr);
     j->CambiarSpritePersonajeOjos(0);
     // The star total: the big star, "T/M" on a pill, and the bar under them.
-    engine::Image* fondo = p.Imagen(t, "EstrellasTotales", MenuCentro({20, -150}, {360, 100}), "ui/counter");
+    engine::Image* fondo = p.Imagen(t, "EstrellasTotales", MenuCentro({20, -120}, {360, 100}), "ui/counter");
     fondo->SetPreserveAspect(false);
     p.Imagen(fondo->transform(), "Estrella", MenuRect({0, 0.5f}, {0.5f, 0.5f}, {0, 4}, {150, 150}), "ui/star_total");
     j->_textoEstrellasTotales =
         p.Texto(fondo->transform(), "TextoEstrellasTotales", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-80, 0}}, "0/0",
                 60, engine::Color::White());
-    j->_sliderEstrellas = p.Barra(t, "SliderEstrellas", MenuCentro({0, -245}, kBarraEstrellas), 0, 1, 0, false);
+    j->_sliderEstrellas = p.Barra(t, "SliderEstrellas", MenuCentro({0, -215}, kBarraEstrellas), 0, 1, 0, false);
 }
 
 // The balances, sliding down from above the top edge; the plus of each opens the currency shop
@@ -173,6 +186,59 @@ void PoderesMenu(MenuConstruido& m, engine::Transform& botones, engine::AssetDat
         ->AddListener(*m.objeto, [ui] { ui->BotonComprarPoderes(); });
 }
 
+// The claim badge at a main-menu button's top right: the red disc with the number on it.
+engine::Image* InsigniaMenu(MenuPiezas& p, engine::Button& boton, const char* nombre, engine::Text*& numero) {
+    engine::Image* insignia =
+        p.Imagen(boton.transform(), nombre, MenuRect({1, 1}, {0.5f, 0.5f}, {-14, -12}, {kInsigniaMenu, kInsigniaMenu}),
+                 "ui/badge");
+    numero = p.Texto(insignia->transform(), "Texto", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 2}, {0, 0}}, "0", 44,
+                     engine::Color::White());
+    insignia->gameObject().SetActive(false);
+    return insignia;
+}
+
+// The battle pass: its screen, the main-menu button with its badge, and the level and
+// experience under the stars. The play button pulses for it.
+PaseDeBatalla* PaseMenu(MenuConstruido& m, engine::Transform& botones, engine::AssetDatabase& assets,
+                        engine::Button* jugar) {
+    auto* pase = assets.Get<PaseDeBatallaSo>(Variante() + "/PaseDeBatallaSo");
+    if (!pase) return nullptr;
+    MenuPiezas& p = m.piezas;
+    PaseDeBatalla* ui = BuildPaseDeBatallaPanel(p, *m.canvas, *m.objeto, m.menuPrincipal, pase,
+                                                assets.Get<ContenedorDatos>("ContenedorDatos"));
+    engine::Button* boton = BotonMenu(m, botones, "BotonPaseDeBatalla", "ui/button_wide_red", "ui/icon_pass", "Pase");
+    boton->AddListener(*m.objeto, [ui] { ui->Abrir(); });
+    ui->_imageMensajeReclamar = InsigniaMenu(p, *boton, "MensajeReclamarPase", ui->_textoCantidadReclamar);
+    if (jugar) ui->_rectBotonPlayGame1 = jugar->gameObject().GetComponent<engine::RectTransform>();
+
+    engine::Transform& derecha = m.ui->_panelDerecha->gameObject().transform();
+    engine::GameObject* fila =
+        p.Elemento(derecha, "NivelPaseDeBatalla",
+                   MenuCentro({0, kPaseYMenu}, {kBarraPaseMenu.x + kEscudoPaseMenu, kEscudoPaseMenu}));
+    ui->_sliderNivelFill = p.Barra(fila->transform(), "SliderNivelFill",
+                                   MenuRect({1, 0.5f}, {1, 0.5f}, {0, 0}, kBarraPaseMenu), 0, 200, 0, false);
+    ui->_textoExperiencia = p.Texto(ui->_sliderNivelFill->transform(), "TextoExperiencia", MenuEstirado(), "0/200", 38,
+                                    engine::Color::White());
+    engine::Image* escudo =
+        p.Imagen(fila->transform(), "EscudoNivel",
+                 MenuRect({0, 0.5f}, {0, 0.5f}, {0, 0}, {kEscudoPaseMenu, kEscudoPaseMenu}), "ui/shield_on");
+    ui->_textoNivel = p.Texto(escudo->transform(), "TextoNivel", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 6}, {0, 0}}, "1",
+                              46, engine::Color::White());
+    return ui;
+}
+
+// The missions: their screen and the main-menu button with its badge.
+Misiones* MisionesMenu(MenuConstruido& m, engine::Transform& botones, engine::AssetDatabase& assets) {
+    auto* misiones = assets.Get<MisionesSo>(Variante() + "/MisionesSo");
+    if (!misiones) return nullptr;
+    Misiones* ui = BuildMisionesPanel(m.piezas, *m.canvas, *m.objeto, m.menuPrincipal, misiones);
+    engine::Button* boton =
+        BotonMenu(m, botones, "BotonMisiones", "ui/button_wide_teal", "ui/icon_missions", "Misiones");
+    boton->AddListener(*m.objeto, [ui] { ui->Abrir(); });
+    ui->_imageMensajeReclamar = InsigniaMenu(m.piezas, *boton, "MensajeReclamarMisiones", ui->_textoCantidadReclamar);
+    return ui;
+}
+
 }  // namespace
 
 void RegisterMenuTemplates(engine::Engine& engine) {
@@ -184,6 +250,8 @@ void RegisterMenuTemplates(engine::Engine& engine) {
         p.Velo(contenedor->transform());
         return contenedor;
     });
+    RegisterPaseDeBatallaTemplates(engine);
+    RegisterMisionesTemplates(engine);
 }
 
 void BuildMenuScene(engine::Scene& scene) {
@@ -213,9 +281,13 @@ void BuildMenuScene(engine::Scene& scene) {
     hud.escenario = escenario;
     const MapasPanelMenu mapas = BuildMapasPanel(scene, hud);
     m.juegos->_menuUIMapasNivelesSO = mapas.mapasNiveles;
-    if (UIMenuMapas* pantalla = mapas.uiMenuMapas)
-        BotonMenu(m, botones, "BotonMapas", "ui/button_wide_green", "ui/icon_map", "Jugar")
-            ->AddListener(*m.objeto, [pantalla] { pantalla->ActualizarIniciar(); });
+    engine::Button* jugar = nullptr;
+    if (UIMenuMapas* pantalla = mapas.uiMenuMapas) {
+        jugar = BotonMenu(m, botones, "BotonMapas", "ui/button_wide_green", "ui/icon_map", "Jugar");
+        jugar->AddListener(*m.objeto, [pantalla] { pantalla->ActualizarIniciar(); });
+    }
+    PaseDeBatalla* pase = PaseMenu(m, botones, assets, jugar);
+    Misiones* misiones = MisionesMenu(m, botones, assets);
     PoderesMenu(m, botones, assets);
     MejorasUI* mejoras = BuildMejorasPanel(m.piezas, *m.canvas, *m.objeto, m.menuPrincipal,
                                            assets.Get<PoolPersonajeSO>(Variante() + "/PoolPersonajeSO"),
@@ -225,20 +297,24 @@ void BuildMenuScene(engine::Scene& scene) {
     UIMenuTiendaShop* tienda = BuildTiendaPanel(m.piezas, *m.canvas, *m.menuPrincipal);
     tienda->uIMenuPoderes = m.objeto->GetComponent<UIMenuPoderes>();
     tienda->_tiendaMejoras = mejoras->_menuMejoras;
+    if (pase) tienda->_paseDeBatalla = pase->_paseDeBatalla;
+    if (misiones) tienda->_misiones = misiones->_misiones;
     MonedasMenu(m, *tienda);
     UIMenuOpciones* opciones = BuildOpcionesPanel(m.piezas, *m.canvas, assets.Get<ConfiguracionSo>("ConfiguracionSo"));
     tienda->_menuOpciones = opciones->_menuOpciones;
     BotonMenu(m, botones, "BotonOpciones", "ui/button_wide_orange", "ui/icon_options", "Opciones")
         ->AddListener(*m.objeto, [opciones] { opciones->AbrirOpciones(); });
     OrdenarBotones(m);
-    // The screen drawn on top first: the local advertisement, the options, the shops, the levels,
-    // the maps, the main menu.
+    // The screen drawn on top first: the local advertisement, the options, the shops, the
+    // upgrades, the battle pass, the missions, the levels, the maps, the main menu.
     m.objeto->AddComponent<TeclaAtras>()->_botonesAtras = {
         "AnuncioLocal/BotonCerrarAnuncio", "AnuncioLocal/BotonSaltarAnuncio",
         "CanvasMenu/MenuOpciones/PanelOpciones/BotonCerrarOpciones",
         "CanvasMenu/TiendaJuegos/TiendaPoderesJuego/PanelTiendaPoderes/BotonSalirTienda",
         "CanvasMenu/TiendaMonedas/PanelTienda/BotonAtras",
         "CanvasMenu/MenuMejoras/PanelMejoras/BotonSalirMejoras",
+        "CanvasMenu/PaseDeBatalla/PanelPaseDeBatalla/BotonSalirPaseDeBatalla",
+        "CanvasMenu/Misiones/PanelMisiones/BotonSalirMisiones",
         "CanvasMenu/MenuNiveles/BotonAtras", "CanvasMenu/MenuNivelesMapas/BotonAtras",
         "CanvasMenu/MenuPrincipal/PanelIzquierda/BotonAtras"};
     m.objeto->SetActive(true);
@@ -247,9 +323,10 @@ void BuildMenuScene(engine::Scene& scene) {
 SpritesDePantalla SpritesMenuScene() {
     static constexpr auto kSprites = SpritesDe(
         "the main menu",
-        "ui/button_back", "ui/button_plus", "ui/button_wide_blue", "ui/button_wide_green", "ui/button_wide_orange",
-        "ui/button_wide_purple", "ui/counter", "ui/icon_coin", "ui/icon_diamond", "ui/icon_map", "ui/icon_options",
-        "ui/icon_powers", "ui/icon_upgrades", "ui/star_total");
+        "ui/badge", "ui/button_back", "ui/button_plus", "ui/button_wide_blue", "ui/button_wide_green",
+        "ui/button_wide_orange", "ui/button_wide_purple", "ui/button_wide_red", "ui/button_wide_teal", "ui/counter",
+        "ui/icon_coin", "ui/icon_diamond", "ui/icon_map", "ui/icon_missions", "ui/icon_options", "ui/icon_pass",
+        "ui/icon_powers", "ui/icon_upgrades", "ui/shield_on", "ui/star_total");
     return kSprites;
 }
 

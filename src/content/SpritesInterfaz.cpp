@@ -12,7 +12,10 @@
 #include "content/MejorasPanel.h"
 #include "content/MenuPiezas.h"
 #include "content/MenuScene.h"
+#include "content/MisionesPanel.h"
 #include "content/OpcionesPanel.h"
+#include "content/PaseDeBatallaHud.h"
+#include "content/PaseDeBatallaPanel.h"
 #include "content/PowersPanel.h"
 #include "content/PrivacidadPanel.h"
 #include "content/SeleccionJuegoScene.h"
@@ -30,6 +33,9 @@ std::vector<SpritesDePantalla> SpritesInterfaz::Pantallas() {
             SpritesMapasPanel(),
             SpritesPowersPanel(),
             SpritesMejorasPanel(),
+            SpritesPaseDeBatallaPanel(),
+            SpritesMisionesPanel(),
+            SpritesPaseDeBatallaHud(),
             SpritesTiendaPanel(),
             SpritesOpcionesPanel(),
             SpritesPrivacidadPanel(),

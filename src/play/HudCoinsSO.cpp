@@ -4,6 +4,7 @@
 
 #include "audio/AudioManagerSO.h"
 #include "persistence/DatosSO.h"
+#include "persistence/SumaSaldo.h"
 #include "platform/assets/AssetReader.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EventLog.h"
@@ -64,19 +65,21 @@ void HudCoinsSO::AnimacionCoinRectFija(int index, int max) {
     if (engine::RectTransform* coin = GetCoinsRect(index)) coin->gameObject().SetActive(false);
     if (_coinsPorAterrizar > 0) --_coinsPorAterrizar;
     int& coins = DatosSO::Datos1Juegos().Data1().Coins();
-    ++coins;
+    coins = SumaSaldo(coins, 1);
     if (engine::EventsWanted()) engine::LogEvent("coins", {{"value", coins}});
     // One save for the whole reward, after the last coin has landed.
     if (index + 1 == max) DatosSO::GuardarDatos1();
-    HudCoins::hudCoins->ActualizarTextos();
-    HudCoins::hudCoins->AnimacionCoins();
+    if (HudCoins* hud = HudCoins::hudCoins) {
+        hud->ActualizarTextos();
+        hud->AnimacionCoins();
+    }
     AudioManagerSO::AudiosUI(kSonidoCoin);
 }
 
 void HudCoinsSO::AterrizarPendientes() {
     if (_coinsPorAterrizar <= 0) return;
     int& coins = DatosSO::Datos1Juegos().Data1().Coins();
-    coins += _coinsPorAterrizar;
+    coins = SumaSaldo(coins, _coinsPorAterrizar);
     _coinsPorAterrizar = 0;
     if (engine::EventsWanted()) engine::LogEvent("coins", {{"value", coins}});
     DatosSO::GuardarDatos1();
@@ -86,11 +89,13 @@ void HudCoinsSO::AterrizarPendientes() {
 void HudCoinsSO::AnimacionDiamanteRectFija(int index, int max) {
     if (engine::RectTransform* diamante = GetDiamanteRect(index)) diamante->gameObject().SetActive(false);
     int& diamantes = DatosSO::Datos1Juegos().Data1().Diamantes();
-    ++diamantes;
+    diamantes = SumaSaldo(diamantes, 1);
     if (engine::EventsWanted()) engine::LogEvent("diamonds", {{"value", diamantes}});
     if (index + 1 == max) DatosSO::GuardarDatos1();
-    HudCoins::hudCoins->ActualizarTextos();
-    HudCoins::hudCoins->AnimacionDiamantes();
+    if (HudCoins* hud = HudCoins::hudCoins) {
+        hud->ActualizarTextos();
+        hud->AnimacionDiamantes();
+    }
 }
 
 void HudCoinsSO::Resetear(const std::vector<engine::Vector2>& posiciones, std::vector<engine::RectTransform*>& rects) {

@@ -8,6 +8,7 @@
 #include "level/LevelManagerSO.h"
 #include "level/NivelesSo.h"
 #include "persistence/DatosSO.h"
+#include "persistence/SumaSaldo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EventLog.h"
 #include "platform/core/GameObject.h"
@@ -75,7 +76,7 @@ void HudColeccionables::Diamante(int n, int m) {
     _textoCantidadColeccionables->SetText(std::to_string(n) + "/" + std::to_string(m));
     // In memory only: the coin reward's save of the shared record writes it.
     int& diamantes = DatosSO::Datos1Juegos().Data1().Diamantes();
-    ++diamantes;
+    diamantes = SumaSaldo(diamantes, 1);
     if (engine::EventsWanted()) engine::LogEvent("diamonds", {{"value", diamantes}});
     if (engine::RectTransform* icono = Icono()) icono->gameObject().SetActive(true);
     auto& tweens = *engine::TweenService::Of(gameObject());

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <string>
 
 // The allowed mission targets and reward amounts; the enumerator's name is x and its value.
 enum class Cantidades : int {
@@ -34,3 +36,27 @@ inline constexpr std::array<Cantidades, 21> kCantidades{
     Cantidades::x100, Cantidades::x125, Cantidades::x150, Cantidades::x200, Cantidades::x250, Cantidades::x300,
     Cantidades::x350, Cantidades::x400, Cantidades::x500,
 };
+
+// "x" and the number: the name an amount has.
+inline std::string NombreDeValor(int valor) {
+    std::string nombre(1, 'x');
+    nombre.append(std::to_string(valor));
+    return nombre;
+}
+
+// The name of every value ("x1" .. "x500"), in the same order.
+inline const std::array<std::string, 21>& NombresCantidades() {
+    static const std::array<std::string, 21> nombres = [] {
+        std::array<std::string, 21> n;
+        for (std::size_t i = 0; i < kCantidades.size(); ++i) n[i] = NombreDeValor(static_cast<int>(kCantidades[i]));
+        return n;
+    }();
+    return nombres;
+}
+
+// The name of `cantidad` ("x50"); for a number that is not a value, the name it would have.
+inline std::string NombreCantidad(Cantidades cantidad) {
+    for (std::size_t i = 0; i < kCantidades.size(); ++i)
+        if (kCantidades[i] == cantidad) return NombresCantidades()[i];
+    return NombreDeValor(static_cast<int>(cantidad));
+}

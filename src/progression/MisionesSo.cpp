@@ -5,6 +5,10 @@
 #include "persistence/DatosSO.h"
 #include "platform/assets/AssetReader.h"
 #include "platform/render/Sprite.h"
+#include "play/DemostracionNivel.h"
+#include "progression/MenuUIPoderesJuegosSO.h"
+#include "progression/MisionesJuegosSO.h"
+#include "progression/Recompensas.h"
 
 void MisionesRequisitos::Load(engine::AssetReader& r) {
     r.Optional("objecto", objecto);
@@ -40,6 +44,7 @@ void MisionesSo::MisionSumar(int index) {
 }
 
 void MisionesSo::Contar(engine::DataAsset* misiones, int index, int id) {
+    if (auto* juegos = dynamic_cast<MisionesJuegosSO*>(misiones)) misiones = juegos->Actual();
     if (auto* m = dynamic_cast<MisionesSo*>(misiones)) m->MisionSumar(index, id);
 }
 
@@ -47,6 +52,11 @@ void MisionesSo::IReset() { std::fill(_datos.begin(), _datos.end(), 0); }
 
 void MisionesSo::ButtonNext() {
     auto& quest = DatosSO::Datos2Juegos().Data2().Misiones();
+    // A shown recording's win is not the player's: what it broke counts for nothing.
+    if (DemostracionNivel::EnCurso()) {
+        std::fill(_datos.begin(), _datos.end(), 0);
+        return;
+    }
     if (quest && quest->ProgresoQuest()) {
         auto& progreso = *quest->ProgresoQuest();
         // The saved record is sized by the kinds when the save is made; a shorter one (content
@@ -68,9 +78,67 @@ void MisionesSo::Clear() {
     _length = 0;
 }
 
+// --- claims ----------------------------------------------------------------------------
+
+void MisionesSo::ObtenerRecompensa(int index) {
+    if (index < 0 || index >= static_cast<int>(listaMisionesSo.size())) return;
+    const ListaMisionesSo& mision = listaMisionesSo[static_cast<size_t>(index)];
+    const int tipo = mision.TipoDeRecompensas();
+    if (tipo < 0 || tipo >= static_cast<int>(eventosRecompensas.size())) return;
+    _cantidadRecompensa = static_cast<int>(mision.CantidadRecompensa());
+    eventosRecompensas[static_cast<size_t>(tipo)].Invocar(*this);
+}
+
+void MisionesSo::RecompensaCoins() { Recompensas::Coins(_cantidadRecompensa); }
+
+void MisionesSo::RecompensaDiamantes() { Recompensas::Diamantes(_cantidadRecompensa); }
+
+void MisionesSo::RecompensaPack(int index) { Recompensas::Pack(index, _cantidadRecompensa, _menuUIPoderesJuegosSO); }
+
+void MisionesSo::Resetear() {
+    auto& quest = DatosSO::Datos2Juegos().Data2().Misiones();
+    if (!quest) return;
+    if (auto& flags = quest->MisionesReclamadas()) std::fill(flags->begin(), flags->end(), false);
+    if (auto& progreso = quest->ProgresoQuest()) std::fill(progreso->begin(), progreso->end(), 0);
+    DatosSO::GuardarDatos2();
+}
+
+int MisionesSo::Progreso(int kind) {
+    const auto& quest = DatosSO::Datos2Juegos().Data2().Misiones();
+    if (!quest || !quest->progresoQuest || kind < 0 || kind >= static_cast<int>(quest->progresoQuest->size())) return 0;
+    // An edited save may hold anything; what is shown and compared stays in the counted range.
+    return std::clamp<int>((*quest->progresoQuest)[static_cast<size_t>(kind)], 0, static_cast<int>(kCantidades.back()));
+}
+
+bool MisionesSo::Reclamada(int index) {
+    const auto& quest = DatosSO::Datos2Juegos().Data2().Misiones();
+    if (!quest || !quest->misionesReclamadas || index < 0 ||
+        index >= static_cast<int>(quest->misionesReclamadas->size()))
+        return false;
+    return (*quest->misionesReclamadas)[static_cast<size_t>(index)];
+}
+
+bool MisionesSo::Terminada(int index) const {
+    if (index < 0 || index >= static_cast<int>(listaMisionesSo.size())) return false;
+    const ListaMisionesSo& m = listaMisionesSo[static_cast<size_t>(index)];
+    return Progreso(m.TipoDeMisiones()) >= static_cast<int>(m.CantidadAlcanzar());
+}
+
+const engine::Sprite* MisionesSo::SpriteRecompensa(int tipo) const {
+    if (tipo < 0 || tipo >= static_cast<int>(eventosRecompensas.size())) return nullptr;
+    return eventosRecompensas[static_cast<size_t>(tipo)].spriteRecompensa;
+}
+
+const engine::Sprite* MisionesSo::SpriteRequisito(int kind) const {
+    if (kind < 0 || kind >= static_cast<int>(misionesRequisitos.size())) return nullptr;
+    return misionesRequisitos[static_cast<size_t>(kind)].spriteRequisito;
+}
+
 void MisionesSo::Load(engine::AssetReader& r) {
     r.Optional("listaMisionesSo", listaMisionesSo);
+    r.Optional("eventosRecompensas", eventosRecompensas);
     r.Field("misionesRequisitos", misionesRequisitos);
+    r.Optional("_menuUIPoderesJuegosSO", _menuUIPoderesJuegosSO);
 }
 
 void MisionesSo::Validate(std::vector<std::string>& problems) const {
@@ -82,5 +150,11 @@ void MisionesSo::Validate(std::vector<std::string>& problems) const {
         if (kind < 0 || kind >= static_cast<int>(misionesRequisitos.size()))
             problems.push_back("listaMisionesSo[" + std::to_string(i) + "]._tipoDeMision: " + std::to_string(kind) +
                                " is not a mission kind (0.." + std::to_string(misionesRequisitos.size()) + ")");
+        const std::string base = "listaMisionesSo[" + std::to_string(i) + "]";
+        Recompensas::ValidarTipo(base + "._tipoDeRecompensa", listaMisionesSo[i].TipoDeRecompensas(),
+                                 eventosRecompensas, problems);
+        Recompensas::ValidarCantidad(base + "._cantidadRecompensa", listaMisionesSo[i].CantidadRecompensa(), problems);
+        Recompensas::ValidarCantidad(base + "._cantidadAlcanzar", listaMisionesSo[i].CantidadAlcanzar(), problems);
     }
+    Recompensas::ValidarTipos(eventosRecompensas, problems);
 }

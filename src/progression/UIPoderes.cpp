@@ -8,6 +8,7 @@
 
 #include "audio/AudioManagerSO.h"
 #include "persistence/DatosSO.h"
+#include "persistence/SumaSaldo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EventLog.h"
 #include "platform/core/GameObject.h"
@@ -83,7 +84,7 @@ void UIPoderes::BotonComprarProducto(int index) {
     std::int32_t* cantidad = CantidadGuardada(_indexPagina);
     if (Coins() < precio || !cantidad) return;
     Coins() -= precio;
-    *cantidad += _cantidadComprar[static_cast<std::size_t>(index)];
+    *cantidad = SumaSaldo(*cantidad, _cantidadComprar[static_cast<std::size_t>(index)]);
     ActualizarTextos(_indexPagina);
     PulsoCantidad(_indexPagina);
     RefrescarCoins();

@@ -15,7 +15,7 @@ namespace {
 // shows here at once. When a change is meant to alter play, docs/architecture.md says how to
 // take the new value.
 constexpr char kReplay[] = "replays/juego1/level_038.jsonl";
-constexpr char kGolden[] = "9768fe36c71d4016";
+constexpr char kGolden[] = "7de126c453965cac";
 
 // FNV-1a over every event as written, one per line, without the run's own data folder.
 std::string Hash(const ScenarioRun& run) {

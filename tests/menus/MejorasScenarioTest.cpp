@@ -162,7 +162,7 @@ TEST_F(MejorasScenarioTest, TheSecondGamesSaveHoldsALevelForEachOfItsSevenTypes)
     ASSERT_EQ(menu.exitCode, 0) << menu.stderrText;
     ASSERT_EQ(menu.Named("upgrade").size(), 1u);
     EXPECT_EQ(menu.Named("upgrade")[0]["type"], 6);
-    EXPECT_EQ((*Objeto(menu, "BotonAdelante"))["interactable"], false);
+    EXPECT_EQ((*Objeto(menu, "PanelPersonaje/BotonAdelante"))["interactable"], false);
     EXPECT_EQ((*Objeto(menu, "PanelPersonaje/BotonAtras"))["interactable"], true);
     EXPECT_EQ(Mostrar("ProgresoJuego2.dat")["_nivelesPersonajes"], (std::vector<int>{1, 1, 1, 1, 1, 1, 2}));
     EXPECT_EQ(Mostrar("Datos1.json")["_coins"], 0);

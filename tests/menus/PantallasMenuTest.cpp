@@ -33,8 +33,9 @@ const std::vector<Pantalla> kPantallas = {
     {"game panel", 1, {"PersonajeImageJuego1", "JuegoUI1/Nombre", "BotonSeleccionJuego1"}},
     {"main menu",
      2,
-     {"BotonAtras", "BotonMapas", "BotonPoderes", "BotonOpciones", "PersonajeImage", "EstrellasTotales",
-      "SliderEstrellas", "MonedasYDiamantes"}},
+     {"BotonAtras", "BotonMapas", "BotonPaseDeBatalla", "BotonMisiones", "BotonPoderes", "BotonMejoras",
+      "BotonOpciones", "PersonajeImage", "EstrellasTotales", "SliderEstrellas", "NivelPaseDeBatalla",
+      "MonedasYDiamantes"}},
     {"options",
      3,
      {"PanelOpciones/Cinta", "ImageMusica", "SliderMusica", "ImageSonido", "SliderSonidos", "TextoFrameRate",
@@ -59,14 +60,25 @@ const std::vector<Pantalla> kPantallas = {
      8,
      {"TiendaMonedas/PanelTienda/BotonAtras", "BotonDiamantes", "BotonMonedas", "TiendaCambioCoins/Pack0",
       "TiendaCambioCoins/Pack2", "TiendaCambioCoins/Pack5", "MonedasYDiamantes"}},
+    {"battle pass panel", 9, {"PanelPaseDeBatalla"}},
+    {"battle pass",
+     9,
+     {"PanelPaseDeBatalla/Cinta", "PanelPaseDeBatalla/BotonAtras", "PanelPaseDeBatalla/BotonAdelante", "EscudoNivel1",
+      "EscudoNivel5", "TituloGratis", "TituloPago", "CasillaGratis1", "CasillaGratis2", "CasillaGratis5",
+      "CasillaPago1", "CasillaPago5", "BotonSalirPaseDeBatalla"}},
+    {"missions panel", 10, {"PanelMisiones"}},
+    {"missions",
+     10,
+     {"PanelMisiones/Cinta", "PanelMisiones/BotonAtras", "PanelMisiones/BotonAdelante", "Mision1", "Mision2", "Mision3",
+      "Mision4", "BotonSalirMisiones"}},
 };
 
 class PantallasMenu : public ::testing::TestWithParam<const char*> {};
 
 // On a 16:9 window, a wide phone, a 4:3 monitor and a phone held upright (the 4:3 view between
 // bars), nothing of the consent, the choice of game, the main menu, the options, the maps and
-// levels, the upgrades or the shops overlaps anything else of its screen, and everything is on
-// the screen: the level pages' arrows too.
+// levels, the upgrades, the shops, the battle pass or the missions overlaps anything else of its
+// screen, and everything is on the screen: the level pages' arrows too.
 TEST_P(PantallasMenu, NothingOverlapsOrIsClipped) {
     TempFolder dir;
     const std::string ventana = GetParam();
@@ -109,6 +121,16 @@ TEST_P(PantallasMenu, NothingOverlapsOrIsClipped) {
                                                 R"({"wait": 0.3})",
                                                 R"({"click": "BotonComprarCoins"})",
                                                 R"({"wait": 0.5})",
+                                                R"({"snapshot": true})",
+                                                R"({"key": "Escape"})",
+                                                R"({"wait": 0.3})",
+                                                R"({"click": "BotonPaseDeBatalla"})",
+                                                R"({"wait": 0.3})",
+                                                R"({"snapshot": true})",
+                                                R"({"key": "Escape"})",
+                                                R"({"wait": 0.3})",
+                                                R"({"click": "BotonMisiones"})",
+                                                R"({"wait": 0.3})",
                                                 R"({"snapshot": true})",
                                             })
                                     .string()});

@@ -125,6 +125,7 @@ TEST(DemostracionScenarioTest, TheShownWinIsTheRecordingsAndChangesNoSavedRecord
     EXPECT_EQ(run.Named("demo_end")[0]["reason"], "finished");
     EXPECT_FALSE(run.Has("save")) << "a showing wrote a save";
     EXPECT_FALSE(run.Has("coins"));
+    EXPECT_FALSE(run.Has("battle_pass")) << "a showing earned battle-pass experience";
     // The player gets the level back, built again from its start.
     EXPECT_TRUE(After(run, IndexOf(run, "demo_end"), "level_built"));
 
@@ -197,7 +198,9 @@ TEST(DemostracionScenarioTest, AShowingLogsWhatAFreshRunOfTheReplayLogs) {
         for (nlohmann::json e : log) {
             const std::string name = e["event"];
             if (name == "scene_loaded" && e["name"] == "Juego") first = e["frame"];
-            if (first < 0 || name == "demo_start" || name == "save" || name == "save_held" || name == "diamonds")
+            // A showing also earns no battle-pass experience (the fresh run's `battle_pass`).
+            if (first < 0 || name == "demo_start" || name == "save" || name == "save_held" || name == "battle_pass" ||
+                name == "diamonds")
                 continue;
             if (name == "demo_done") break;
             for (const char* k : {"t", "rt", "best", "demo"}) e.erase(k);

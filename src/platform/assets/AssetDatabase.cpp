@@ -5,39 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/AssetReader.h"
-#include "platform/storage/Files.h"
+#include "platform/assets/JsonFolder.h"
 
 namespace engine {
-
-namespace {
-
-// "line 3, column 14" of a byte offset (from 1, as the parser counts) into `text`.
-std::string LineAndColumn(const std::string& text, size_t byte) {
-    const size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i < end; ++i) {
-        if (text[i] == '\n') ++line, column = 1;
-        else ++column;
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
-// Parses one asset file into `json`: empty when it is a JSON object, else what is wrong and where.
-std::string Parse(const std::string& text, nlohmann::json& json) {
-    try {
-        json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        // what() is "[json.exception.parse_error.101] parse error at line 3, column 14: syntax
-        // error while parsing ...": keep the part after the place, which is said our way.
-        std::string why = e.what();
-        if (const size_t colon = why.find(": "); colon != std::string::npos) why = why.substr(colon + 2);
-        return "JSON syntax error at " + LineAndColumn(text, e.byte) + ": " + why;
-    }
-    if (!json.is_object()) return std::string("expected a JSON object ({...}), the file holds ") + json.type_name();
-    return {};
-}
-
-}  // namespace
 
 void* AssetDatabase::Resolve(std::type_index type, std::string_view name) const {
     auto it = resolvers_.find(type);
@@ -57,18 +27,15 @@ DataAsset* AssetDatabase::Find(std::string_view name) const {
 }
 
 std::vector<AssetError> AssetDatabase::LoadFolder(const std::filesystem::path& folder) {
+    return LoadFolder(folder, JsonFolder::Read(folder));
+}
+
+std::vector<AssetError> AssetDatabase::LoadFolder(const std::filesystem::path& folder, JsonFolder read) {
     std::vector<AssetError> errors;
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) {
+    if (!read.readable) {
         errors.push_back({folder.string(), "", "not a readable folder"});
         return errors;
     }
-    std::vector<std::filesystem::path> files;
-    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
-    }
-    std::sort(files.begin(), files.end());
 
     // First pass: create every asset, so that the second can resolve references in any order.
     struct Pending {
@@ -77,19 +44,15 @@ std::vector<AssetError> AssetDatabase::LoadFolder(const std::filesystem::path& f
         nlohmann::json json;
     };
     std::vector<Pending> pending;
-    for (const auto& path : files) {
+    for (JsonFolder::File& parsed : read.files) {
+        const std::filesystem::path& path = parsed.path;
         const std::string file = path.lexically_relative(folder.parent_path()).generic_string();
         std::string name = path.lexically_relative(folder).replace_extension().generic_string();
-        auto text = Files::ReadAll(path);
-        if (!text) {
-            errors.push_back({file, "", text.error()});
+        if (!parsed.fault.empty()) {
+            errors.push_back({file, "", std::move(parsed.fault)});
             continue;
         }
-        nlohmann::json json;
-        if (std::string fault = Parse(*text, json); !fault.empty()) {
-            errors.push_back({file, "", std::move(fault)});
-            continue;
-        }
+        nlohmann::json& json = parsed.json;
         auto type = json.find("type");
         if (type == json.end() || !type->is_string()) {
             errors.push_back({file, "type", "missing: every asset file names its type"});

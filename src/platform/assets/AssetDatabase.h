@@ -14,6 +14,8 @@
 
 namespace engine {
 
+struct JsonFolder;
+
 // Every data asset of the run, by name. The content layer registers the asset types (the
 // "type" key of each file names one) and the facilities register resolvers for the other
 // things assets refer to by name (sprites, sounds, templates).
@@ -41,6 +43,8 @@ public:
     // references between assets resolve in any order. Problems are returned (and loading goes
     // on with defaults for what was wrong); an unreadable folder is one problem.
     std::vector<AssetError> LoadFolder(const std::filesystem::path& folder);
+    // The same, from the folder's files already read (JsonFolder::Read or Start of that folder).
+    std::vector<AssetError> LoadFolder(const std::filesystem::path& folder, JsonFolder read);
 
     // Adds an asset made in code (tests, built-in defaults). Replaces one of the same name.
     template <class T>

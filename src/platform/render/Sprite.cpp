@@ -5,8 +5,12 @@
 namespace engine {
 
 void Sprite::Rasterise() const {
-    // Cleared first: whatever the library answers, a failed picture is not tried again every frame.
     SpriteLibrary* library = library_;
+    if (large_) {
+        library->DrawLarge(*this);
+        return;
+    }
+    // Cleared first: whatever the library answers, a failed picture is not tried again every frame.
     library_ = nullptr;
     texture_ = library->Rasterise(*this);
 }

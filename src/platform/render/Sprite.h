@@ -23,6 +23,8 @@ public:
     const std::string& Name() const { return name_; }
     // The texture, null when the picture cannot be drawn. The first call on a library sprite
     // rasterises its picture (up to a few milliseconds for a backdrop); later calls only read.
+    // A picture larger than a screen may lose its texture between frames when nothing drew it
+    // lately, and is rasterised again on its next draw (see SpriteLibrary).
     // Call it when drawing, not to learn sizes: those come from the accessors below.
     SDL_Texture* Texture() const {
         if (library_) Rasterise();
@@ -61,13 +63,16 @@ public:
 
 private:
     friend class SpriteLibrary;
-    // Asks the library for the pixels, once; afterwards the sprite is an ordinary one.
+    // Asks the library for the pixels, once; afterwards the sprite is an ordinary one. A large
+    // picture asks on every draw, so the library knows which of them are still on screen.
     void Rasterise() const;
 
     std::string name_;
     mutable SDL_Texture* texture_ = nullptr;    // owned by the sprite cache
     mutable SpriteLibrary* library_ = nullptr;  // set until the first Texture() call rasterises
     int job_ = -1;  // the library's background job for its pixels, -1 for none
+    bool large_ = false;          // rasterised on demand, its texture released when unused
+    mutable long drawnFrame_ = -1;  // the library's frame of its last draw (large pictures)
     int textureWidth_ = 0, textureHeight_ = 0;
     int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
     Vector2 pivot_{0.5f, 0.5f};

@@ -109,7 +109,11 @@ std::unique_ptr<Sprite> Make(const std::string& name, SDL_Texture* texture, int 
 }  // namespace
 
 SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::filesystem::path folder, const RenderSettingsDef& settings)
-    : renderer_(renderer), folder_(std::move(folder)), settings_(settings) {
+    : renderer_(renderer),
+      folder_(std::move(folder)),
+      settings_(settings),
+      largePixels_(std::max(1LL, std::llround(static_cast<double>(settings.referenceResolution.x) *
+                                              settings.referenceResolution.y))) {
     SDL_Texture* white = nullptr;
     if (renderer_) {
         SDL_Surface* pixel = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -136,12 +140,27 @@ SpriteLibrary::~SpriteLibrary() {
     for (SDL_Texture* t : textures_) SDL_DestroyTexture(t);
 }
 
+namespace {
+long long BytesOf(SDL_Texture* texture) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    return 4LL * w * h;
+}
+}  // namespace
+
 SDL_Texture* SpriteLibrary::Keep(SDL_Texture* texture) {
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         textures_.push_back(texture);
+        textureBytes_ += BytesOf(texture);
     }
     return texture;
+}
+
+void SpriteLibrary::Destroy(SDL_Texture* texture) {
+    textures_.erase(std::find(textures_.begin(), textures_.end(), texture));
+    textureBytes_ -= BytesOf(texture);
+    SDL_DestroyTexture(texture);
 }
 
 const Sprite* SpriteLibrary::Get(std::string_view name) {
@@ -185,7 +204,11 @@ std::unique_ptr<Sprite> SpriteLibrary::Load(const std::string& name) {
             auto sprite = Make(name, nullptr, size->width, size->height, side, svg, settings_);
             if (renderer_) {
                 sprite->library_ = this;
-                pending_.push_back(sprite.get());
+                sprite->large_ = static_cast<long long>(size->width) * size->height > largePixels_;
+                if (sprite->large_)
+                    largeShown_.reserve(largeShown_.size() + 1);  // a draw never allocates
+                else
+                    pending_.push_back(sprite.get());
             }
             return sprite;
         }
@@ -210,6 +233,7 @@ void SpriteLibrary::StartBackground() {
 }
 
 void SpriteLibrary::RasterisePending() {
+    ReleaseUnusedLarge();
     if (!worker_.joinable()) {
         if (pending_.empty()) return;
         for (const Sprite* sprite : pending_) (void)sprite->Texture();  // drawn ones are already done
@@ -285,6 +309,33 @@ SDL_Texture* SpriteLibrary::Upload(const Sprite& sprite, SDL_Surface* surface) {
     SDL_FreeSurface(surface);
     ++rasterisedCount_;
     return texture;
+}
+
+void SpriteLibrary::DrawLarge(const Sprite& sprite) {
+    sprite.drawnFrame_ = frame_;
+    if (sprite.texture_) return;
+    SDL_Texture* texture = Upload(sprite, Decode(sprite.Name(), folder_ / (sprite.Name() + ".svg")));
+    if (!texture) {
+        sprite.library_ = nullptr;  // reported once; not tried again every frame
+        return;
+    }
+    sprite.texture_ = texture;
+    largeShown_.push_back(&sprite);
+}
+
+void SpriteLibrary::ReleaseUnusedLarge() {
+    ++frame_;
+    if (static_cast<int>(largeShown_.size()) <= kKeptLarge) return;
+    // The most lately drawn first; past the kept ones, what the last frame did not draw goes.
+    std::sort(largeShown_.begin(), largeShown_.end(),
+              [](const Sprite* a, const Sprite* b) { return a->drawnFrame_ > b->drawnFrame_; });
+    auto kept = largeShown_.begin() + kKeptLarge;
+    while (kept != largeShown_.end() && (*kept)->drawnFrame_ >= frame_ - 1) ++kept;
+    for (auto it = kept; it != largeShown_.end(); ++it) {
+        Destroy((*it)->texture_);
+        (*it)->texture_ = nullptr;  // its library_ stays: the next draw rasterises it again
+    }
+    largeShown_.erase(kept, largeShown_.end());
 }
 
 SDL_Texture* SpriteLibrary::Rasterise(const Sprite& sprite) {

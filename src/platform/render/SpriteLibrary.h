@@ -40,6 +40,13 @@ namespace engine {
 // one the worker is busy with is waited for. Everything but the pixels (names, sizes, files
 // read for sizes, textures) stays on the frame thread.
 //
+// A picture with more pixels than the interface's reference screen (a map's backdrop: 2048 x
+// 1233, 10 MB as a texture) is left out of all that: only the few a scene shows are ever
+// wanted, so it is rasterised on the frame thread on its first draw (a scene's backdrop is first
+// drawn under the scene curtain), and once more than kKeptLarge of them have textures, those no
+// frame drew lately give theirs back, to be rasterised again if drawn again. Releasing happens in
+// RasterisePending, before a frame is drawn, so no batch of a frame holds a released texture.
+//
 // Textures belong to the renderer given here; the library must go before that renderer.
 class SpriteLibrary {
 public:
@@ -66,8 +73,17 @@ public:
     void RasterisePending();
     // From now on pictures are rasterised on a worker thread (see above). Frame thread; once.
     void StartBackground();
-    // True while a loaded picture still waits for its pixels.
+    // True while a loaded picture still waits for its pixels (large pictures wait for their draw
+    // and are not counted).
     bool Pending() const { return !pending_.empty() || taken_ < static_cast<int>(jobs_.size()); }
+    // Bytes of every texture the library holds now (4 per pixel).
+    long long TextureBytes() const { return textureBytes_; }
+    // How many large pictures have a texture now.
+    int LargeTextureCount() const { return static_cast<int>(largeShown_.size()); }
+
+    // Large pictures keep textures at most this many at a time, beyond those drawn in the last
+    // frame: a level's backdrop and the menu's.
+    static constexpr int kKeptLarge = 2;
 
 private:
     friend class Sprite;
@@ -88,6 +104,11 @@ private:
     // The texture of a sprite whose picture waited for its first draw; null when it cannot be read.
     SDL_Texture* Rasterise(const Sprite& sprite);
     SDL_Texture* Keep(SDL_Texture* texture);
+    void Destroy(SDL_Texture* texture);
+    // A large picture drawn: stamped, and rasterised when it has no texture (yet, or again).
+    void DrawLarge(const Sprite& sprite);
+    // Takes their textures from large pictures beyond kKeptLarge that the last frame did not draw.
+    void ReleaseUnusedLarge();
 
     SDL_Renderer* renderer_;
     std::filesystem::path folder_;
@@ -97,6 +118,10 @@ private:
     std::vector<const Sprite*> pending_;  // loaded without pixels, in load order, until RasterisePending
     std::unique_ptr<Sprite> white_;
     int rasterisedCount_ = 0;
+    long long textureBytes_ = 0;
+    long long largePixels_;                  // more pixels than this: a large picture
+    long frame_ = 0;                         // frames begun (RasterisePending calls)
+    std::vector<const Sprite*> largeShown_;  // large pictures with a texture, reserved for all of them
 
     // The background (frame thread: starting, queueing, taking; the worker: decoding).
     std::vector<std::unique_ptr<Job>> jobs_;  // grows under mutex_; each job stays where it is

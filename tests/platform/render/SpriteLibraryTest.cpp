@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -145,10 +146,13 @@ TEST(SpriteLibraryLazyTest, APictureThatFailsOnItsFirstDrawIsTriedOnce) {
 
 // In the background every picture arrives at its size, rasterised once: those the frame thread
 // draws before the worker reaches them are rasterised there (or waited for), the rest come in
-// through RasterisePending without the frame thread waiting for any.
+// through RasterisePending without the frame thread waiting for any. The reference screen is
+// made huge so that no backdrop counts as large (large pictures have their own test below).
 TEST(SpriteLibraryBackgroundTest, EveryPictureArrivesOnceAtItsSizeWhetherDrawnFirstOrNot) {
     RenderTestBed bed(64, 64);
-    auto library = LibraryOver(bed, fs::path(PLUMAZO_SOURCE_ASSETS) / "sprites");
+    engine::RenderSettingsDef settings;
+    settings.referenceResolution = {1e5f, 1e5f};
+    engine::SpriteLibrary library(bed.GetWindow().Renderer(), fs::path(PLUMAZO_SOURCE_ASSETS) / "sprites", settings);
     library.StartBackground();
     std::vector<std::pair<const engine::Sprite*, SvgSize>> loaded;
     for (const std::string& name : library.Names()) {
@@ -174,6 +178,50 @@ TEST(SpriteLibraryBackgroundTest, ALibraryGoesWhileItsWorkerIsBusy) {
     library.StartBackground();
     for (const std::string& name : library.Names()) ASSERT_NE(library.Get(name), nullptr);
     library.RasterisePending();
+}
+
+// A picture larger than the reference screen gets no texture until it is drawn, and once more
+// than the kept number have one, those no frame drew lately give theirs back until drawn again.
+// The reference screen is shrunk here so that small fixtures count as large.
+TEST(SpriteLibraryLargeTest, ALargePictureWaitsForItsDrawAndGivesItsTextureBackWhenUnused) {
+    static_assert(engine::SpriteLibrary::kKeptLarge == 2, "the frames below keep two");
+    RenderTestBed bed(64, 64);
+    TempFolder folder;
+    const char* picture = R"(<svg width="%d" height="%d"><rect width="100%%" height="100%%" fill="red"/></svg>)";
+    auto write = [&](const std::string& name, int side) {
+        char text[160];
+        std::snprintf(text, sizeof text, picture, side, side);
+        std::ofstream(folder / (name + ".svg")) << text;
+    };
+    for (int i = 0; i < 3; ++i) write("large" + std::to_string(i), 20);  // 26 x 26 px: large
+    write("small", 4);                                                   // 5 x 5 px
+    engine::RenderSettingsDef settings;
+    settings.referenceResolution = {10.0f, 10.0f};  // 100 px
+    engine::SpriteLibrary library(bed.GetWindow().Renderer(), folder.Path(), settings);
+    library.StartBackground();
+    std::vector<const engine::Sprite*> large;
+    for (int i = 0; i < 3; ++i) large.push_back(library.Get("large" + std::to_string(i)));
+    ASSERT_NE(library.Get("small"), nullptr);
+    do library.RasterisePending();
+    while (library.Pending());
+    EXPECT_EQ(library.RasterisedCount(), 1) << "only the small picture is rasterised ahead of its draw";
+    EXPECT_EQ(library.LargeTextureCount(), 0);
+
+    auto frame = [&](std::initializer_list<int> drawn) {
+        library.RasterisePending();
+        for (int i : drawn) EXPECT_EQ(TexturePixels(*large[static_cast<std::size_t>(i)]), (SvgSize{26, 26}));
+    };
+    frame({0, 1, 2});
+    frame({0});  // the three were all drawn in the last frame: kept
+    EXPECT_EQ(library.LargeTextureCount(), 3);
+    const long long threeTextures = library.TextureBytes();
+    frame({0});  // one of the two undrawn ones goes
+    EXPECT_EQ(library.LargeTextureCount(), 2);
+    EXPECT_EQ(library.TextureBytes(), threeTextures - 4 * 26 * 26);
+    EXPECT_EQ(library.RasterisedCount(), 4);
+    frame({1, 2});  // the released one is rasterised again on its draw, at its size
+    EXPECT_EQ(library.RasterisedCount(), 5);
+    for (const engine::Sprite* sprite : large) EXPECT_TRUE(sprite->HasPicture()) << sprite->Name();
 }
 
 // A screen that draws every frame has every loaded picture ready by the next frame, so none
