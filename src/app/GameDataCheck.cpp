@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "actors/PoolPersonajeSO.h"
 #include "ads/AjustesAnuncios.h"
 #include "app/MapsCheck.h"
 #include "content/SpritesInterfaz.h"
@@ -22,21 +23,17 @@ constexpr int kVariantes = 2;
 
 std::string Carpeta(int variante) { return "juego" + std::to_string(variante + 1); }
 
-// The roster's instance count, read from the variant's roster file (type "PoolPersonajeSO",
-// `_cantidadInstancias`, 8 when left out); -1 when the variant has no roster file.
-int InstanciasRoster(const std::filesystem::path& carpeta) {
-    std::error_code ec;
-    for (auto it = std::filesystem::recursive_directory_iterator(carpeta, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-        const auto text = engine::Files::ReadAll(it->path());
-        if (!text) continue;
-        const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-        if (!json.is_object() || json.value("type", "") != "PoolPersonajeSO") continue;
-        const auto n = json.find("_cantidadInstancias");
-        return n != json.end() && n->is_number_integer() ? n->get<int>() : 8;
-    }
-    return -1;
+// The roster's instance count, from the variant's roster (`_cantidadInstancias`, 8 when left
+// out); -1 when the variant has no roster. Read from the loaded assets: scanning the folder's
+// files again would parse every level a second time at each start.
+int InstanciasRoster(const engine::AssetDatabase& database, const std::string& carpeta) {
+    const std::string prefijo = carpeta + "/";
+    int instancias = -1;
+    database.ForEach([&](const engine::DataAsset& asset) {
+        const auto* roster = dynamic_cast<const PoolPersonajeSO*>(&asset);
+        if (roster && instancias < 0 && asset.Name().starts_with(prefijo)) instancias = roster->_cantidadInstancias;
+    });
+    return instancias;
 }
 
 // Each record's file name is plain (the records' own Validate) and no two records share one:
@@ -117,7 +114,7 @@ std::vector<engine::AssetError> CheckGameData(const engine::AssetDatabase& datab
         alguno = true;
         niveles += static_cast<int>(catalogo->nivelesSo.size());
         auto propias =
-            ComprobadorNiveles::Comprobar(database, *catalogo, InstanciasRoster(assets / "data" / Carpeta(v)));
+            ComprobadorNiveles::Comprobar(database, *catalogo, InstanciasRoster(database, Carpeta(v)));
         faltas.insert(faltas.end(), propias.begin(), propias.end());
         CheckMaps(database, Carpeta(v), *catalogo, faltas);
     }

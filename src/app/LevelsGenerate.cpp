@@ -20,9 +20,9 @@ std::optional<LevelReroll> Tirada(const std::string& texto) {
 
 }  // namespace
 
-int RunLevelsGenerate(int variant, std::uint64_t seed, const std::string& out, int first,
+int RunLevelsGenerate(int variant, int map, std::uint64_t seed, const std::string& out, int first,
                       const std::vector<std::string>& rerolls) {
-    LevelGeneratorDef def{variant, seed, first, {}};
+    LevelGeneratorDef def{variant, seed, first, {}, map};
     for (const std::string& r : rerolls) {
         const std::optional<LevelReroll> t = Tirada(r);
         if (!t) {
@@ -49,8 +49,8 @@ int RunLevelsGenerate(int variant, std::uint64_t seed, const std::string& out, i
         std::fprintf(stderr, "plumazo levels generate: %s\n", falta.c_str());
         return 2;
     }
-    const int primero = first >= 0 ? first : LevelGenerator::HechosAMano(variant);
-    std::fprintf(stderr, "plumazo levels generate: levels %d..%d of game %d written to %s\n", primero + 1,
-                 LevelGenerator::kNiveles, variant, std::filesystem::absolute(out).string().c_str());
+    const int primero = first >= 0 ? first : LevelGenerator::HechosAMano(variant, map);
+    std::fprintf(stderr, "plumazo levels generate: levels %d..%d of map %d of game %d written to %s\n", primero + 1,
+                 LevelGenerator::kNiveles, map + 1, variant, std::filesystem::absolute(out).string().c_str());
     return 0;
 }

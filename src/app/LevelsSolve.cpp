@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "app/AssetsFolder.h"
+#include "level/LevelManagerSO.h"
 #include "tools/GameRunner.h"
 #include "tools/LevelInfo.h"
 #include "tools/LevelSolver.h"
@@ -95,7 +96,12 @@ int RunLevelsSolve(const LevelsSolveOptions& o) {
         if (!wanted) continue;
         auto count = LevelInfo::Count(*assets, v);
         if (!count) return Fail(count.error());
-        for (int n = o.all ? 0 : o.level; n < (o.all ? *count : o.level + 1); ++n) {
+        int desde = o.all ? 0 : o.level, hasta = o.all ? *count : o.level + 1;
+        if (o.all && o.map >= 0) {
+            desde = o.map * LevelManagerSO::kNivelesPorMapa;
+            hasta = std::min(*count, desde + LevelManagerSO::kNivelesPorMapa);
+        }
+        for (int n = desde; n < hasta; ++n) {
             auto info = LevelInfo::Read(*assets, v, n);
             if (!info) return Fail(info.error());
             levels.push_back(std::move(*info));

@@ -7,6 +7,7 @@ struct LevelsSolveOptions {
     int variant = -1;            // 0 or 1; -1: the first game for one level, both games with --all
     int level = -1;              // one level index, or -1 with `all`
     bool all = false;
+    int map = -1;                // 0..: with `all`, only that map's 42 levels
     int jobs = 0;                // 0: the machine's cores
     double budgetSeconds = 120;  // per level
     int beam = 2;                // sequences carried from one launch to the next

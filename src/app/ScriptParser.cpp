@@ -96,6 +96,9 @@ ScriptStep Build(const Json& o) {
     } else if (o.contains("click")) {
         s.kind = K::Click;
         s.text = NonEmptyString(o["click"], "\"click\"");
+    } else if (o.contains("hide")) {
+        s.kind = K::Hide;
+        s.text = NonEmptyString(o["hide"], "\"hide\"");
     } else if (o.contains("key")) {
         s.kind = K::Key;
         s.text = NonEmptyString(o["key"], "\"key\"");
@@ -117,7 +120,7 @@ ScriptStep Build(const Json& o) {
         if (o["quit"] != true) throw Fault{"\"quit\" must be true"};
     } else {
         throw Fault{"unknown step; expected one of wait, until, press, move, release, drag, pinch, click, key, "
-                    "screenshot, snapshot, random, quit"};
+                    "hide, screenshot, snapshot, random, quit"};
     }
     return s;
 }

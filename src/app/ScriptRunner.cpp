@@ -132,6 +132,7 @@ ScriptRunner::Flow ScriptRunner::Execute(const ScriptStep& step) {
         case K::Pinch: return Pinch(step);
         case K::Click: return Click(step);
         case K::Key: return Key(step);
+        case K::Hide: return Hide(step);
         case K::Screenshot: return Screenshot(step);
         case K::Snapshot: Snapshot(); return Flow::Continue;
         case K::Random: return Random(step);
@@ -213,7 +214,7 @@ ScriptRunner::Flow ScriptRunner::Pinch(const ScriptStep& step) {
     return Flow::Continue;
 }
 
-ScriptRunner::Flow ScriptRunner::Click(const ScriptStep& step) {
+engine::GameObject* ScriptRunner::Unico(const ScriptStep& step) {
     std::vector<engine::GameObject*> matches;
     auto consider = [&](engine::GameObject& o) {
         if (!o.ActiveInHierarchy()) return;
@@ -225,23 +226,43 @@ ScriptRunner::Flow ScriptRunner::Click(const ScriptStep& step) {
     };
     if (engine::Scene* scene = engine_.GetScenes().Active()) scene->ForEachObject(consider);
     engine_.GetScenes().Persistent().ForEachObject(consider);
-    if (matches.empty()) return Fail(step, kBadScript, "no active object is named \"" + step.text + "\"");
+    if (matches.empty()) {
+        Fail(step, kBadScript, "no active object is named \"" + step.text + "\"");
+        return nullptr;
+    }
     if (matches.size() > 1) {
         std::string list;
         for (auto* m : matches) list += (list.empty() ? "" : ", ") + m->Path();
-        return Fail(step, kBadScript, std::to_string(matches.size()) + " active objects match \"" + step.text +
-                                          "\": " + list + "; give a longer path");
+        Fail(step, kBadScript, std::to_string(matches.size()) + " active objects match \"" + step.text + "\": " + list +
+                                   "; give a longer path");
+        return nullptr;
     }
+    return matches.front();
+}
+
+ScriptRunner::Flow ScriptRunner::Click(const ScriptStep& step) {
+    engine::GameObject* objeto = Unico(step);
+    if (!objeto) return Flow::Stop;
     std::optional<engine::Vector2> point;
     engine_.ForEachService([&](engine::Service& s) {
         auto* locator = dynamic_cast<engine::ScreenLocator*>(&s);
-        if (!point && locator) point = locator->ScreenPointOf(*matches.front());
+        if (!point && locator) point = locator->ScreenPointOf(*objeto);
     });
-    if (!point) return Fail(step, kBadScript, "\"" + matches.front()->Path() + "\" has nothing on screen to press");
+    if (!point) return Fail(step, kBadScript, "\"" + objeto->Path() + "\" has nothing on screen to press");
     using T = engine::InputEvent::Type;
     engine_.GetInput().Push(Event(T::PointerDown, *point));
     if (!Frame()) return Flow::Continue;
     engine_.GetInput().Push(Event(T::PointerUp, *point));
+    Frame();
+    return Flow::Continue;
+}
+
+// For pictures of the world alone (the level sheets hide the interface): the object is switched
+// off, and one frame runs so that the next screenshot shows it gone.
+ScriptRunner::Flow ScriptRunner::Hide(const ScriptStep& step) {
+    engine::GameObject* objeto = Unico(step);
+    if (!objeto) return Flow::Stop;
+    objeto->SetActive(false);
     Frame();
     return Flow::Continue;
 }

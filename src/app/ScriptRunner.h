@@ -8,6 +8,7 @@
 
 namespace engine {
 class Engine;
+class GameObject;
 class Window;
 }  // namespace engine
 
@@ -36,7 +37,10 @@ private:
     Flow Until(const ScriptStep& step);
     Flow Drag(const ScriptStep& step);
     Flow Pinch(const ScriptStep& step);
+    // The one active object whose name or path (or its tail) is the step's; null after failing the step.
+    engine::GameObject* Unico(const ScriptStep& step);
     Flow Click(const ScriptStep& step);
+    Flow Hide(const ScriptStep& step);
     Flow Key(const ScriptStep& step);
     Flow Pointer(const ScriptStep& step);
     Flow Screenshot(const ScriptStep& step);

@@ -91,17 +91,19 @@ void AddLevelsGenerate(CLI::App& levels, int& exitCode) {
         std::string out;
         int first = -1;
         std::vector<std::string> rerolls;
+        int map = 0;
     };
     auto o = std::make_shared<Options>();
     auto* generate = levels.add_subcommand("generate", "Write the generated levels of a game's map from a seed");
     generate->add_option("--variant", o->variant, "The game, 0 or 1")->required()->check(CLI::Range(0, 1));
+    generate->add_option("--map", o->map, "The map, 0..6 (default 0)")->check(CLI::Range(0, 6));
     generate->add_option("--seed", o->seed, "The seed; the same seed writes the same files")->required();
     generate->add_option("--out", o->out, "The game's data folder (assets/data/juego1)")->required();
     generate->add_option("--first", o->first, "First slot to write, 0..41 (else the one after the hand-made levels)")
         ->check(CLI::Range(0, 41));
     generate->add_option("--reroll", o->rerolls, "SLOT:N: make that slot's level from its N-th roll (repeatable)");
     generate->callback(
-        [&exitCode, o] { exitCode = RunLevelsGenerate(o->variant, o->seed, o->out, o->first, o->rerolls); });
+        [&exitCode, o] { exitCode = RunLevelsGenerate(o->variant, o->map, o->seed, o->out, o->first, o->rerolls); });
 }
 
 void AddLevelsSolve(CLI::App& levels, int& exitCode) {
@@ -110,7 +112,8 @@ void AddLevelsSolve(CLI::App& levels, int& exitCode) {
     solve->add_option("--variant", o->variant, "The game, 0 or 1 (default: the first; both with --all)")
         ->check(CLI::Range(0, 1));
     auto* level = solve->add_option("--level", o->level, "The level index, from 0")->check(CLI::NonNegativeNumber);
-    solve->add_flag("--all", o->all, "Every level of the catalogue")->excludes(level);
+    auto* all = solve->add_flag("--all", o->all, "Every level of the catalogue")->excludes(level);
+    solve->add_option("--map", o->map, "With --all: only this map's levels, from 0")->check(CLI::Range(0, 6))->needs(all);
     solve->add_option("--jobs", o->jobs, "Game processes at once (default: the machine's cores)")
         ->check(CLI::PositiveNumber);
     solve->add_option("--budget", o->budgetSeconds, "Search time per level, seconds (default 120)")
@@ -149,9 +152,11 @@ void AddLevelsSheet(CLI::App& levels, int& exitCode) {
     auto* sheet = levels.add_subcommand("sheet", "One PNG with a thumbnail of every level's starting view");
     sheet->add_option("OUT", o->out, "The PNG to write")->required();
     sheet->add_option("--variant", o->variant, "Only this game, 0 or 1 (default: both)")->check(CLI::Range(0, 1));
+    sheet->add_option("--map", o->map, "Only this map's levels, from 0 (default: every map)")->check(CLI::Range(0, 6));
     sheet->add_option("--jobs", o->jobs, "Game processes at once (default: the machine's cores)")
         ->check(CLI::PositiveNumber);
     sheet->add_option("--assets", o->assetsDir, "The game's assets folder (else found as the game finds it)");
+    sheet->add_option("--replays", o->replaysDir, "Where the replays are (default: the assets folder's replays/)");
     sheet->callback([&exitCode, o] { exitCode = RunLevelsSheet(*o); });
 }
 

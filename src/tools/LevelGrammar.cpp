@@ -31,7 +31,8 @@ void Guardia(LevelSketch& s, LevelRng& rng, const PiezaDef& def, float x, float 
 // The top of a piece: a pair of triangles where the top is wide enough to carry them, or its
 // guard standing in the open.
 void Remate(LevelSketch& s, LevelRng& rng, const PiezaDef& def, float centro, float y, float ancho = 2.0f) {
-    if (ancho >= 2.0f && rng.Chance(0.5f)) {
+    // Later maps roof their tops more often than they leave a guard standing in the open.
+    if (ancho >= 2.0f && rng.Chance(0.5f + 0.4f * def.refugio)) {
         s.Bloque(def.material, Forma::Triangulo, centro - 0.5f, y);
         s.Bloque(def.material, Forma::Triangulo, centro + 0.5f, y);
     } else {
@@ -41,7 +42,8 @@ void Remate(LevelSketch& s, LevelRng& rng, const PiezaDef& def, float centro, fl
 
 // Glass gives way to something tougher as the map goes on, for the parts that carry the rest.
 Material Cimiento(const PiezaDef& def) {
-    if (def.dificultad > 0.6f) return Material::Piedra;
+    // Later maps set their pieces on rock sooner.
+    if (def.dificultad > 0.6f - 0.3f * def.refugio) return Material::Piedra;
     return std::max(def.material, Material::Madera);
 }
 

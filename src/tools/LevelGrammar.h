@@ -9,6 +9,7 @@ struct PiezaDef {
     int enemigo = 0;          // enemy kind index
     float radio = 0.5f;       // that kind's collider radius
     float dificultad = 0.0f;  // 0 first level of the map .. 1 the last
+    float refugio = 0.0f;     // 0 .. 1: how much later maps shelter their guards (roofs, rock footings)
 };
 
 // The grammar of generated structures. Each piece is built with its left edge at `x` on the

@@ -103,6 +103,10 @@ TEST(HeadlessRunTest, ExitCodesTellWhatWentWrong) {
     auto noObject = RunPlumazo(dir, {"--script", missing.string()});
     EXPECT_EQ(noObject.exitCode, 2);
     EXPECT_NE(noObject.stderrText.find("no active object is named \"Nothing/Here\""), std::string::npos);
+    const auto hideMissing = WriteScript(dir, {R"({"hide": "Nothing/Here"})"}, "hide.jsonl");
+    auto noHide = RunPlumazo(dir, {"--script", hideMissing.string()});
+    EXPECT_EQ(noHide.exitCode, 2);
+    EXPECT_NE(noHide.stderrText.find("no active object is named \"Nothing/Here\""), std::string::npos);
 
     EXPECT_EQ(RunPlumazo(dir, {"--window", "big"}).exitCode, 2);
     EXPECT_EQ(RunPlumazo(dir, {"--scene", "nowhere"}).exitCode, 2);
@@ -116,6 +120,30 @@ TEST(HeadlessRunTest, AnUnwritableDataFolderIsReportedWithItsPath) {
     auto run = RunPlumazo(dir, {"--max-seconds", "0.1"});
     EXPECT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_NE(run.stderrText.find((dir / "data").string()), std::string::npos) << run.stderrText;
+}
+
+// The level sheets take pictures of the world alone: hiding the level's interface switches it off
+// and leaves the rest of the level as it was.
+TEST(HeadlessRunTest, HideSwitchesOffTheNamedObjectOnly) {
+    TempFolder dir;
+    const auto script = WriteScript(dir, {R"({"until": "slingshot_ready", "timeout": 8})", R"({"hide": "CanvasJuego"})",
+                                          R"({"snapshot": true})"});
+    auto run = RunPlumazo(dir, {"--scene", "Juego", "--level", "0", "--script", script.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto snapshot = run.Named("snapshot");
+    ASSERT_EQ(snapshot.size(), 1u);
+    int vistos = 0;
+    for (const auto& o : snapshot[0]["objects"]) {
+        const std::string path = o["path"];
+        if (path == "CanvasJuego") {
+            EXPECT_FALSE(o["active"].get<bool>());
+        }
+        if (path == "Honda" || path == "PoolEnemigosSoJuego") {
+            EXPECT_TRUE(o["active"].get<bool>()) << path;
+            ++vistos;
+        }
+    }
+    EXPECT_EQ(vistos, 2);
 }
 
 // The game as a person starts it (no --headless), where no display can be reached and the named

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"{\"wait\": ", "not valid JSON"},
         BadLine{"[1, 2]", "expected a JSON object such as {\"wait\": 1}"},
         BadLine{"{\"jump\": 1}", "unknown step; expected one of wait, until, press, move, release, drag, pinch, "
-                                 "click, key, screenshot, snapshot, random, quit"},
+                                 "click, key, hide, screenshot, snapshot, random, quit"},
         BadLine{"{\"wait\": -1}", "\"wait\" must be a number of seconds from 0 to 86400"},
         BadLine{"{\"wait\": \"soon\"}", "\"wait\" must be a number of seconds from 0 to 86400"},
         // Beyond a day the frame count overflowed: the step ran no frame or for ever.

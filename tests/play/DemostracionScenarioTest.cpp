@@ -189,7 +189,9 @@ TEST(DemostracionScenarioTest, AShowingLogsWhatAFreshRunOfTheReplayLogs) {
     std::vector<nlohmann::json> events;
     std::ifstream in(dir / "shown.jsonl");
     for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
-    // From the level's load to the result, without what only a showing logs or leaves out.
+    // From the level's load to the result, without what only a showing logs or leaves out (a
+    // showing grants nothing, so the diamond of a level whose sweets the replay all picks up is
+    // only in the fresh run).
     auto partida = [](const std::vector<nlohmann::json>& log) {
         std::vector<nlohmann::json> out;
         long long first = -1;
@@ -197,7 +199,8 @@ TEST(DemostracionScenarioTest, AShowingLogsWhatAFreshRunOfTheReplayLogs) {
             const std::string name = e["event"];
             if (name == "scene_loaded" && e["name"] == "Juego") first = e["frame"];
             // A showing also earns no battle-pass experience (the fresh run's `battle_pass`).
-            if (first < 0 || name == "demo_start" || name == "save" || name == "save_held" || name == "battle_pass")
+            if (first < 0 || name == "demo_start" || name == "save" || name == "save_held" || name == "battle_pass" ||
+                name == "diamonds")
                 continue;
             if (name == "demo_done") break;
             for (const char* k : {"t", "rt", "best", "demo"}) e.erase(k);
