@@ -16,6 +16,7 @@
 
 #include "app/AssetsFolder.h"
 #include "app/GameDataCheck.h"
+#include "app/GameStart.h"
 #include "app/ScriptParser.h"
 #include "app/ScriptRunner.h"
 #include "content/Content.h"
@@ -54,19 +55,6 @@ void ListScenes(const engine::SceneManager& scenes) {
     for (int index : scenes.Indices()) std::printf("%d %s\n", index, scenes.NameOf(index).c_str());
 }
 
-// What a run owns; the members go in reverse order: the engine, then the window (the render
-// service's textures belong to its renderer), then the platform. Held by the frame loop when the
-// browser drives the frames after RunGame returned.
-struct Session {
-    explicit Session(engine::PlatformSession started) : platform(std::move(started)) {}
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
-
-    engine::PlatformSession platform;
-    std::unique_ptr<engine::Window> window;
-    std::unique_ptr<engine::Engine> engine;
-};
-
 // Ends a run: an error reported by game code during it turns a success into a failure.
 int Finish(engine::Engine& engine, int code) {
     if (code == 0 && engine::ReportedErrorCount() > 0) {
@@ -81,7 +69,7 @@ int Finish(engine::Engine& engine, int code) {
 // The windowed loop: measured frame times, paced by the platform's frame loop. Runs frames until
 // the window closes, a quit, or maxSeconds (0: no limit) of unscaled time. Returns the exit code,
 // or kGameGoesOn when the frames go on after the return (in a web page), the loop owning the session.
-int RunWindowed(std::shared_ptr<Session> session, double maxSeconds) {
+int RunWindowed(std::shared_ptr<GameStart> session, double maxSeconds) {
     engine::Engine* engine = session->engine.get();
     const bool ended = engine::FrameLoop::Run(
         [session, maxSeconds](float delta) {
@@ -95,40 +83,47 @@ int RunWindowed(std::shared_ptr<Session> session, double maxSeconds) {
     return ended ? Finish(*engine, 0) : kGameGoesOn;
 }
 
-}  // namespace
-
-int RunGame(const AppOptions& options) {
-    spdlog::set_level(spdlog::level::from_str(options.logLevel));
-
-    std::vector<ScriptStep> steps;
+// The steps of the run's script (or of a headless showing); false, with the complaint made, when
+// the script or the options around it cannot be run.
+bool ReadSteps(const AppOptions& options, std::vector<ScriptStep>& steps, int& code) {
     if (!options.script.empty()) {
         auto parsed = ScriptParser::ParseFile(options.script);
-        if (!parsed) return Complain(parsed.error(), kBadInput);
+        if (!parsed) {
+            code = Complain(parsed.error(), kBadInput);
+            return false;
+        }
         steps = std::move(*parsed);
     } else if (options.watch && options.headless) {
         // A showing ends by itself: the longest recorded win takes well under two minutes.
         auto parsed = ScriptParser::Parse(R"({"until": "demo_done", "timeout": 600})", "levels watch");
         if (parsed) steps = std::move(*parsed);
     }
-    if (!options.script.empty() && !options.headless) return Complain("--script needs --headless", kBadInput);
+    if (!options.script.empty() && !options.headless) {
+        code = Complain("--script needs --headless", kBadInput);
+        return false;
+    }
     // Without a scene to go to they would be taken and then do nothing.
-    if (options.scene.empty() && (options.level >= 0 || options.variant >= 0))
-        return Complain(std::string(options.level >= 0 ? "--level" : "--variant") +
+    if (options.scene.empty() && (options.level >= 0 || options.variant >= 0)) {
+        code = Complain(std::string(options.level >= 0 ? "--level" : "--variant") +
                             " needs --scene: to play a level, --scene Juego --variant 0 --level 3 (see --list-scenes)",
                         kBadInput);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<GameStart> StartGame(const AppOptions& options, int& code) {
+    spdlog::set_level(spdlog::level::from_str(options.logLevel));
     // Listing the scenes draws nothing and plays nothing: no window, no audio device.
     const bool headless = options.headless || options.listScenes;
 
     auto assets = FindAssetsFolder(options.assetsDir);
-    if (!assets) return Complain(assets.error(), kBadInput);
-    auto data = engine::DataFolder::Resolve(options.dataDir, kDataDirVariable, kGameName);
-    if (!data) return Complain(data.error(), 1);
-    // A read-only or full folder still lets the player play: without saving, said once here, in
-    // the log and on the first screen, and with the files there left exactly as they are.
-    const std::string sinGuardar = engine::DataFolder::CannotWrite(*data);
-    SaveFile::SinGuardar(sinGuardar);
-    if (!sinGuardar.empty()) spdlog::warn("{}; playing without saving", sinGuardar);
-
+    if (!assets) {
+        code = Complain(assets.error(), kBadInput);
+        return nullptr;
+    }
     // The data folder is read and parsed on a worker while the window and its renderer are made,
     // the longest part of a window's start: the two need nothing of each other.
     std::future<engine::JsonFolder> dataFiles;
@@ -137,8 +132,12 @@ int RunGame(const AppOptions& options) {
     std::shared_ptr<engine::PicturePrefetch> prefetch;
     if (!headless) prefetch = content::StartPrefetch(*assets);
     auto platform = engine::PlatformSession::Start(!headless);
-    if (!platform) return Complain(platform.error(), 1);
-    auto session = std::make_shared<Session>(std::move(*platform));
+    if (!platform) {
+        code = Complain(platform.error(), 1);
+        return nullptr;
+    }
+    auto session = std::make_shared<GameStart>(std::move(*platform));
+    session->assets = *assets;
     engine::WindowDef windowDef;
     windowDef.width = options.width;
     windowDef.height = options.height;
@@ -149,32 +148,35 @@ int RunGame(const AppOptions& options) {
     // square window shows that view whole, letterboxed, rather than a cropped or crowded one.
     windowDef.minAspect = kMinAspect;
     auto window = engine::Window::Create(windowDef);
-    if (!window) return Complain(window.error(), 1);
+    if (!window) {
+        code = Complain(window.error(), 1);
+        return nullptr;
+    }
     session->window = std::move(*window);
 
     engine::EngineDef def;
     def.seed = options.seed;
     def.headless = headless;
     def.assetsDir = *assets;
-    def.dataDir = *data;
     session->engine = std::make_unique<engine::Engine>(def);
     engine::Engine& engine = *session->engine;
     engine::ResetReportedErrors();
 
+    // Opened before the content loads, so what loading logs is in the file too.
     if (!options.events.empty()) {
         std::string error;
-        if (!engine.GetEvents().Open(options.events, error)) return Complain(error, kBadInput);
+        if (!engine.GetEvents().Open(options.events, error)) {
+            code = Complain(error, kBadInput);
+            return nullptr;
+        }
+        session->eventsOpen = true;
     }
 
     content::Register(engine, *session->window, std::move(prefetch));
     if (options.listScenes) {
         ListScenes(engine.GetScenes());
-        return 0;
-    }
-    int jump = -1;
-    if (!options.scene.empty()) {
-        jump = SceneIndex(engine.GetScenes(), options.scene);
-        if (jump < 0) return Complain("--scene " + options.scene + ": no such scene (see --list-scenes)", kBadInput);
+        code = 0;
+        return nullptr;
     }
     auto problems = engine.GetAssets().LoadFolder(*assets / "data", dataFiles.get());
     for (auto& p : content::CheckContent(engine.GetAssets())) problems.push_back(std::move(p));
@@ -183,7 +185,30 @@ int RunGame(const AppOptions& options) {
     for (auto& p : CheckGameData(engine.GetAssets(), *assets, -1)) problems.push_back(std::move(p));
     if (!problems.empty()) {
         for (const auto& p : problems) std::fprintf(stderr, "plumazo: %s\n", p.ToString().c_str());
-        return Complain(std::to_string(problems.size()) + " problem(s) in the game's data", kBadInput);
+        code = Complain(std::to_string(problems.size()) + " problem(s) in the game's data", kBadInput);
+        return nullptr;
+    }
+    return session;
+}
+
+namespace {
+
+// The run itself, after the start: the data folder, the scene asked for, the frames.
+int PlaySteps(std::shared_ptr<GameStart> session, const AppOptions& options, std::vector<ScriptStep> steps) {
+    engine::Engine& engine = *session->engine;
+    if (options.seed != engine.Def().seed)
+        return Complain("--seed " + std::to_string(options.seed) + ": this start was made with seed " +
+                            std::to_string(engine.Def().seed),
+                        kBadInput);
+    if (!options.events.empty() && !session->eventsOpen) {
+        std::string error;
+        if (!engine.GetEvents().Open(options.events, error)) return Complain(error, kBadInput);
+        session->eventsOpen = true;
+    }
+    int jump = -1;
+    if (!options.scene.empty()) {
+        jump = SceneIndex(engine.GetScenes(), options.scene);
+        if (jump < 0) return Complain("--scene " + options.scene + ": no such scene (see --list-scenes)", kBadInput);
     }
     if (options.level >= 0) {
         // The game starts in the first game unless --variant names the other.
@@ -194,9 +219,16 @@ int RunGame(const AppOptions& options) {
                                 (levels > 0 ? " has levels 0 to " + std::to_string(levels - 1) : " has no levels"),
                             kBadInput);
     }
+    auto data = engine::DataFolder::Resolve(options.dataDir, kDataDirVariable, kGameName);
+    if (!data) return Complain(data.error(), 1);
+    // A read-only or full folder still lets the player play: without saving, said once here, in
+    // the log and on the first screen, and with the files there left exactly as they are.
+    const std::string sinGuardar = engine::DataFolder::CannotWrite(*data);
+    SaveFile::SinGuardar(sinGuardar);
+    if (!sinGuardar.empty()) spdlog::warn("{}; playing without saving", sinGuardar);
+    engine.SetDataDir(*data);
     if (engine::Status prefs = engine.GetPrefs().Open(*data / "prefs.json"); !prefs) spdlog::warn("{}", prefs.error());
     engine.AddService<engine::WindowService>(*session->window, engine.GetInput());
-
     engine.GetEvents().Log("start", {{"seed", options.seed}, {"headless", options.headless},
                                      {"data_dir", data->string()}});
     if (!sinGuardar.empty()) engine.GetEvents().Log("saving_off", {{"reason", sinGuardar}});
@@ -209,7 +241,7 @@ int RunGame(const AppOptions& options) {
         const int variant = std::max(options.variant, 0);
         char name[32];
         std::snprintf(name, sizeof name, "level_%03d.jsonl", options.level);
-        const auto replay = *assets / "replays" / ("juego" + std::to_string(variant + 1)) / name;
+        const auto replay = session->assets / "replays" / ("juego" + std::to_string(variant + 1)) / name;
         if (!engine::Files::Exists(replay))
             return Complain("game " + std::to_string(variant) + " level " + std::to_string(options.level) +
                                 " has no recorded win (" + replay.string() + ")",
@@ -239,4 +271,23 @@ int RunGame(const AppOptions& options) {
         code = 1;
     }
     return Finish(engine, code);
+}
+
+}  // namespace
+
+int PlayGame(std::shared_ptr<GameStart> session, const AppOptions& options) {
+    spdlog::set_level(spdlog::level::from_str(options.logLevel));
+    std::vector<ScriptStep> steps;
+    if (int code = 0; !ReadSteps(options, steps, code)) return code;
+    return PlaySteps(std::move(session), options, std::move(steps));
+}
+
+int RunGame(const AppOptions& options) {
+    spdlog::set_level(spdlog::level::from_str(options.logLevel));
+    // A bad script or command line is told before anything starts.
+    std::vector<ScriptStep> steps;
+    if (int code = 0; !ReadSteps(options, steps, code)) return code;
+    int code = 0;
+    std::shared_ptr<GameStart> session = StartGame(options, code);
+    return session ? PlaySteps(std::move(session), options, std::move(steps)) : code;
 }

@@ -14,6 +14,7 @@
 
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
+#include "app/RunServer.h"
 #include "app/LevelsCheck.h"
 #include "app/LevelsGenerate.h"
 #include "app/LevelsReplay.h"
@@ -260,6 +261,13 @@ int main(int argc, char** argv) {
     cli.add_option("--assets", o.assetsDir, "The game's assets folder (else $PLUMAZO_ASSETS, else found beside the game)");
     cli.add_option("--log-level", o.logLevel, "Log level on standard error")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "critical", "off"}));
+    // The tools' way to play many headless runs on one start (RunServer); not for players.
+    std::string runs;
+    int runJobs = 1;
+    cli.add_option("--runs", runs, "Headless: play each run of FILE (JSON lines) on one start, printing INDEX CODE as each ends")
+        ->check(CLI::ExistingFile)
+        ->group("");
+    cli.add_option("--jobs", runJobs, "With --runs: runs at once")->check(CLI::PositiveNumber)->group("");
     cli.footer("Exit codes: 0 done, 1 internal failure, 2 bad command line, script or content, 3 an `until` step timed out.");
 
     int toolCode = -1;
@@ -280,5 +288,6 @@ int main(int argc, char** argv) {
             return Exit(2);
         }
     }
+    if (!runs.empty()) return Exit(RunServer::Serve(o, runs, runJobs));
     return Exit(RunGame(o));
 }

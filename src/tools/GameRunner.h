@@ -20,7 +20,9 @@ struct GameRunDef {
 };
 
 // Starts game processes from one executable and assets folder and waits for them. The game is
-// this very program, run again: the tools judge levels with the code players run.
+// this very program, run again: the tools judge levels with the code players run. Runs without
+// extra arguments are played on shared starts (the game's --runs): one start per seed loads and
+// checks the data once and forks each run from it, which plays as a run started alone would.
 class GameRunner {
 public:
     // `executable` empty: this process's own executable. `assetsDir` empty: let the game find it.
@@ -41,6 +43,11 @@ public:
 
 private:
     std::vector<std::string> Arguments(const GameRunDef& def) const;
+    // Plays defs[i] for each i of `which` on one start; sets codes[i] and done[i] of each run
+    // that was played (none when the start failed).
+    void Serve(const std::vector<GameRunDef>& defs, const std::vector<size_t>& which, int jobs,
+               std::vector<int>& codes, std::vector<bool>& done, size_t& finishedCount,
+               const std::function<void(size_t done, size_t total)>& finished) const;
 
     std::filesystem::path executable_;
     std::filesystem::path assetsDir_;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -186,6 +187,68 @@ TEST(LevelTools, AnOutputThatCannotBeWrittenIsRefusedBeforeTheWork) {
         const std::string named = args[1] == "sheet" ? fs::path(args[2]).string() : below.string();
         EXPECT_NE(run.stderrText.find(named), std::string::npos) << run.stderrText;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What a run logs, without its clock times and data folder.
+std::vector<nlohmann::json> Comparable(std::vector<nlohmann::json> events) {
+    for (nlohmann::json& e : events)
+        for (const char* key : {"t", "rt", "data_dir"}) e.erase(key);
+    return events;
+}
+
+std::vector<nlohmann::json> ReadEvents(const fs::path& file) {
+    std::vector<nlohmann::json> events;
+    std::istringstream lines(Read(file));
+    for (std::string line; std::getline(lines, line);) events.push_back(nlohmann::json::parse(line));
+    return events;
+}
+
+// The tools play their runs on one shared start, each forked from it: a run played so logs
+// exactly what it logs started alone, whatever ran beside it, and a run the start cannot play
+// fails alone with its own exit code.
+TEST(LevelTools, ARunOnASharedStartPlaysAsOneStartedAlone) {
+    TempFolder folder;
+    const fs::path script = fs::path(PLUMAZO_SOURCE_ASSETS) / "replays" / "juego1" / ReplayScript::FileName(0);
+    const ScenarioRun alone = RunPlumazo(folder, {"--scene", "Juego", "--variant", "0", "--level", "0", "--seed",
+                                                  "24301", "--script", script.string()});
+    ASSERT_EQ(alone.exitCode, 0) << alone.stderrText;
+    ASSERT_TRUE(alone.Has("result"));
+
+    std::ofstream(folder / "broken.jsonl") << "{\"wait\": \n";
+    const struct {
+        int level;
+        std::string seed, script;
+        int code;
+    } runs[] = {{0, "24301", script.string(), 0},
+                {1, "24301", (folder / "broken.jsonl").string(), 2},
+                {0, "7", script.string(), 2},
+                {0, "24301", script.string(), 0}};
+    {
+        std::ofstream list(folder / "runs.jsonl");
+        for (size_t i = 0; i < std::size(runs); ++i)
+            list << nlohmann::json{{"variant", 0},
+                                   {"level", runs[i].level},
+                                   {"seed", std::stoull(runs[i].seed)},
+                                   {"script", runs[i].script},
+                                   {"events", (folder / ("run" + std::to_string(i) + ".jsonl")).string()},
+                                   {"data_dir", (folder / ("data" + std::to_string(i))).string()}}
+                        .dump()
+                 << "\n";
+    }
+    const ScenarioRun served = RunPlumazo(folder, {"--scene", "Juego", "--seed", "24301", "--runs",
+                                                   (folder / "runs.jsonl").string(), "--jobs", "3"});
+    ASSERT_EQ(served.exitCode, 0) << served.stderrText;
+    std::map<int, int> codes;
+    std::istringstream lines(served.stdoutText);
+    for (int index = 0, code = 0; lines >> index >> code;) codes[index] = code;
+    ASSERT_EQ(codes.size(), std::size(runs)) << served.stdoutText;
+    for (size_t i = 0; i < std::size(runs); ++i) EXPECT_EQ(codes[static_cast<int>(i)], runs[i].code) << "run " << i;
+    EXPECT_EQ(Comparable(ReadEvents(folder / "run0.jsonl")), Comparable(alone.events));
+    EXPECT_EQ(Comparable(ReadEvents(folder / "run3.jsonl")), Comparable(alone.events));
 }
 
 }  // namespace

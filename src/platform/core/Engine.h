@@ -49,6 +49,10 @@ public:
     static Engine* Current();
 
     const EngineDef& Def() const { return def_; }
+    // The persistent data folder, when it is known only after the engine was made (a start that
+    // serves several runs, each with its own folder). Before the first scene loads: the saves
+    // read it as they load.
+    void SetDataDir(std::filesystem::path dataDir) { def_.dataDir = std::move(dataDir); }
     Time& GetTime() { return time_; }
     Random& GetRandom() { return random_; }
     Input& GetInput() { return input_; }
