@@ -70,4 +70,14 @@ std::future<JsonFolder> JsonFolder::Start(const std::filesystem::path& folder) {
     return std::async(kPolicy, [folder] { return Read(folder); });
 }
 
+std::future<void> JsonFolder::FreeInBackground(JsonFolder read) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    read = {};
+    return {};
+#else
+    // Freed inside the task, so on the worker, not wherever the task's state happens to die.
+    return std::async(std::launch::async, [files = std::move(read)]() mutable { files = {}; });
+#endif
+}
+
 }  // namespace engine
