@@ -254,6 +254,9 @@ void Monedas(Hud& h) {
     auto diamantes = l.Pill(*barra, "Diamantes", Fijo({1, 1}, {1, 1}, {0, -30}, {270, 96}), "ui/icon_diamond", 50);
     h.coins = barra->AddComponent<HudCoins>();
     h.coins->_hudCoins = l.Rect(*barra);
+    // A balance of five digits or more would reach past its pill.
+    coins.texto->SetShrinkToFit(true);
+    diamantes.texto->SetShrinkToFit(true);
     h.coins->_coinsText = coins.texto;
     h.coins->_diamanteText = diamantes.texto;
     h.coins->_imagenCoin = coins.icono;

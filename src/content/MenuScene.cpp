@@ -68,7 +68,9 @@ constexpr float kPaseYMenu = -330.0f;
 constexpr float kInsigniaMenu = 76.0f;
 
 // The balances at the top, as in a level.
-constexpr engine::Vector2 kBarraMonedas{560.0f, 126.0f};
+constexpr engine::Vector2 kBarraMonedas{640.0f, 126.0f};
+// Wide enough for four digits at full size between the icon and the plus; more shrink to fit.
+constexpr engine::Vector2 kPillMonedas{300.0f, 96.0f};
 
 struct MenuConstruido {
     explicit MenuConstruido(engine::Scene& scene) : piezas(scene) {}
@@ -146,13 +148,14 @@ void MonedasMenu(MenuConstruido& m, UIMenuTiendaShop& tienda) {
     auto pill = [&](const char* nombre, engine::Vector2 ancla, const char* icono, const char* mas,
                     engine::Button*& boton) {
         engine::Image* fondo =
-            p.Imagen(barra->transform(), nombre, MenuRect(ancla, ancla, {0, -30}, {270, 96}), "ui/counter");
+            p.Imagen(barra->transform(), nombre, MenuRect(ancla, ancla, {0, -30}, kPillMonedas), "ui/counter");
         fondo->SetPreserveAspect(false);
         boton = p.Boton(fondo->transform(), mas, MenuRect({1, 0.5f}, {1, 0.5f}, {-8, 0}, {76, 76}), "ui/button_plus");
         engine::Image* ico =
             p.Imagen(fondo->transform(), "Icono", MenuRect({0, 0.5f}, {0.5f, 0.5f}, {48, 0}, {100, 100}), icono);
         engine::Text* texto = p.Texto(fondo->transform(), "Texto", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {10, 0}, {-176, 0}},
                                       "0", 50, engine::Color::White());
+        texto->SetShrinkToFit(true);
         return std::pair{ico, texto};
     };
     auto [coin, coins] = pill("Coins", {0, 1}, "ui/icon_coin", "BotonComprarCoins", tienda._botonComprarCoins);

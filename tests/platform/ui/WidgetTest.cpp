@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ui/CanvasGroup.h"
@@ -145,6 +146,49 @@ TEST(TextTest, ASteadyLabelIsRasterisedOnceAndDrawsInItsRectangle) {
     text->SetText("12");
     bed.Frame();
     EXPECT_EQ(text->Rasterisations(), 2);
+}
+
+// A balance of many digits in a narrow pill: asked to, the text shrinks to the pill's width
+// rather than running over what stands beside it, and a steady label still rasterises no more.
+TEST(TextTest, AShrinkingLabelKeepsInsideItsWidthAndAShortOneKeepsItsSize) {
+    UITestBed bed;
+    engine::ImageDef backdrop;
+    backdrop.color = engine::Color::Black();
+    bed.Box("Backdrop", {960, 540}, {1600, 400})->AddComponent<engine::Image>(backdrop);
+    engine::TextDef def;
+    def.text = "8888888888";
+    def.fontSize = 150;
+    def.color = engine::Color(1, 0, 0);
+    def.shrinkToFit = true;
+    auto* text = bed.Box("Balance", {960, 540}, {300, 200})->AddComponent<engine::Text>(def);
+    // The red columns of the digits' strokes, across the whole backdrop.
+    auto inked = [&] {
+        int left = 2000, right = -1;
+        for (int x = 200; x < 1720; ++x)
+            for (int y = 460; y < 620; y += 4)
+                if (bed.Pixel(x, y).r > 0.5f) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        return std::pair{left, right};
+    };
+    for (int i = 0; i < 3; ++i) bed.Frame();
+    const int fitted = text->Rasterisations();
+    bed.Frame();
+    EXPECT_EQ(text->Rasterisations(), fitted);
+    auto [left, right] = inked();
+    EXPECT_GE(left, 960 - 150);
+    EXPECT_LE(right, 960 + 150);
+    EXPECT_GT(right - left, 250);  // shrunk to the width, not further
+    text->SetText("88");
+    bed.Frame();
+    auto [shortLeft, shortRight] = inked();
+    EXPECT_GT(shortRight - shortLeft, 100);  // two digits at the full size of 150
+    text->SetShrinkToFit(false);
+    text->SetText("8888888888");
+    bed.Frame();
+    auto [wideLeft, wideRight] = inked();
+    EXPECT_GT(wideRight - wideLeft, 500);  // left alone, it overflows
 }
 
 TEST(ImageTest, ASlicedImageKeepsItsBorderWhileTheMiddleStretches) {
