@@ -15,7 +15,7 @@
 //
 //   cd build-rel/bench && SDL_AUDIODRIVER=dummy taskset -c 5 ./bench_FrameVsPhysics
 //
-// PLUMAZO_BENCH_REPLAY=juego2/level_037 measures one level; BM_LevelWeights (below) surveys
+// PLUMAZO_BENCH_REPLAY=juego2/level_208 measures one level; BM_LevelWeights (below) surveys
 // every level for the heaviest.
 
 #include <benchmark/benchmark.h>
