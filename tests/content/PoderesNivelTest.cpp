@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/Picture.h"
+#include "support/SavedGameScenario.h"
 #include "support/Scenario.h"
 
 namespace {
@@ -49,8 +50,6 @@ const std::string kSoltar = Puntero("release", -1.5f, -0.8f);
 // Back near the seat before letting go: the pull springs back.
 const std::string kVolver = Puntero("move", -0.3f, -0.15f);
 const std::string kSoltarCerca = Puntero("release", -0.3f, -0.15f);
-
-std::string Paso(const char* clave, const std::string& valor) { return nlohmann::json{{clave, valor}}.dump(); }
 
 // Where each character is in a snapshot, in the scene's order (which snapshots keep).
 std::vector<std::array<float, 2>> Personajes(const nlohmann::json& snapshot) {
@@ -105,26 +104,13 @@ int Cambiados(const Picture& a, const Picture& b, int left, int top, int width, 
 }
 
 // The first level of the first game, played headless from a save written beforehand.
-class PoderesNivelTest : public ::testing::Test {
+class PoderesNivelTest : public SavedGameScenario {
 protected:
-    // Writes `record` (its JSON form) into the save file `archivo` of the run's data folder.
-    void Guardar(const char* record, const std::string& json, const char* archivo) {
-        std::filesystem::create_directories(folder / "data");
-        const auto entrada = WriteScript(folder, {json}, std::string(archivo) + ".in.json");
-        const ScenarioRun escrito = RunPlumazo(
-            folder, {"save", "write", "--record", record, entrada.string(), (folder / "data" / archivo).string()});
-        ASSERT_EQ(escrito.exitCode, 0) << escrito.stderrText;
-    }
-
     ScenarioRun Jugar(const std::vector<std::string>& pasos) {
         return RunPlumazo(folder, {"--scene", "Juego", "--variant", "0", "--level", "0", "--window",
                                    std::to_string(kAncho) + "x" + std::to_string(kAlto), "--script",
                                    WriteScript(folder, pasos).string()});
     }
-
-    std::string Foto(const char* nombre) const { return Paso("screenshot", (folder / nombre).string()); }
-
-    TempFolder folder;
 };
 
 // With 300 coins the player buys the first pack of each power in the level's shop, then puts the

@@ -34,6 +34,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "support/RegistrosNuevos.h"
 #include "support/Scenario.h"
 
 // The map and level screens of Juego1 over a fresh save in a temporary folder, built by the
@@ -47,15 +48,7 @@ protected:
         content::ResetGameStatics();
         engine::ResetReportedErrors();
         auto& assets = engine.GetAssets();
-        auto& datos = assets.Create<DatosSO>("DatosSO");
-        auto& d2 = assets.Create<Datos2Juegos>("Datos2Juego1");
-        d2._nombreArchivo = "Juego1Data2.dat";
-        auto& d3 = assets.Create<Datos3Juegos>("Datos3Juego1");
-        d3._nombreArchivo = "Juego1Data3.json";
-        datos._datos2Juegos.push_back(&d2);
-        datos._datos3Juegos.push_back(&d3);
-        datos.CargarDatos();
-        DatosSO::CargarDatos2Datos3();
+        RegistrosNuevos(assets).Cargar();
         content::RegisterMapasTemplates(engine);
 
         enemigo = &assets.Create<TiposDeEnemigosSo>("Enemigo");

@@ -10,6 +10,7 @@
 
 #include "MenusFixture.h"
 #include "support/Picture.h"
+#include "support/SavedGameScenario.h"
 #include "support/Scenario.h"
 
 namespace {
@@ -32,32 +33,7 @@ int MaderaMejoras(const Picture& p) {
 }
 
 // A save written beforehand, the upgrades bought in the menu, and the first level played after.
-class MejorasScenarioTest : public ::testing::Test {
-protected:
-    void Guardar(const char* record, const std::string& json, const char* archivo) {
-        std::filesystem::create_directories(folder / "data");
-        const auto entrada = WriteScript(folder, {json}, std::string(archivo) + ".in.json");
-        const ScenarioRun escrito = RunPlumazo(
-            folder, {"save", "write", "--record", record, entrada.string(), (folder / "data" / archivo).string()});
-        ASSERT_EQ(escrito.exitCode, 0) << escrito.stderrText;
-    }
-    nlohmann::json Mostrar(const char* archivo) {
-        const ScenarioRun visto = RunPlumazo(folder, {"save", "show", (folder / "data" / archivo).string()});
-        EXPECT_EQ(visto.exitCode, 0) << visto.stderrText;
-        return nlohmann::json::parse(visto.stdoutText, nullptr, false);
-    }
-    ScenarioRun Correr(const std::vector<std::string>& escena, const std::vector<std::string>& pasos) {
-        std::vector<std::string> args = escena;
-        for (const char* a : {"--window", "1280x720", "--script"}) args.emplace_back(a);
-        args.push_back(WriteScript(folder, pasos).string());
-        return RunPlumazo(folder, args);
-    }
-    std::string Foto(const char* nombre) const {
-        return nlohmann::json{{"screenshot", (folder / nombre).string()}}.dump();
-    }
-
-    TempFolder folder;
-};
+class MejorasScenarioTest : public SavedGameScenario {};
 
 // Where the character sits on the first level of the first game, and a pull from there far past
 // the slingshot's reach, back and down.

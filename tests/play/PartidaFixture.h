@@ -14,6 +14,7 @@
 #include "platform/core/Engine.h"
 #include "platform/tween/TweenService.h"
 #include "progression/MisionesSo.h"
+#include "support/RegistrosNuevos.h"
 #include "support/Scenario.h"
 
 // The saved records take their shape from the catalogue itself.
@@ -40,15 +41,10 @@ protected:
             misiones->misionesRequisitos.push_back(requisito);
         }
         misiones->listaMisionesSo.resize(4);
-        auto& d2 = assets.Create<Datos2Juegos>("Datos2Juego1");
-        d2._misionesSo = misiones;
-        d2._nombreArchivo = "Juego1Data2.dat";
-        auto& d3 = assets.Create<Datos3Juegos>("Datos3Juego1");
-        d3._levelManagerSO = catalogo;
-        d3._nombreArchivo = "Juego1Data3.json";
-        datos = &assets.Create<DatosSO>("DatosSO");
-        datos->_datos2Juegos.push_back(&d2);
-        datos->_datos3Juegos.push_back(&d3);
+        RegistrosNuevos registros(assets);
+        registros.d2._misionesSo = misiones;
+        registros.d3._levelManagerSO = catalogo;
+        datos = &registros.datos;
         engine.GetEvents().AddListener(
             [this](std::string_view, const nlohmann::json& line) { events.push_back(line); });
     }

@@ -22,6 +22,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "support/RegistrosNuevos.h"
 #include "support/Scenario.h"
 
 namespace {
@@ -44,16 +45,9 @@ protected:
             for (int o = 0; o < 4; ++o) p.spritesOjosUI.push_back(&ojos[static_cast<std::size_t>(t * 4 + o)]);
             roster->_personajes.push_back(p);
         }
-        auto& datos = assets.Create<DatosSO>("DatosSO");
-        auto& d2 = assets.Create<Datos2Juegos>("Datos2Juego1");
-        d2._nombreArchivo = "Juego1Data2.dat";
-        d2._personajes = roster;
-        auto& d3 = assets.Create<Datos3Juegos>("Datos3Juego1");
-        d3._nombreArchivo = "Juego1Data3.json";
-        datos._datos2Juegos.push_back(&d2);
-        datos._datos3Juegos.push_back(&d3);
-        datos.CargarDatos();
-        DatosSO::CargarDatos2Datos3();
+        RegistrosNuevos registros(assets);
+        registros.d2._personajes = roster;
+        registros.Cargar();
         engine.GetEvents().AddListener([this](std::string_view event, const nlohmann::json& line) {
             if (event == "upgrade" || event == "save") events.push_back(line);
         });

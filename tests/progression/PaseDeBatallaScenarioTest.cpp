@@ -8,6 +8,7 @@
 
 #include "menus/MenusFixture.h"
 #include "support/Picture.h"
+#include "support/SavedGameScenario.h"
 #include "support/Scenario.h"
 
 namespace {
@@ -16,29 +17,8 @@ using namespace menus_test;
 
 // A save written beforehand, a level won with the battle-pass meter rising through a level-up on
 // the result panel, then the rewards claimed in the menu, all read back with `save show`.
-class PaseDeBatallaScenarioTest : public ::testing::Test {
+class PaseDeBatallaScenarioTest : public SavedGameScenario {
 protected:
-    void Guardar(const char* record, const std::string& json, const char* archivo) {
-        std::filesystem::create_directories(folder / "data");
-        const auto entrada = WriteScript(folder, {json}, std::string(archivo) + ".in.json");
-        const ScenarioRun escrito = RunPlumazo(
-            folder, {"save", "write", "--record", record, entrada.string(), (folder / "data" / archivo).string()});
-        ASSERT_EQ(escrito.exitCode, 0) << escrito.stderrText;
-    }
-    nlohmann::json Mostrar(const char* archivo) {
-        const ScenarioRun visto = RunPlumazo(folder, {"save", "show", (folder / "data" / archivo).string()});
-        EXPECT_EQ(visto.exitCode, 0) << visto.stderrText;
-        return nlohmann::json::parse(visto.stdoutText, nullptr, false);
-    }
-    ScenarioRun Correr(const std::vector<std::string>& escena, const std::vector<std::string>& pasos) {
-        std::vector<std::string> args = escena;
-        for (const char* a : {"--window", "1280x720", "--script"}) args.emplace_back(a);
-        args.push_back(WriteScript(folder, pasos).string());
-        return RunPlumazo(folder, args);
-    }
-    std::string Foto(const std::string& nombre) const {
-        return nlohmann::json{{"screenshot", (folder / nombre).string()}}.dump();
-    }
     // The green of the experience bar's fill inside the bar's rectangle of a snapshot.
     int Verde(const std::string& foto, const nlohmann::json& barra) const {
         const Picture p(folder / foto);
@@ -47,8 +27,6 @@ protected:
         return p.Count(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0),
                        [](SDL_Color c) { return c.g > 150 && c.r < 200 && c.b < 120; });
     }
-
-    TempFolder folder;
 };
 
 TEST_F(PaseDeBatallaScenarioTest, AWinRaisesThePassAndTheMenuClaimsARewardAndAMission) {

@@ -25,6 +25,7 @@
 #include "platform/ui/Text.h"
 #include "progression/MenuUIPoderesJuegosSO.h"
 #include "progression/UIPoderes.h"
+#include "support/RegistrosNuevos.h"
 #include "support/Scenario.h"
 
 // A fresh save of Juego1 in a temporary data folder, a shop asset whose template builds a
@@ -38,15 +39,7 @@ protected:
         content::ResetGameStatics();
         engine::ResetReportedErrors();
         auto& assets = engine.GetAssets();
-        auto& datos = assets.Create<DatosSO>("DatosSO");
-        auto& d2 = assets.Create<Datos2Juegos>("Datos2Juego1");
-        d2._nombreArchivo = "Juego1Data2.dat";
-        auto& d3 = assets.Create<Datos3Juegos>("Datos3Juego1");
-        d3._nombreArchivo = "Juego1Data3.json";
-        datos._datos2Juegos.push_back(&d2);
-        datos._datos3Juegos.push_back(&d3);
-        datos.CargarDatos();
-        DatosSO::CargarDatos2Datos3();
+        RegistrosNuevos(assets).Cargar();
 
         tienda = &assets.Create<MenuUIPoderesJuegosSO>("MenuUIPoderesSoJuego1");
         for (int i = 0; i < kPoderes; ++i) {
