@@ -187,6 +187,7 @@ std::shared_ptr<GameStart> StartGame(const AppOptions& options, int& code) {
     // The same faults `levels check` refuses: a level past the limits would build out of
     // memory, a save name with a folder part would write outside the data folder.
     for (auto& p : CheckGameData(engine.GetAssets(), *assets, -1)) problems.push_back(std::move(p));
+    AddAssetFaults(engine.GetAssets(), -1, problems);
     if (!problems.empty()) {
         for (const auto& p : problems) std::fprintf(stderr, "plumazo: %s\n", p.ToString().c_str());
         code = Complain(std::to_string(problems.size()) + " problem(s) in the game's data", kBadInput);

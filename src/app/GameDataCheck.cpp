@@ -1,6 +1,7 @@
 #include "app/GameDataCheck.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -125,4 +126,24 @@ std::vector<engine::AssetError> CheckGameData(const engine::AssetDatabase& datab
     for (engine::AssetError& f : content::SpritesInterfaz::Comprobar(assets / "sprites")) faltas.push_back(std::move(f));
     if (levels) *levels = niveles;
     return faltas;
+}
+
+namespace {
+
+// A fault as its Validate line read ("field: message" or the message alone), whichever check
+// reported it.
+std::pair<std::string, std::string> LineaDeFalta(const engine::AssetError& falta) {
+    return {falta.file, falta.field.empty() ? falta.message : falta.field + ": " + falta.message};
+}
+
+}  // namespace
+
+void AddAssetFaults(const engine::AssetDatabase& database, int variant, std::vector<engine::AssetError>& problems) {
+    std::set<std::pair<std::string, std::string>> dichas;
+    for (const engine::AssetError& p : problems) dichas.insert(LineaDeFalta(p));
+    const std::string otra = variant >= 0 ? "data/" + Carpeta(1 - variant) + "/" : std::string();
+    for (engine::AssetError& falta : database.Validate()) {
+        if (!otra.empty() && falta.file.starts_with(otra)) continue;
+        if (dichas.insert(LineaDeFalta(falta)).second) problems.push_back(std::move(falta));
+    }
 }

@@ -19,3 +19,9 @@ class AssetDatabase;
 // `levels`, when given, receives the number of levels checked.
 std::vector<engine::AssetError> CheckGameData(const engine::AssetDatabase& database,
                                               const std::filesystem::path& assets, int variant, int* levels = nullptr);
+
+// Adds to `problems` what each loaded asset's own Validate reports and `problems` does not name
+// yet: the checks above look into the levels and the saves, this is the rest (a reward with fewer
+// coin positions than coins fly, a sound table short of a clip), refused before a scene meets
+// it. `variant` 0 or 1 leaves out the other game's folder, -1 keeps both.
+void AddAssetFaults(const engine::AssetDatabase& database, int variant, std::vector<engine::AssetError>& problems);

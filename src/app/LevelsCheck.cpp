@@ -66,6 +66,7 @@ int RunLevelsCheck(const std::string& assetsDir, int variant) {
         faltas = engine.GetAssets().LoadFolder(*assets / "data");
         auto propias = CheckGameData(engine.GetAssets(), *assets, variant, &niveles);
         faltas.insert(faltas.end(), propias.begin(), propias.end());
+        AddAssetFaults(engine.GetAssets(), variant, faltas);
     }
     for (const engine::AssetError& f : faltas) std::printf("%s\n", f.ToString().c_str());
     if (!faltas.empty()) {

@@ -1,5 +1,6 @@
 #include "content/MapasPanel.h"
 
+#include "content/MenuPiezas.h"
 #include "content/SpritesInterfaz.h"
 #include "content/Variante.h"
 
@@ -89,39 +90,16 @@ engine::RectTransformDef EstiradoMapas(engine::Vector2 margen = {0, 0}) {
     return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * margen.x, -2 * margen.y}};
 }
 
-// Builds the elements of the two screens.
-class PiezasMapas {
+// Builds the elements of the two screens: the menu's pieces, with white text by default (the
+// screens stand on the sky, not on a cream panel) and the screens' own read-outs.
+class PiezasMapas : public MenuPiezas {
 public:
-    explicit PiezasMapas(engine::Scene& scene)
-        : scene_(scene), render_(scene.GetEngine().GetService<engine::RenderSystem>()) {}
+    using MenuPiezas::MenuPiezas;
 
-    engine::GameObject* Elemento(engine::Transform& padre, const std::string& nombre,
-                                 const engine::RectTransformDef& rect) {
-        engine::GameObject* o = scene_.CreateObject(nombre, &padre);
-        o->AddComponent<engine::RectTransform>(rect);
-        return o;
-    }
-    engine::Image* Imagen(engine::Transform& padre, const std::string& nombre, const engine::RectTransformDef& rect,
-                          const char* sprite, bool raycast = false, bool aspecto = true) {
-        engine::ImageDef def;
-        def.sprite = Sprite(sprite);
-        def.raycastTarget = raycast;
-        def.preserveAspect = aspecto;
-        return Elemento(padre, nombre, rect)->AddComponent<engine::Image>(def);
-    }
-    engine::Button* Boton(engine::Transform& padre, const std::string& nombre, const engine::RectTransformDef& rect,
-                          const char* sprite) {
-        return Imagen(padre, nombre, rect, sprite, true)->gameObject().AddComponent<engine::Button>();
-    }
     engine::Text* Texto(engine::Transform& padre, const std::string& nombre, const engine::RectTransformDef& rect,
                         std::string texto, float size, engine::Color color = engine::Color::White(),
                         engine::TextAlign align = engine::TextAlign::Center) {
-        engine::TextDef def;
-        def.text = std::move(texto);
-        def.fontSize = size;
-        def.color = color;
-        def.align = align;
-        return Elemento(padre, nombre, rect)->AddComponent<engine::Text>(def);
+        return MenuPiezas::Texto(padre, nombre, rect, std::move(texto), size, color, align);
     }
     // A read-out pill: a dark rounded band.
     engine::Image* Pastilla(engine::Transform& padre, const std::string& nombre, const engine::RectTransformDef& rect) {
@@ -152,14 +130,6 @@ public:
         panel->SetActive(false);
         return panel;
     }
-
-private:
-    const engine::Sprite* Sprite(const char* nombre) const {
-        return nombre ? SpritesInterfaz::Get(render_, nombre) : nullptr;
-    }
-
-    engine::Scene& scene_;
-    engine::RenderSystem* render_;
 };
 
 // The card picture of the selected game's maps: meadows for the first game, the desert for the

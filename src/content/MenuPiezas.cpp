@@ -39,11 +39,12 @@ engine::GameObject* MenuPiezas::Elemento(engine::Transform& padre, const std::st
 }
 
 engine::Image* MenuPiezas::Imagen(engine::Transform& padre, const std::string& nombre,
-                                  const engine::RectTransformDef& rect, const char* sprite, bool raycast) {
+                                  const engine::RectTransformDef& rect, const char* sprite, bool raycast,
+                                  bool aspecto) {
     engine::ImageDef def;
     def.sprite = Sprite(sprite);
     def.raycastTarget = raycast;
-    def.preserveAspect = true;
+    def.preserveAspect = aspecto;
     return Elemento(padre, nombre, rect)->AddComponent<engine::Image>(def);
 }
 

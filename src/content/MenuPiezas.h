@@ -46,9 +46,10 @@ public:
 
     engine::GameObject* Elemento(engine::Transform& padre, const std::string& nombre,
                                  const engine::RectTransformDef& rect);
-    // A picture fitted inside its rectangle; `raycast` makes it take presses.
+    // A picture fitted inside its rectangle (stretched over it without `aspecto`); `raycast`
+    // makes it take presses.
     engine::Image* Imagen(engine::Transform& padre, const std::string& nombre, const engine::RectTransformDef& rect,
-                          const char* sprite, bool raycast = false);
+                          const char* sprite, bool raycast = false, bool aspecto = true);
     engine::Text* Texto(engine::Transform& padre, const std::string& nombre, const engine::RectTransformDef& rect,
                         std::string texto, float size, engine::Color color = kTinta,
                         engine::TextAlign align = engine::TextAlign::Center);

@@ -1,5 +1,6 @@
 #include "content/PowersPanel.h"
 
+#include "content/MenuPiezas.h"
 #include "content/SpritesInterfaz.h"
 #include "content/Variante.h"
 
@@ -55,7 +56,7 @@ constexpr float kPasoPack = 256.0f;
 const engine::Color kTinta{0.17f, 0.11f, 0.09f};
 // The chosen card cannot be pressed again; it reads as pressed in, not as unavailable.
 const engine::ButtonDef kCartaElegida{.disabledTint = {0.9f, 0.9f, 0.9f, 1.0f}};
-const engine::Color kVelo{0.05f, 0.04f, 0.08f, 0.62f};
+const engine::Color kVeloTienda{0.05f, 0.04f, 0.08f, 0.62f};
 
 constexpr std::array<const char*, HudPoderes::kPoderes> kIconos{"ui/icon_power_laser", "ui/icon_power_strength",
                                                                 "ui/icon_power_gravity"};
@@ -67,43 +68,17 @@ engine::RectTransformDef Fijo(engine::Vector2 ancla, engine::Vector2 pos, engine
 engine::RectTransformDef Centro(engine::Vector2 pos, engine::Vector2 size) { return Fijo({0.5f, 0.5f}, pos, size); }
 engine::RectTransformDef Estirado() { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}; }
 
-// Builds the elements of the panels: rectangles with a picture, a label or a button.
-class Piezas {
+// Builds the elements of the panels: the menu's pieces, with the shop's darker veil and the
+// owned-count badge.
+class Piezas : public MenuPiezas {
 public:
-    explicit Piezas(engine::Scene& scene)
-        : scene_(scene), render_(scene.GetEngine().GetService<engine::RenderSystem>()) {}
+    using MenuPiezas::MenuPiezas;
 
-    engine::GameObject* Elemento(engine::Transform& padre, const std::string& nombre,
-                                 const engine::RectTransformDef& rect) {
-        engine::GameObject* o = scene_.CreateObject(nombre, &padre);
-        o->AddComponent<engine::RectTransform>(rect);
-        return o;
-    }
-    engine::Image* Imagen(engine::Transform& padre, const std::string& nombre, const engine::RectTransformDef& rect,
-                          const char* sprite, bool raycast = false) {
-        engine::ImageDef def;
-        def.sprite = sprite ? SpritesInterfaz::Get(render_, sprite) : nullptr;
-        def.raycastTarget = raycast;
-        def.preserveAspect = true;
-        return Elemento(padre, nombre, rect)->AddComponent<engine::Image>(def);
-    }
-    engine::Button* Boton(engine::Transform& padre, const std::string& nombre, const engine::RectTransformDef& rect,
-                          const char* sprite, const engine::ButtonDef& def = {}) {
-        return Imagen(padre, nombre, rect, sprite, true)->gameObject().AddComponent<engine::Button>(def);
-    }
-    engine::Text* Texto(engine::Transform& padre, const std::string& nombre, const engine::RectTransformDef& rect,
-                        std::string texto, float size, engine::Color color = kTinta) {
-        engine::TextDef def;
-        def.text = std::move(texto);
-        def.fontSize = size;
-        def.color = color;
-        return Elemento(padre, nombre, rect)->AddComponent<engine::Text>(def);
-    }
     // A plain colour over the whole parent that takes every press, so the level behind the shop
     // cannot be touched.
-    void Velo(engine::Transform& padre) {
+    void VeloTienda(engine::Transform& padre) {
         engine::ImageDef def;
-        def.color = kVelo;
+        def.color = kVeloTienda;
         Elemento(padre, "Velo", Estirado())->AddComponent<engine::Image>(def);
     }
     // The owned count: a number on a badge at the bottom right corner of a round button.
@@ -113,10 +88,6 @@ public:
             Imagen(boton, "Insignia", Fijo({1, 0}, {-lado * 0.12f, lado * 0.12f}, {d, d}), "ui/badge");
         return Texto(fondo->transform(), "Cantidad", Estirado(), "0", d * 0.52f, engine::Color::White());
     }
-
-private:
-    engine::Scene& scene_;
-    engine::RenderSystem* render_;
 };
 
 // --- the shop panel (template) ------------------------------------------------------------
@@ -204,7 +175,7 @@ void BotonesPoderes(Piezas& p, engine::Transform& bandeja, HudPoderes& hud) {
 // level from being touched behind the panel.
 engine::GameObject* Tienda(Piezas& p, engine::GameObject& canvas) {
     engine::GameObject* tienda = p.Elemento(canvas.transform(), "TiendaPoderes", Estirado());
-    p.Velo(tienda->transform());
+    p.VeloTienda(tienda->transform());
     tienda->SetActive(false);
     return tienda;
 }

@@ -1,6 +1,7 @@
 #include "menus/ContenedorDatos.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "platform/assets/AssetReader.h"
 #include "platform/core/ErrorReport.h"
@@ -85,7 +86,10 @@ const std::string& ContenedorDatos::TextoCantidad(int index) const {
     if (const std::string* texto = EntradaDe(_textoCantidad, index)) return *texto;
     const bool enRango = index >= 0 && index < static_cast<int>(kCantidades.size());
     const int valor = enRango ? static_cast<int>(kCantidades[static_cast<std::size_t>(index)]) : index;
-    return Respaldo("_textoCantidad", index, -1, "x" + std::to_string(valor));
+    // Appended, not "x" + ...: GCC 12 warns falsely (-Wrestrict) on a literal before a string.
+    std::string texto = "x";
+    texto += std::to_string(valor);
+    return Respaldo("_textoCantidad", index, -1, std::move(texto));
 }
 
 const std::string& ContenedorDatos::Coleccionables(int c, int k) const {

@@ -4,6 +4,10 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "support/Scenario.h"
 
@@ -176,6 +180,43 @@ TEST(LevelsCheck, EachFaultOfABrokenLevelFileIsNamedWithItsPlace) {
     const ScenarioRun juego = RunPlumazo(folder, {"--assets", assets.string(), "--max-seconds", "1"});
     EXPECT_EQ(juego.exitCode, 2) << juego.stderrText;
     EXPECT_NE(juego.stderrText.find(casos[0].linea), std::string::npos) << juego.stderrText;
+    EXPECT_FALSE(juego.Has("scene_loaded"));
+}
+
+// Assets whose own check says they would misbehave, of kinds no other check looks into: the
+// coins of the largest reward with too few places to fly to, a negative tween reserve. Both are
+// named once with their file, the check of one game leaves out the other game's folder, and the
+// game refuses to start on them.
+TEST(LevelsCheck, EveryAssetsOwnFaultIsRefusedOnce) {
+    TempFolder folder;
+    const std::filesystem::path source = PLUMAZO_SOURCE_ASSETS;
+    const std::filesystem::path assets = folder.Path() / "assets";
+    std::filesystem::create_directories(assets);
+    std::filesystem::copy(source / "data", assets / "data", std::filesystem::copy_options::recursive);
+    for (const char* shared : {"sprites", "sounds", "replays"})
+        std::filesystem::create_directory_symlink(source / shared, assets / shared);
+    auto editar = [&](const char* archivo, auto cambio) {
+        const std::filesystem::path file = assets / "data" / archivo;
+        nlohmann::ordered_json j = nlohmann::ordered_json::parse(std::ifstream(file));
+        cambio(j);
+        std::ofstream(file) << j.dump(2);
+    };
+    editar("juego1/HudCoinsSoJuego.json", [](auto& j) { for (int i = 0; i < 3; ++i) j["_posicionesCoins"].erase(3); });
+    editar("ConfiguracionSo.json", [](auto& j) { j["_cantidadTweenInicial"] = -1; });
+    const std::string monedas =
+        "data/juego1/HudCoinsSoJuego.json: _posicionesCoins: 3 positions; the largest reward flies 6 coins";
+    const std::string tweens = "data/ConfiguracionSo.json: _cantidadTweenInicial: must not be negative";
+
+    const ScenarioRun ambos = RunPlumazo(folder, {"levels", "check", "--assets", assets.string()});
+    EXPECT_EQ(ambos.exitCode, 2) << ambos.stderrText;
+    EXPECT_EQ(Lineas(ambos.stdoutText), (std::vector<std::string>{tweens, monedas})) << ambos.stdoutText;
+    const ScenarioRun segundo =
+        RunPlumazo(folder, {"levels", "check", "--variant", "1", "--assets", assets.string()});
+    EXPECT_EQ(Lineas(segundo.stdoutText), std::vector<std::string>{tweens}) << segundo.stdoutText;
+
+    const ScenarioRun juego = RunPlumazo(folder, {"--assets", assets.string(), "--max-seconds", "1"});
+    EXPECT_EQ(juego.exitCode, 2) << juego.stderrText;
+    for (const std::string& e : {monedas, tweens}) EXPECT_NE(juego.stderrText.find(e), std::string::npos) << e;
     EXPECT_FALSE(juego.Has("scene_loaded"));
 }
 
