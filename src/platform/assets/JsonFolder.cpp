@@ -1,6 +1,7 @@
 #include "platform/assets/JsonFolder.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "platform/storage/Files.h"
 
@@ -76,7 +77,12 @@ std::future<void> JsonFolder::FreeInBackground(JsonFolder read) {
     return {};
 #else
     // Freed inside the task, so on the worker, not wherever the task's state happens to die.
-    return std::async(std::launch::async, [files = std::move(read)]() mutable { files = {}; });
+    // With no thread to be had, the files go with the task as it is dropped, here.
+    try {
+        return std::async(std::launch::async, [files = std::move(read)]() mutable { files = {}; });
+    } catch (const std::system_error&) {
+        return {};
+    }
 #endif
 }
 
