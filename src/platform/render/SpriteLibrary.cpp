@@ -85,13 +85,16 @@ SDL_Surface* DecodeSvgAt(const std::string& bytes, int width, int height) {
     return sized;
 }
 
+// What the headless screen and most software windows hold.
+constexpr Uint32 kScreenFormat = SDL_PIXELFORMAT_ARGB8888;
+
 // Marks a picture with no see-through pixel by the blend mode none: the software renderer then
 // copies it without blending, which is the same picture (an opaque pixel blends to itself) in
-// less time; the backdrop, a whole screen of such pixels, drew in 5.3 ms a frame against 7.1.
-// Runs where the picture is rasterised, on a worker for most.
-void MarkOpaque(SDL_Surface* surface) {
-    if (!surface || !surface->format->Amask || surface->format->BytesPerPixel != 4) return;
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+// less time. Returns the surface to use, which may be a new one. Runs where the picture is
+// rasterised, on a worker for most.
+SDL_Surface* MarkOpaque(SDL_Surface* surface) {
+    if (!surface || !surface->format->Amask || surface->format->BytesPerPixel != 4) return surface;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return surface;
     const Uint32 alpha = surface->format->Amask;
     bool opaque = true;
     for (int y = 0; opaque && y < surface->h; ++y) {
@@ -102,7 +105,18 @@ void MarkOpaque(SDL_Surface* surface) {
         opaque = all == alpha;
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    if (opaque) SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    if (!opaque) return surface;
+    // In the screen's own byte order too, so that SDL copies the texels as they are instead of
+    // converting each one (the rasteriser's order differs): the same colours, and with the blend
+    // mode none SDL's fast paths, copied or as triangles. The heaviest level's drawn frames took
+    // a quarter less time for it, those of a camera shake (all triangles) half.
+    if (surface->format->format != kScreenFormat)
+        if (SDL_Surface* same = SDL_ConvertSurfaceFormat(surface, kScreenFormat, 0)) {
+            SDL_FreeSurface(surface);
+            surface = same;
+        }
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    return surface;
 }
 
 // The sprite of a picture of that pixel size, laid out by its sidecar.
@@ -246,7 +260,7 @@ std::unique_ptr<Sprite> SpriteLibrary::Load(const std::string& name) {
         spdlog::error("sprite \"{}\": cannot read {}: {}", name, file.filename().string(), IMG_GetError());
         return nullptr;
     }
-    MarkOpaque(surface);
+    surface = MarkOpaque(surface);
     SDL_Texture* texture = renderer_ ? Keep(SDL_CreateTextureFromSurface(renderer_, surface), surface) : nullptr;
     auto sprite = Make(name, texture, surface->w, surface->h, side, svg, settings_);
     SDL_FreeSurface(surface);
@@ -348,8 +362,7 @@ void SpriteLibrary::Work() {
 SDL_Surface* SpriteLibrary::Decode(const std::string& name, const std::filesystem::path& file) const {
     if (prefetch_)
         if (SDL_Surface* made = prefetch_->Take(name)) {
-            MarkOpaque(made);
-            return made;
+            return MarkOpaque(made);
         }
     auto bytes = Files::ReadAll(file);
     if (!bytes) {
@@ -360,7 +373,7 @@ SDL_Surface* SpriteLibrary::Decode(const std::string& name, const std::filesyste
     const auto size = MeasureSvg(*bytes, settings_.pixelsPerUnit / settings_.svgUnitsPerUnit);
     SDL_Surface* surface =
         size ? DecodeSvgAt(*bytes, size->askedWidth, size->askedHeight) : DecodePicture(*bytes, true, settings_);
-    MarkOpaque(surface);
+    surface = MarkOpaque(surface);
     if (!surface) spdlog::error("sprite \"{}\": cannot read {}: {}", name, file.filename().string(), IMG_GetError());
     return surface;
 }
