@@ -23,41 +23,17 @@
 #include <ctime>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "actors/Camara.h"
-#include "actors/Honda.h"
-#include "actors/PoolPersonajeSO.h"
-#include "app/ScriptParser.h"
-#include "app/ScriptRunner.h"
-#include "audio/AudioManagerSO.h"
-#include "content/Content.h"
-#include "content/ResetGameStatics.h"
-#include "content/SceneIndices.h"
-#include "core/EstadoJuegos.h"
-#include "core/SingletonManager.h"
-#include "core/TipoDeJuego.h"
-#include "level/LevelManagerSO.h"
-#include "level/RutinasNivel.h"
-#include "persistence/DatosSO.h"
-#include "platform/assets/AssetDatabase.h"
+#include "HeadlessReplay.h"
 #include "platform/core/Engine.h"
-#include "platform/core/ErrorReport.h"
 #include "platform/core/Service.h"
 #include "platform/core/Time.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/window/Window.h"
-#include "platform/window/WindowService.h"
-#include "play/HudCoins.h"
-#include "play/ScoreSO.h"
-#include "play/UIManagerJuego.h"
-#include "tools/ReplayScript.h"
 
 namespace {
 
@@ -108,14 +84,8 @@ double CpuDibujo() {
 
 constexpr float kDrawnFrame = 1.0f / 60.0f;
 
-struct NivelDibujado {
-    const char* replay;
-    int variant;
-    int level;
-};
-
-constexpr std::array kNivelesDibujados{NivelDibujado{"juego2/level_037", 1, 37},
-                                       NivelDibujado{"juego1/level_040", 0, 40}};
+// The heaviest level of each game, the second game's first as before.
+constexpr std::array kNivelesDibujados{bench::kHeaviestReplays[3], bench::kHeaviestReplays[0]};
 
 // Per path: the frames' times and allocations.
 struct Camino {
@@ -199,53 +169,18 @@ private:
     long long dibujo_ = 0, dibujoSdl_ = 0;
 };
 
-std::string DibujarReplay(const NivelDibujado& nivel, Camino& copias, Camino& triangulos) {
-    const std::filesystem::path archivo =
-        std::filesystem::path(PLUMAZO_SOURCE_ASSETS) / "replays" / (std::string(nivel.replay) + ".jsonl");
-    auto steps = ScriptParser::ParseFile(archivo);
-    if (!steps) return steps.error();
-    auto cabecera = ReplayScript::ReadHeader(archivo);
-    if (!cabecera) return cabecera.error();
-    const std::uint64_t seed = cabecera->seed;
-    content::ResetGameStatics();
-    const std::filesystem::path carpeta =
-        std::filesystem::temp_directory_path() / ("plumazo-drawn-frames-" + std::to_string(getpid()));
-    std::filesystem::remove_all(carpeta);
-    std::filesystem::create_directories(carpeta);
-    engine::WindowDef windowDef;
-    windowDef.headless = true;
-    auto window = engine::Window::Create(windowDef);
-    if (!window) return window.error();
-    std::unique_ptr<engine::Window> screen = std::move(*window);
-    std::string error;
-    {
-        engine::EngineDef def;
-        def.seed = seed;
-        def.headless = true;
-        def.assetsDir = PLUMAZO_SOURCE_ASSETS;
-        def.dataDir = carpeta;
-        engine::Engine engine(def);
-        auto& turno = engine.AddService<TurnoDeDibujo>(engine);
-        engine::ResetReportedErrors();
-        content::Register(engine, *screen);
-        if (!engine.GetAssets().LoadFolder(def.assetsDir / "data").empty()) return "the game's data has problems";
-        (void)engine.GetPrefs().Open(carpeta / "prefs.json");
-        engine.AddService<engine::WindowService>(*screen, engine.GetInput());
-        auto& cuenta = engine.AddService<CuentaDeDibujo>(turno, *engine.GetService<engine::PhysicsWorld>(), *screen);
-        engine::Engine* e = &engine;
-        const int variant = nivel.variant, level = nivel.level;
-        engine.GetScenes().LoadAsync(content::kEscenaSeleccionJuego, [e, variant, level] {
-            content::ApplyStartChoice(*e, variant, level);
-            e->GetScenes().LoadAsync(content::kEscenaJuego);
+std::string DibujarReplay(const std::string& replay, Camino& copias, Camino& triangulos) {
+    TurnoDeDibujo* turno = nullptr;
+    CuentaDeDibujo* cuenta = nullptr;
+    return bench::PlayReplay(
+        replay, kDrawnFrame, [&](engine::Engine& engine) { turno = &engine.AddService<TurnoDeDibujo>(engine); },
+        [&](engine::Engine& engine, engine::Window& screen) {
+            cuenta = &engine.AddService<CuentaDeDibujo>(*turno, *engine.GetService<engine::PhysicsWorld>(), screen);
+        },
+        [&] {
+            copias = std::move(cuenta->copias);
+            triangulos = std::move(cuenta->triangulos);
         });
-        ScriptRunner runner(engine, screen.get(), std::move(*steps), kDrawnFrame, 0);
-        if (runner.Run() != ScriptRunner::kDone) error = runner.Error();
-        copias = std::move(cuenta.copias);
-        triangulos = std::move(cuenta.triangulos);
-    }
-    screen.reset();
-    std::filesystem::remove_all(carpeta);
-    return error;
 }
 
 void Informar(benchmark::State& state, const char* camino, Camino& c) {
@@ -269,11 +204,11 @@ void Informar(benchmark::State& state, const char* camino, Camino& c) {
 void BM_DrawnFrames(benchmark::State& state) {
     bench::onAllocation = TrazarDibujo;
     ContarSdl();
-    const NivelDibujado& nivel = kNivelesDibujados[static_cast<std::size_t>(state.range(0))];
-    state.SetLabel(nivel.replay);
+    const std::string replay = kNivelesDibujados[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(replay);
     for (auto _ : state) {
         Camino copias, triangulos;
-        if (std::string error = DibujarReplay(nivel, copias, triangulos); !error.empty()) {
+        if (std::string error = DibujarReplay(replay, copias, triangulos); !error.empty()) {
             state.SkipWithError(error.c_str());
             return;
         }

@@ -7,50 +7,33 @@
 // is timed, which builds its contacts as the game's world already has them.
 //
 // Both are timed in the thread's processor time. The figure is the ratio of the two: a frame
-// with one physics step against the bare world's step beside it, the median over the replay's frames (a frame the machine's other work interrupted
-// moves a median little and a sum a lot); `ratio_of_sums` is the same over the sums. Everything the game does that is not Box2D's step (behaviours,
-// contacts handed to them, transforms, tweens, routines, audio, the interface, particles) is the
+// with one physics step against the bare world's step beside it, the median over the replay's
+// frames (a frame the machine's other work interrupted moves a median little and a sum a lot);
+// `ratio_of_sums` is the same over the sums. Everything the game does that is not Box2D's step
+// (behaviours, contacts handed to them, transforms, tweens, routines, audio, the interface, particles) is the
 // part over 1. The replay itself is untouched: the copy lives in its own world.
 //
 //   cd build-rel/bench && SDL_AUDIODRIVER=dummy taskset -c 5 ./bench_FrameVsPhysics
 //
-// PLUMAZO_BENCH_REPLAY=juego2/level_037 measures one level.
+// PLUMAZO_BENCH_REPLAY=juego2/level_208 measures one level; BM_LevelWeights (below) surveys
+// every level for the heaviest.
 
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "actors/Camara.h"
-#include "actors/Honda.h"
-#include "actors/PoolPersonajeSO.h"
-#include "app/ScriptParser.h"
-#include "app/ScriptRunner.h"
-#include "audio/AudioManagerSO.h"
-#include "content/Content.h"
-#include "content/ResetGameStatics.h"
-#include "content/SceneIndices.h"
-#include "core/EstadoJuegos.h"
-#include "core/SingletonManager.h"
-#include "core/TipoDeJuego.h"
-#include "level/LevelManagerSO.h"
-#include "level/RutinasNivel.h"
-#include "persistence/DatosSO.h"
+#include "HeadlessReplay.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
-#include "platform/core/ErrorReport.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Service.h"
 #include "platform/core/Time.h"
@@ -58,12 +41,6 @@
 #include "platform/physics/ContactRecorder.h"
 #include "platform/physics/Physics2DSettings.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/window/Window.h"
-#include "platform/window/WindowService.h"
-#include "play/HudCoins.h"
-#include "play/ScoreSO.h"
-#include "play/UIManagerJuego.h"
-#include "tools/ReplayScript.h"
 
 namespace {
 
@@ -77,19 +54,6 @@ double CpuAhora() {
 
 constexpr float kFrameVsPhysicsFrame = 1.0f / 60.0f;
 constexpr int kFramesPerCopy = 30;
-
-struct NivelPesado {
-    const char* replay;  // below assets/replays, without the extension
-    int variant;
-    int level;
-};
-
-// The heaviest levels of each game by what their layouts place (blocks, enemies, tanks, ...).
-constexpr std::array kNivelesPesados{
-    NivelPesado{"juego1/level_040", 0, 40}, NivelPesado{"juego1/level_028", 0, 28},
-    NivelPesado{"juego1/level_033", 0, 33}, NivelPesado{"juego2/level_037", 1, 37},
-    NivelPesado{"juego2/level_029", 1, 29}, NivelPesado{"juego2/level_035", 1, 35},
-};
 
 // The game's filter decides by the layers of the two objects; the copy keeps each fixture's
 // layer in its user data and asks the same matrix, so both worlds make the same pairs.
@@ -259,61 +223,23 @@ private:
 
 // Plays one replay as `levels replay` does, with the bare world beside it; an error text, or
 // empty when the replay ran to its end.
-std::string CompararReplay(const NivelPesado& nivel, Comparacion& out) {
-    const std::filesystem::path archivo =
-        std::filesystem::path(PLUMAZO_SOURCE_ASSETS) / "replays" / (std::string(nivel.replay) + ".jsonl");
-    auto steps = ScriptParser::ParseFile(archivo);
-    if (!steps) return steps.error();
-    auto cabecera = ReplayScript::ReadHeader(archivo);
-    if (!cabecera) return cabecera.error();
-    const std::uint64_t seed = cabecera->seed;
-
-    content::ResetGameStatics();
-    const std::filesystem::path carpeta =
-        std::filesystem::temp_directory_path() / ("plumazo-frame-vs-physics-" + std::to_string(getpid()));
-    std::filesystem::remove_all(carpeta);
-    std::filesystem::create_directories(carpeta);
-    engine::WindowDef windowDef;
-    windowDef.headless = true;
-    auto window = engine::Window::Create(windowDef);
-    if (!window) return window.error();
-    std::unique_ptr<engine::Window> screen = std::move(*window);
-    std::string error;
-    {
-        engine::EngineDef def;
-        def.seed = seed;
-        def.headless = true;
-        def.assetsDir = PLUMAZO_SOURCE_ASSETS;
-        def.dataDir = carpeta;
-        engine::Engine engine(def);
-        auto& inicio = engine.AddService<InicioComparado>();
-        engine::ResetReportedErrors();
-        content::Register(engine, *screen);
-        if (!engine.GetAssets().LoadFolder(def.assetsDir / "data").empty()) return "the game's data has problems";
-        (void)engine.GetPrefs().Open(carpeta / "prefs.json");
-        engine.AddService<engine::WindowService>(*screen, engine.GetInput());
-        int velocity = 8, position = 3;
-        engine.GetAssets().ForEach([&](const engine::DataAsset& asset) {
-            if (const auto* s = dynamic_cast<const engine::Physics2DSettings*>(&asset)) {
-                velocity = s->velocityIterations;
-                position = s->positionIterations;
-            }
-        });
-        auto& alLado = engine.AddService<FisicaAlLado>(*engine.GetService<engine::PhysicsWorld>(), inicio, velocity,
-                                                       position);
-        engine::Engine* e = &engine;
-        const int variant = nivel.variant, level = nivel.level;
-        engine.GetScenes().LoadAsync(content::kEscenaSeleccionJuego, [e, variant, level] {
-            content::ApplyStartChoice(*e, variant, level);
-            e->GetScenes().LoadAsync(content::kEscenaJuego);
-        });
-        ScriptRunner runner(engine, screen.get(), std::move(*steps), kFrameVsPhysicsFrame, 0);
-        if (runner.Run() != ScriptRunner::kDone) error = runner.Error();
-        out = alLado.resultado;
-    }
-    screen.reset();
-    std::filesystem::remove_all(carpeta);
-    return error;
+std::string CompararReplay(const std::string& replay, Comparacion& out) {
+    InicioComparado* inicio = nullptr;
+    FisicaAlLado* alLado = nullptr;
+    return bench::PlayReplay(
+        replay, kFrameVsPhysicsFrame, [&](engine::Engine& engine) { inicio = &engine.AddService<InicioComparado>(); },
+        [&](engine::Engine& engine, engine::Window&) {
+            int velocity = 8, position = 3;
+            engine.GetAssets().ForEach([&](const engine::DataAsset& asset) {
+                if (const auto* s = dynamic_cast<const engine::Physics2DSettings*>(&asset)) {
+                    velocity = s->velocityIterations;
+                    position = s->positionIterations;
+                }
+            });
+            alLado = &engine.AddService<FisicaAlLado>(*engine.GetService<engine::PhysicsWorld>(), *inicio, velocity,
+                                                      position);
+        },
+        [&] { out = std::move(alLado->resultado); });
 }
 
 double Mediana(std::vector<double> v) {
@@ -323,15 +249,15 @@ double Mediana(std::vector<double> v) {
 }
 
 void BM_FrameVsPhysics(benchmark::State& state) {
-    const NivelPesado& nivel = kNivelesPesados[static_cast<std::size_t>(state.range(0))];
-    state.SetLabel(nivel.replay);
-    if (const char* solo = std::getenv("PLUMAZO_BENCH_REPLAY"); solo && std::string(nivel.replay) != solo) {
+    const std::string replay = bench::kHeaviestReplays[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(replay);
+    if (const char* solo = std::getenv("PLUMAZO_BENCH_REPLAY"); solo && replay != solo) {
         state.SkipWithError("not the replay asked for");
         return;
     }
     for (auto _ : state) {
         Comparacion c;
-        if (std::string error = CompararReplay(nivel, c); !error.empty()) {
+        if (std::string error = CompararReplay(replay, c); !error.empty()) {
             state.SkipWithError(error.c_str());
             return;
         }
@@ -349,8 +275,89 @@ void BM_FrameVsPhysics(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FrameVsPhysics)
-    ->DenseRange(0, static_cast<int>(kNivelesPesados.size()) - 1, 1)
+    ->DenseRange(0, static_cast<int>(bench::kHeaviestReplays.size()) - 1, 1)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+// How much a level's world holds while its recorded win plays, counted on every frame that
+// steps the world: the bodies, and the bodies awake (not static, enabled, not asleep), which
+// are what a step's cost follows.
+struct Peso {
+    std::string replay;
+    long long frames = 0;
+    int cuerposMax = 0, despiertosMax = 0;
+    double despiertosSuma = 0;
+    double DespiertosMedia() const { return frames ? despiertosSuma / static_cast<double>(frames) : 0; }
+    // How big the world grows and how much of it moves, in one figure: the order of the survey.
+    double Total() const { return cuerposMax + DespiertosMedia(); }
+};
+
+class PesoDelMundo : public engine::Service {
+public:
+    explicit PesoDelMundo(engine::PhysicsWorld& physics) : physics_(physics) {}
+    void OnFrameEnd(const engine::Time&) override {
+        if (physics_.StepCount() == pasos_) return;
+        pasos_ = physics_.StepCount();
+        b2World& world = physics_.World();
+        int awake = 0;
+        for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+            awake += b->IsAwake() && b->IsEnabled() && b->GetType() != b2_staticBody ? 1 : 0;
+        peso.frames += 1;
+        peso.cuerposMax = std::max(peso.cuerposMax, world.GetBodyCount());
+        peso.despiertosMax = std::max(peso.despiertosMax, awake);
+        peso.despiertosSuma += awake;
+    }
+    Peso peso;
+
+private:
+    engine::PhysicsWorld& physics_;
+    int pasos_ = 0;
+};
+
+// Plays every recorded replay of one game (argument 0: juego1, 1: juego2) and prints each
+// level's weight, heaviest first by the most bodies plus the bodies awake on average: how
+// kHeaviestReplays was chosen. Counts, not times, so any core and any load will do; it takes a
+// few minutes, so it runs only when asked: PLUMAZO_BENCH_WEIGHTS=1 with
+// --benchmark_filter=LevelWeights.
+void BM_LevelWeights(benchmark::State& state) {
+    if (!std::getenv("PLUMAZO_BENCH_WEIGHTS")) {
+        state.SkipWithError("set PLUMAZO_BENCH_WEIGHTS=1 to survey every level");
+        return;
+    }
+    const std::string juego = state.range(0) == 0 ? "juego1" : "juego2";
+    state.SetLabel(juego);
+    for (auto _ : state) {
+        std::vector<std::string> replays;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(PLUMAZO_SOURCE_ASSETS) / "replays" / juego))
+            if (entry.path().extension() == ".jsonl") replays.push_back(juego + "/" + entry.path().stem().string());
+        std::sort(replays.begin(), replays.end());
+        std::vector<Peso> pesos;
+        for (const std::string& replay : replays) {
+            PesoDelMundo* medida = nullptr;
+            Peso peso;
+            const std::string error = bench::PlayReplay(
+                replay, kFrameVsPhysicsFrame, [](engine::Engine&) {},
+                [&](engine::Engine& engine, engine::Window&) {
+                    medida = &engine.AddService<PesoDelMundo>(*engine.GetService<engine::PhysicsWorld>());
+                },
+                [&] { peso = medida->peso; });
+            if (!error.empty()) {
+                std::fprintf(stderr, "%s: %s\n", replay.c_str(), error.c_str());
+                continue;
+            }
+            peso.replay = replay;
+            pesos.push_back(std::move(peso));
+        }
+        std::stable_sort(pesos.begin(), pesos.end(), [](const Peso& a, const Peso& b) { return a.Total() > b.Total(); });
+        std::printf("%-20s %8s %11s %10s %11s %7s\n", "replay", "frames", "bodies_max", "awake_max", "awake_mean",
+                    "weight");
+        for (const Peso& p : pesos)
+            std::printf("%-20s %8lld %11d %10d %11.1f %7.1f\n", p.replay.c_str(), p.frames, p.cuerposMax,
+                        p.despiertosMax, p.DespiertosMedia(), p.Total());
+        state.counters["levels"] = static_cast<double>(pesos.size());
+    }
+}
+BENCHMARK(BM_LevelWeights)->DenseRange(0, 1, 1)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -3,7 +3,7 @@
 # measured side by side under the same load: the frame against bare physics, software drawing,
 # allocations per frame of play drawn and not, the rebuild of a level, a window's sprites at
 # start (worker time, texture memory), every replay still winning, and the first window frame.
-# Benchmarks run pinned to one core (CORE), the window on four (CORES). Takes a Release build
+# Benchmarks run pinned to one core (CORE), the window and the replays on four (CORES). Takes a Release build
 # with benchmarks (cmake -DCMAKE_BUILD_TYPE=Release -DPLUMAZO_BENCH=ON); writes each tool's whole
 # output to OUT and prints the lines that matter.
 #   scripts/frame-figures.sh BUILD_DIR [OUT]        CORE=13 CORES=2-5 REPETITIONS=5
@@ -13,6 +13,7 @@ build="$(cd "${1:?usage: $0 BUILD_DIR [OUT]}" && pwd)"
 out="${2:-$(mktemp -d)}"
 mkdir -p "$out"
 core="${CORE:-13}"
+cores="${CORES:-2-5}"
 repetitions="${REPETITIONS:-5}"
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 
@@ -23,7 +24,8 @@ bench() {  # NAME ARGS...: one benchmark program, pinned, its whole output kept
         >"$out/$name.txt" 2>&1
 }
 
-bench bench_FrameVsPhysics --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true
+bench bench_FrameVsPhysics --benchmark_filter=BM_FrameVsPhysics --benchmark_repetitions="$repetitions" \
+    --benchmark_report_aggregates_only=true
 echo "== frame / bare physics (median of $repetitions)"
 grep '_median' "$out/bench_FrameVsPhysics.txt" | sed -E 's/ +/ /g'
 
@@ -44,7 +46,9 @@ echo "== a window's sprites at start: worker time and texture memory (0: every p
 grep -E 'BM_WindowSprites|BM_RasteriseBackdrops' "$out/bench_SpriteRaster.txt" | sed -E 's/ +/ /g'
 
 echo "== replays"
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build/plumazo" levels replay --all 2>&1 | tail -1 | tee "$out/replays.txt"
+# On the window's cores too: as many replays side by side as they allow, and none on the others.
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy taskset -c "$cores" "$build/plumazo" levels replay --all 2>&1 |
+    tail -1 | tee "$out/replays.txt"
 
 echo "== first window frame"
 scripts/first-frame.sh "$build/plumazo" | tee "$out/first-frame.txt" | tail -1

@@ -178,7 +178,11 @@ std::shared_ptr<GameStart> StartGame(const AppOptions& options, int& code) {
         code = 0;
         return nullptr;
     }
-    auto problems = engine.GetAssets().LoadFolder(*assets / "data", dataFiles.get());
+    engine::JsonFolder data = dataFiles.get();
+    auto problems = engine.GetAssets().LoadFolder(*assets / "data", data);
+    // A window's first frame need not wait for the parsed trees to be freed; a headless start
+    // frees them here, as a start that serves forked runs must.
+    if (!headless) session->dataFreed = engine::JsonFolder::FreeInBackground(std::move(data));
     for (auto& p : content::CheckContent(engine.GetAssets())) problems.push_back(std::move(p));
     // The same faults `levels check` refuses: a level past the limits would build out of
     // memory, a save name with a folder part would write outside the data folder.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 
 #include "platform/core/Engine.h"
@@ -21,4 +22,5 @@ struct GameStart {
     std::unique_ptr<engine::Engine> engine;
     std::filesystem::path assets;  // the assets folder the data came from
     bool eventsOpen = false;       // the event log's file was opened by the start
+    std::future<void> dataFreed;   // a window's start frees the parsed data files on a worker
 };

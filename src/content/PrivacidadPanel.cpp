@@ -55,7 +55,7 @@ UIMenuPrivacidad* BuildPrivacidadPanel(MenuPiezas& p, engine::GameObject& canvas
 SpritesDePantalla SpritesPrivacidadPanel() {
     static constexpr auto kSprites = SpritesDe(
         "the privacy panel",
-        "ui/button_wide_blue", "ui/button_wide_green");
+        "ui/button_wide_blue", "ui/button_wide_green", "ui/panel");
     return kSprites;
 }
 

@@ -27,10 +27,11 @@ DataAsset* AssetDatabase::Find(std::string_view name) const {
 }
 
 std::vector<AssetError> AssetDatabase::LoadFolder(const std::filesystem::path& folder) {
-    return LoadFolder(folder, JsonFolder::Read(folder));
+    JsonFolder read = JsonFolder::Read(folder);
+    return LoadFolder(folder, read);
 }
 
-std::vector<AssetError> AssetDatabase::LoadFolder(const std::filesystem::path& folder, JsonFolder read) {
+std::vector<AssetError> AssetDatabase::LoadFolder(const std::filesystem::path& folder, JsonFolder& read) {
     std::vector<AssetError> errors;
     if (!read.readable) {
         errors.push_back({folder.string(), "", "not a readable folder"});
@@ -41,7 +42,7 @@ std::vector<AssetError> AssetDatabase::LoadFolder(const std::filesystem::path& f
     struct Pending {
         DataAsset* asset;
         std::string file;
-        nlohmann::json json;
+        nlohmann::json* json;
     };
     std::vector<Pending> pending;
     for (JsonFolder::File& parsed : read.files) {
@@ -49,7 +50,7 @@ std::vector<AssetError> AssetDatabase::LoadFolder(const std::filesystem::path& f
         const std::string file = path.lexically_relative(folder.parent_path()).generic_string();
         std::string name = path.lexically_relative(folder).replace_extension().generic_string();
         if (!parsed.fault.empty()) {
-            errors.push_back({file, "", std::move(parsed.fault)});
+            errors.push_back({file, "", parsed.fault});
             continue;
         }
         nlohmann::json& json = parsed.json;
@@ -66,10 +67,10 @@ std::vector<AssetError> AssetDatabase::LoadFolder(const std::filesystem::path& f
         auto asset = factory->second();
         DataAsset* raw = asset.get();
         Add(name, file, std::move(asset));
-        pending.push_back({raw, file, std::move(json)});
+        pending.push_back({raw, file, &json});
     }
     for (Pending& p : pending) {
-        AssetReader reader(p.json, p.file, "", *this, errors);
+        AssetReader reader(*p.json, p.file, "", *this, errors);
         p.asset->Load(reader);
         reader.RefuseUnknownKeys("type");
     }

@@ -44,7 +44,9 @@ public:
     // on with defaults for what was wrong); an unreadable folder is one problem.
     std::vector<AssetError> LoadFolder(const std::filesystem::path& folder);
     // The same, from the folder's files already read (JsonFolder::Read or Start of that folder).
-    std::vector<AssetError> LoadFolder(const std::filesystem::path& folder, JsonFolder read);
+    // The parsed files stay the caller's, unchanged: freeing their trees takes a while, and a
+    // window's start does it off the frame thread.
+    std::vector<AssetError> LoadFolder(const std::filesystem::path& folder, JsonFolder& read);
 
     // Adds an asset made in code (tests, built-in defaults). Replaces one of the same name.
     template <class T>

@@ -1,6 +1,7 @@
 #include "platform/assets/JsonFolder.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "platform/storage/Files.h"
 
@@ -68,6 +69,21 @@ std::future<JsonFolder> JsonFolder::Start(const std::filesystem::path& folder) {
     constexpr auto kPolicy = std::launch::async;
 #endif
     return std::async(kPolicy, [folder] { return Read(folder); });
+}
+
+std::future<void> JsonFolder::FreeInBackground(JsonFolder read) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    read = {};
+    return {};
+#else
+    // Freed inside the task, so on the worker, not wherever the task's state happens to die.
+    // With no thread to be had, the files go with the task as it is dropped, here.
+    try {
+        return std::async(std::launch::async, [files = std::move(read)]() mutable { files = {}; });
+    } catch (const std::system_error&) {
+        return {};
+    }
+#endif
 }
 
 }  // namespace engine

@@ -26,6 +26,11 @@ struct JsonFolder {
     // Reads and parses on a worker thread; get() waits for it. Without threads (a web page built
     // without them) the reading happens on the first get().
     static std::future<JsonFolder> Start(const std::filesystem::path& folder);
+    // Frees `read`'s parsed trees on a worker thread (the data folder's are some hundred thousand
+    // nodes, about 15 ms to free); the future's destruction waits for it. Without threads they
+    // are freed now. Not for a process that forks later: its child would wait for a worker it
+    // does not have.
+    static std::future<void> FreeInBackground(JsonFolder read);
 };
 
 }  // namespace engine

@@ -66,8 +66,9 @@ void EventLog::Log(std::string_view event, const Fields& fields) {
     line["event"] = event;
     if (fields.is_object())
         for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
-    const std::string text = Dump(line);
+    // Only a file reads the text: a listener (a script's `until`) takes the object itself.
     if (file_) {
+        const std::string text = Dump(line);
         std::fwrite(text.data(), 1, text.size(), file_);
         std::fputc('\n', file_);
         std::fflush(file_);

@@ -115,11 +115,23 @@ bool GeometryBatch::Copy(SDL_Texture* texture, const Vector2 c[4], const Vector2
     // once, so the texture's triangles are never tinted by them.
     SDL_SetTextureColorMod(texture, k.r, k.g, k.b);
     SDL_SetTextureAlphaMod(texture, k.a);
-    SDL_RenderCopy(renderer_, texture, &source, &target);
+    BlendedWhere(texture, k.a < 255, [&] { SDL_RenderCopy(renderer_, texture, &source, &target); });
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     ++copies_;
     return true;
+}
+
+template <class Draw>
+void GeometryBatch::BlendedWhere(SDL_Texture* texture, bool seeThrough, Draw&& draw) {
+    // An opaque picture (blend mode none, set by the sprite library) drawn see-through blends
+    // for that draw; SDL takes the mode when the draw is queued, so it goes back at once.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    const bool lend = seeThrough && texture && SDL_GetTextureBlendMode(texture, &mode) == 0 &&
+                      mode == SDL_BLENDMODE_NONE;
+    if (lend) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    draw();
+    if (lend) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
 }
 
 void GeometryBatch::Use(SDL_Texture* texture) {
@@ -159,8 +171,10 @@ void GeometryBatch::Quad(SDL_Texture* texture, const Vector2 corners[4], const V
 
 void GeometryBatch::Piece(const Vector2 corners[4], const Vector2 uv[4], const Color colors[4]) {
     const int base = static_cast<int>(vertices_.size());
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         vertices_.push_back({{corners[i].x, corners[i].y}, Bytes(colors[i]), TexCoord(uv[i])});
+        seeThrough_ = seeThrough_ || vertices_.back().color.a < 255;
+    }
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
@@ -168,6 +182,7 @@ void GeometryBatch::Triangle(SDL_Texture* texture, const Vector2 corners[3], con
     Use(texture);
     const int base = static_cast<int>(vertices_.size());
     const SDL_Color c = Bytes(color);
+    seeThrough_ = seeThrough_ || c.a < 255;
     for (int i = 0; i < 3; ++i) {
         vertices_.push_back({{corners[i].x, corners[i].y}, c, TexCoord(uv[i])});
         indices_.push_back(base + i);
@@ -176,12 +191,15 @@ void GeometryBatch::Triangle(SDL_Texture* texture, const Vector2 corners[3], con
 
 void GeometryBatch::Flush() {
     if (!vertices_.empty() && renderer_) {
-        SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
+        BlendedWhere(texture_, seeThrough_, [&] {
+            SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                               indices_.data(), static_cast<int>(indices_.size()));
+        });
         ++drawCalls_;
     }
     vertices_.clear();
     indices_.clear();
+    seeThrough_ = false;
 }
 
 }  // namespace engine

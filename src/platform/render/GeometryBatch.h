@@ -18,7 +18,9 @@ namespace engine {
 // On a software renderer a quad of one colour that stands upright on the screen and shows its
 // picture the right way round (most sprites, the backdrops, the interface) is copied instead:
 // SDL's software renderer copies a rectangle many times faster than it fills triangles. The part
-// off the screen is cut away first, so SDL never scales through a temporary surface.
+// off the screen is cut away first, so SDL never scales through a temporary surface. A picture
+// with no see-through pixel may come with the blend mode none (the sprite library sets it on the
+// software renderer): drawn opaque it is then copied unblended, and drawn see-through, blended.
 class GeometryBatch {
 public:
     GeometryBatch();
@@ -51,6 +53,9 @@ private:
     void Piece(const Vector2 corners[4], const Vector2 uv[4], const Color colors[4]);
     // Copies the quad as a rectangle when it is one; false when it must go as triangles.
     bool Copy(SDL_Texture* texture, const Vector2 corners[4], const Vector2 uv[4], Color color);
+    // Runs `draw` with `texture` blended when the draw is see-through, whatever its own mode.
+    template <class Draw>
+    void BlendedWhere(SDL_Texture* texture, bool seeThrough, Draw&& draw);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
@@ -61,6 +66,7 @@ private:
     int screenWidth_ = 0, screenHeight_ = 0;
     bool software_ = false;
     bool copiesWanted_ = true;
+    bool seeThrough_ = false;  // a pending vertex is not fully opaque
 };
 
 }  // namespace engine

@@ -120,7 +120,9 @@ private:
     std::unique_ptr<Sprite> Load(const std::string& name);
     // The texture of a sprite whose picture waited for its first draw; null when it cannot be read.
     SDL_Texture* Rasterise(const Sprite& sprite);
-    SDL_Texture* Keep(SDL_Texture* texture);
+    // Takes a texture in, made from `from` when given (an opaque one is then drawn unblended on
+    // the software renderer).
+    SDL_Texture* Keep(SDL_Texture* texture, SDL_Surface* from = nullptr);
     void Destroy(SDL_Texture* texture);
     // A large picture drawn: stamped, and rasterised when it has no texture (yet, or again).
     void DrawLarge(const Sprite& sprite);

@@ -127,6 +127,20 @@ TEST(SpriteLibraryLazyTest, EveryShippedPictureIsAskedForTheSizeItsNaturalSizeGi
     EXPECT_GT(measured, 100);
 }
 
+// The software renderer copies a picture with no see-through pixel unblended (the same picture,
+// faster); a picture with any see-through pixel keeps blending. Headless is the software renderer.
+TEST(SpriteLibraryLazyTest, OnlyOpaquePicturesAreDrawnUnblended) {
+    RenderTestBed bed;
+    for (const auto& [name, mode] : {std::pair{"red", SDL_BLENDMODE_NONE}, std::pair{"tophalf", SDL_BLENDMODE_BLEND}}) {
+        const engine::Sprite* sprite = bed.Sprite(name);
+        ASSERT_NE(sprite, nullptr);
+        ASSERT_NE(sprite->Texture(), nullptr);
+        SDL_BlendMode got = SDL_BLENDMODE_INVALID;
+        SDL_GetTextureBlendMode(sprite->Texture(), &got);
+        EXPECT_EQ(got, mode) << name;
+    }
+}
+
 TEST(SpriteLibraryLazyTest, APictureThatFailsOnItsFirstDrawIsTriedOnce) {
     RenderTestBed bed(64, 64);
     TempFolder folder;

@@ -170,6 +170,23 @@ TEST_F(SpriteRendererTest, FlippingMirrorsAboutThePivotAndSpritesAreBatchedByTex
     EXPECT_EQ(bed.Render().LastCopies(), 10);
 }
 
+// An opaque picture is drawn unblended, but faded or tinted see-through it still shows what is
+// behind it, copied or drawn as triangles, and alone in its batch or after an opaque draw of it.
+TEST_F(SpriteRendererTest, AnOpaquePictureDrawnSeeThroughStillBlends) {
+    auto* solid = Add("red", {-4, 0, 0});
+    auto* faded = Add("red", {4, 0, 0}, 1);
+    faded->SetColor(Color(1, 1, 1, 0.5f));
+    for (bool copies : {true, false}) {
+        bed.Render().SetCopies(copies);
+        bed.Frame();
+        EXPECT_TRUE(Near(At(-4, 0), Color(1, 0, 0))) << copies;
+        EXPECT_TRUE(Near(At(4, 0), Color::Lerp(sky, Color(1, 0, 0), 0.5f), 0.04f)) << copies;
+    }
+    solid->SetEnabled(false);
+    bed.Frame();
+    EXPECT_TRUE(Near(At(4, 0), Color::Lerp(sky, Color(1, 0, 0), 0.5f), 0.04f));
+}
+
 // Copied as a rectangle or drawn as triangles, a picture lands on the same pixels in the same
 // colours: scaled, tinted, faded or half off the screen.
 TEST_F(SpriteRendererTest, CopiedAndTriangleQuadsDrawTheSamePicture) {
