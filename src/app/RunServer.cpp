@@ -28,18 +28,23 @@ int Refuse(const std::string& message, int code) {
     return code;
 }
 
+bool RefuseRuns(const std::string& message) {
+    Refuse(message, kBadRuns);
+    return false;
+}
+
 // The runs of the file, each the common options with its own; false with the complaint made
 // when a line is not a run.
 bool ReadRuns(const AppOptions& common, const std::filesystem::path& file, std::vector<AppOptions>& runs) {
     std::ifstream in(file);
-    if (!in) return Refuse(file.string() + ": cannot be read", kBadRuns), false;
+    if (!in) return RefuseRuns(file.string() + ": cannot be read");
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
         if (line.empty()) continue;
         const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
         const auto where = file.string() + ":" + std::to_string(number) + ": ";
-        if (!j.is_object()) return Refuse(where + "not a JSON object", kBadRuns), false;
+        if (!j.is_object()) return RefuseRuns(where + "not a JSON object");
         AppOptions o = common;
         try {
             o.variant = j.value("variant", common.variant);
@@ -50,7 +55,7 @@ bool ReadRuns(const AppOptions& common, const std::filesystem::path& file, std::
             o.events = j.value("events", std::string());
             o.dataDir = j.value("data_dir", common.dataDir);
         } catch (const nlohmann::json::exception& e) {
-            return Refuse(where + e.what(), kBadRuns), false;
+            return RefuseRuns(where + e.what());
         }
         runs.push_back(std::move(o));
     }

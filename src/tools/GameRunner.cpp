@@ -86,6 +86,7 @@ void GameRunner::Serve(const std::vector<GameRunDef>& defs, const std::vector<si
     const GameRunDef& first = defs[which.front()];
     const std::filesystem::path list =
         first.events.parent_path() / ("runs_" + std::to_string(getpid()) + "_" + std::to_string(which.front()) + ".jsonl");
+    bool written = false;
     {
         std::ofstream out(list);
         for (size_t i : which) {
@@ -96,7 +97,13 @@ void GameRunner::Serve(const std::vector<GameRunDef>& defs, const std::vector<si
                        .dump()
                 << "\n";
         }
-        if (!out) return;
+        written = static_cast<bool>(out.flush());
+    }
+    std::error_code ec;
+    // A list that could not be written leaves its runs to be started alone.
+    if (!written) {
+        std::filesystem::remove(list, ec);
+        return;
     }
     std::vector<std::string> args{executable_.string(), "--headless", "--scene", "Juego", "--seed",
                                   std::to_string(first.seed), "--log-level", "off", "--runs", list.string(),
@@ -120,7 +127,6 @@ void GameRunner::Serve(const std::vector<GameRunDef>& defs, const std::vector<si
         close(pipeEnds[0]);
     }
     if (server >= 0) Wait(server);
-    std::error_code ec;
     std::filesystem::remove(list, ec);
 }
 
