@@ -149,6 +149,8 @@ SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::filesystem::path folde
       settings_(settings),
       largePixels_(std::max(1LL, std::llround(static_cast<double>(settings.referenceResolution.x) *
                                               settings.referenceResolution.y))) {
+    SDL_RendererInfo info;
+    software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_Texture* white = nullptr;
     if (renderer_) {
         SDL_Surface* pixel = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -188,11 +190,8 @@ SDL_Texture* SpriteLibrary::Keep(SDL_Texture* texture, SDL_Surface* from) {
         // Only the software renderer copies opaque pictures unblended (GeometryBatch blends them
         // again for a see-through draw); the accelerated one draws as it always did.
         SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-        SDL_RendererInfo info;
-        if (from && SDL_GetSurfaceBlendMode(from, &mode) == 0 && mode == SDL_BLENDMODE_NONE &&
-            !(SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0))
-            mode = SDL_BLENDMODE_BLEND;
-        SDL_SetTextureBlendMode(texture, mode);
+        const bool opaque = from && SDL_GetSurfaceBlendMode(from, &mode) == 0 && mode == SDL_BLENDMODE_NONE;
+        SDL_SetTextureBlendMode(texture, opaque && software_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         textures_.push_back(texture);
         textureBytes_ += BytesOf(texture);
     }

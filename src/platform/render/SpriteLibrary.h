@@ -130,6 +130,7 @@ private:
     void ReleaseUnusedLarge();
 
     SDL_Renderer* renderer_;
+    bool software_ = false;  // the renderer is SDL's software one
     std::filesystem::path folder_;
     RenderSettingsDef settings_;
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;  // null for a failed name
