@@ -248,7 +248,12 @@ ScriptRunner::Flow ScriptRunner::Click(const ScriptStep& step) {
         auto* locator = dynamic_cast<engine::ScreenLocator*>(&s);
         if (!point && locator) point = locator->ScreenPointOf(*objeto);
     });
-    if (!point) return Fail(step, kBadScript, "\"" + objeto->Path() + "\" has nothing on screen to press");
+    if (!point) {
+        // Appended, not "\"" + ...: GCC 12 warns falsely (-Wrestrict) on a literal before a string.
+        std::string why = "\"";
+        why.append(objeto->Path()).append("\" has nothing on screen to press");
+        return Fail(step, kBadScript, why);
+    }
     using T = engine::InputEvent::Type;
     engine_.GetInput().Push(Event(T::PointerDown, *point));
     if (!Frame()) return Flow::Continue;
